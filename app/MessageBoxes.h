@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+
+class QWidget;
+
+// The styled information box: shows the text (as plain text unless keepRichText) and returns at once.
+void showInfoBox(QWidget* parent, QString title, QString text, bool keepRichText = false);
+
+// The styled Yes/No question: waits for the answer and returns QMessageBox::Yes or QMessageBox::No.
+int askQuestion(QWidget* parent, QString title, QString text);
+
+// The button style of both boxes.
+QString messageBoxButtonStyle();
+
+// Test seam: lets a test answer the next questions and collect information boxes, so that no test waits for
+// a person. Has no effect until a test uses it.
+class MessageBoxSeam
+{
+public:
+    struct Shown
+    {
+        QString title;
+        QString text;
+    };
+
+    // The next askQuestion() returns this answer at once, without showing a box. Answers queue up.
+    static void setNextAnswer(int button);
+    // While collecting, showInfoBox() records its title and shown text and shows nothing.
+    static void setCollecting(bool collecting);
+    static QList<Shown> takeShown();
+    static QList<Shown> takeQuestions();
+    static void reset();
+};

@@ -1,0 +1,88 @@
+#include "Startup.h"
+
+#include "AppGlobals.h"
+#include "AppInit.h"
+#include "FontSubstitutes.h"
+#include "IconHelper.h"
+#include "SingleApplication.h"
+#include "Translation.h"
+
+#include <QDebug>
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QMainWindow>
+#include <QSettings>
+
+#include <curl/curl.h>
+
+#include <memory>
+
+StartupSettings readStartupSettings(const QSettings& settings)
+{
+    StartupSettings result;
+    result.language = settings.value(QStringLiteral("config/language"), 2).toInt();
+    result.mode = settings.value(QStringLiteral("config/mode"), 0).toInt();
+    result.showGuide = settings.value(QStringLiteral("config/showguide"), true).toBool();
+    return result;
+}
+
+QStringList removeLeftoverFiles(const QString& programFolder, const QString& applicationName)
+{
+    QStringList removed;
+    const QDir folder(programFolder);
+    for (const QString& suffix : {QStringLiteral("_Old"), QStringLiteral("_~tmp")}) {
+        const QString path = folder.filePath(applicationName + suffix);
+        if (QFile::remove(path))
+            removed << path;
+    }
+    QDirIterator it(programFolder, {QStringLiteral("*.~tmp")}, QDir::Files | QDir::Hidden | QDir::NoSymLinks,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        if (QFile::remove(path))
+            removed << path;
+    }
+    return removed;
+}
+
+int runCorvane(int& argc, char** argv)
+{
+    SingleApplication app(argc, argv);
+    if (app.isRunning())
+        return 0;
+
+    QDir::setCurrent(QCoreApplication::applicationDirPath());
+    curl_global_init(CURL_GLOBAL_ALL);
+    removeLeftoverFiles(QDir::currentPath(), QCoreApplication::applicationName());
+
+    auto settings = std::make_unique<QSettings>(QStringLiteral("config.ini"), QSettings::IniFormat);
+    const StartupSettings startup = readStartupSettings(*settings);
+    configMode = startup.mode;
+
+    loadTranslator(&appTranslator, startup.language);
+
+    installFontSubstitutions();
+    auto font = std::make_unique<QFont>(QStringLiteral("Microsoft YaHei UI"), 9);
+    qDebug() << ScaledSize(12);
+    if (ScaledSize(10) != 10 && ScaledSize(10) > 0)
+        font->setPixelSize(ScaledSize(10));
+    QApplication::setFont(*font);
+    QCoreApplication::installTranslator(&appTranslator);
+
+    auto dragger = std::make_unique<AppInit>();
+
+    // The main window and the steps before it that are not there yet stand in as an empty window.
+    auto window = std::make_unique<QMainWindow>();
+    window->setWindowTitle(QStringLiteral("Corvane"));
+    window->resize(1024, 700);
+    app.mainWindow = window.get();
+    window->show();
+    const int result = QApplication::exec();
+
+    window.reset();
+    dragger.reset();
+    font.reset();
+    settings.reset();
+    return result;
+}

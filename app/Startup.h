@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+class QSettings;
+
+// What "config.ini" says at start.
+struct StartupSettings
+{
+    int language = 2;
+    int mode = 0;
+    bool showGuide = true;
+};
+
+StartupSettings readStartupSettings(const QSettings& settings);
+
+// Deletes what an interrupted update can leave in the program folder: "<app>_Old", "<app>_~tmp" and every
+// "*.~tmp" file below the folder. Returns the paths it removed.
+QStringList removeLeftoverFiles(const QString& programFolder, const QString& applicationName);
+
+// The whole life of the program, from the single-instance guard to the end of the event loop.
+int runCorvane(int& argc, char** argv);

@@ -1,0 +1,78 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="zh_CN" sourcelanguage="zh_CN">
+<context>
+    <name>QObject</name>
+    <message>
+        <source>确定</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>是</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>否</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SettingDlg</name>
+    <message>
+        <source>设置</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>语言：</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>应用</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Chinese(简体中文)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Chinese(繁體中文)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>English</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>俄语</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>法语</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>西班牙语</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>德语</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>意大利语</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>波兰语</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>捷克语</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>荷兰语</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+</TS>
