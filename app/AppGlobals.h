@@ -5,10 +5,10 @@
 #include <QTranslator>
 
 // State that lives for the whole process. Everything here is used on the GUI thread only.
-extern QString deviceSerial;    // serial number of the connected tool, empty until one connects
-extern QString serverHost;      // host of every account-server and tool-software-service URL
+extern QString deviceSerial;      // serial number of the connected tool, empty until one connects
+extern QString serverHost;        // host of every account-server and tool-software-service URL
 extern QTranslator appTranslator; // the one translator of the application
-extern QByteArray accountReply; // JSON text of the last log-in reply
-extern QString loginPassword;   // password digest sent at the last log-in
-extern int configMode;          // the "mode" setting; 1 selects the local application sources
+extern QByteArray accountReply;   // JSON text of the last log-in reply
+extern QString loginPassword;     // password digest sent at the last log-in
+extern int configMode;            // the "mode" setting; 1 selects the local application sources
 extern const float programVersion;

@@ -11,7 +11,6 @@ class AppInit : public QObject
 public:
     explicit AppInit(QObject* parent = nullptr);
 
-protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
