@@ -1,0 +1,9 @@
+#include <QtTest>
+class TestNumberToArabicWord : public QObject
+{
+    Q_OBJECT
+private slots:
+    void placeholder() {}
+};
+QTEST_APPLESS_MAIN(TestNumberToArabicWord)
+#include "TestNumberToArabicWord.moc"
