@@ -84,6 +84,8 @@ QString NumberToArabicWord::groupWords(int value, int groupIndex, qint64 rest) c
         if (u == 1)
             return groupNoun(groupNames, groupIndex);
         if (u == 2) {
+            if (groupIndex >= groupDuals.size())
+                return QString();
             quint64 two = 2;
             for (int i = 0; i < groupIndex; ++i)
                 two *= 1000;

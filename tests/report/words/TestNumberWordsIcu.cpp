@@ -119,12 +119,11 @@ void TestNumberWordsIcu::agreesWithIcu_data()
     QTest::addColumn<QString>("code");
     QTest::addColumn<QString>("value");
 
-    const QStringList common = {"0",      "1",      "11",     "16",      "21",      "23",      "28",
-                                "70",     "71",     "80",     "81",      "91",      "99",      "100",
-                                "101",    "108",    "180",    "200",     "1000",    "1001",    "1234",
-                                "2000",   "21000",  "31000",  "80000",   "101000",  "200000",  "1000000",
-                                "1001000", "1500000", "2000000", "21000000", "101000000", "2.50", "12.05",
-                                "999999999999"};
+    const QStringList common = {
+        "0",       "1",       "11",      "16",      "21",       "23",        "28",    "70",     "71",
+        "80",      "81",      "91",      "99",      "100",      "101",       "108",   "180",    "200",
+        "1000",    "1001",    "1234",    "2000",    "21000",    "31000",     "80000", "101000", "200000",
+        "1000000", "1001000", "1500000", "2000000", "21000000", "101000000", "2.50",  "12.05",  "999999999999"};
     // Where ICU's own rules disagree with the written language, the hand tables hold the words instead.
     const QSet<QString> skipped = {
         // ICU's Belgian rules keep the plural "quatre-vingts" before "mille".
