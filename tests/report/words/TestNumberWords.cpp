@@ -76,6 +76,8 @@ void TestNumberWords::words_data()
         // French: every word joined by a hyphen; "et" only in 21 to 71 and in septante, huitante, nonante.
         {"FR_FR", 0, "zéro"},
         {"FR_FR", -5, ""},
+        {"FR_BE", -5, ""},
+        {"FR_CH", -5.5, ""},
         {"FR_FR", 1, "un"},
         {"FR_FR", 71, "soixante-et-onze"},
         {"FR_BE", 71, "septante-et-un"},
