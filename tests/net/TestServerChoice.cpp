@@ -158,7 +158,8 @@ void TestServerChoice::noAnswerRejectsAfterTimeout()
     QElapsedTimer clock;
     clock.start();
     QCOMPARE(dialog->exec(), int(QDialog::Rejected));
-    QVERIFY(clock.elapsed() >= StartupDialog::TimeoutMs - 100);
+    // A coarse timer may fire up to 5 % early.
+    QVERIFY(clock.elapsed() >= StartupDialog::TimeoutMs * 95 / 100 - 50);
     QCOMPARE(dialog->selectedHost(), QString());
 }
 
