@@ -27,6 +27,8 @@ TransferLimits currentLimits;
 
 constexpr long MaxRedirects = 10;
 constexpr int MaxRepeats = 10;
+// Larger receive blocks than libcurl's default 16 KiB: fewer callbacks on big downloads.
+constexpr long ReceiveBufferSize = 100 * 1024;
 constexpr const char* AllowedProtocols = "http,https";
 
 // Once per process: a quitting application ends its transfers instead of waiting for them.
@@ -152,6 +154,82 @@ size_t appendToByteArray(char* ptr, size_t size, size_t nmemb, void* userdata)
     buffer->append(ptr, static_cast<int>(bytes));
     return bytes;
 }
+
+// httpGet's reply: reserved once from the announced length, so a large reply is not copied again and again.
+struct ReplyBuffer
+{
+    CURL* easy = nullptr;
+    QByteArray data;
+    bool reserved = false;
+};
+
+size_t appendToReply(char* ptr, size_t size, size_t nmemb, void* userdata)
+{
+    auto* reply = static_cast<ReplyBuffer*>(userdata);
+    const size_t bytes = size * nmemb;
+    if (!reply->reserved) {
+        reply->reserved = true;
+        curl_off_t length = -1;
+        if (curl_easy_getinfo(reply->easy, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &length) == CURLE_OK && length > 0 &&
+            length < (1LL << 30))
+            reply->data.reserve(static_cast<int>(length));
+    }
+    reply->data.append(ptr, static_cast<int>(bytes));
+    return bytes;
+}
+
+// GETs and downloads reuse one easy handle per thread: curl_easy_reset keeps the handle's open connections, so
+// a series of requests to one host does not open a connection each. Handles are never shared between threads.
+class ReusableHandle
+{
+public:
+    ReusableHandle()
+    {
+        Slot& slot = threadSlot();
+        if (slot.easy && !slot.inUse) {
+            curl_easy_reset(slot.easy);
+            easy = slot.easy;
+        } else if (!slot.easy) {
+            easy = slot.easy = curl_easy_init();
+        } else {
+            easy = curl_easy_init(); // nested use on the same thread: a handle of its own
+            own = true;
+        }
+        if (easy && !own)
+            slot.inUse = true;
+    }
+    ~ReusableHandle()
+    {
+        if (own)
+            curl_easy_cleanup(easy);
+        else if (easy)
+            threadSlot().inUse = false;
+    }
+    ReusableHandle(const ReusableHandle&) = delete;
+    ReusableHandle& operator=(const ReusableHandle&) = delete;
+
+    CURL* get() const { return easy; }
+
+private:
+    struct Slot
+    {
+        CURL* easy = nullptr;
+        bool inUse = false;
+        ~Slot()
+        {
+            if (easy)
+                curl_easy_cleanup(easy);
+        }
+    };
+    static Slot& threadSlot()
+    {
+        thread_local Slot slot;
+        return slot;
+    }
+
+    CURL* easy = nullptr;
+    bool own = false;
+};
 
 size_t writeDownloadChunk(char* ptr, size_t size, size_t nmemb, void* userdata)
 {
@@ -303,13 +381,15 @@ void useShareHandle(CURL* easy)
 QByteArray httpGet(const QString& url, QObject* progressReceiver)
 {
     watchApplicationQuit();
-    CURL* easy = curl_easy_init();
+    const ReusableHandle handle;
+    CURL* easy = handle.get();
     if (!easy)
         return {};
     const TransferLimits limits = transferLimits();
     ProgressThrottle throttle(progressReceiver, Qt::HighEventPriority, limits.progressIntervalMs);
     TransferContext context{&throttle, ProgressKind::Download, false};
-    QByteArray reply;
+    ReplyBuffer reply;
+    reply.easy = easy;
     const QByteArray encoded = encodedUrl(url);
 
     setCommonOptions(easy, encoded, &context, limits.lowSpeedBytes, limits.lowSpeedSeconds);
@@ -317,16 +397,19 @@ QByteArray httpGet(const QString& url, QObject* progressReceiver)
     curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
     curl_easy_setopt(easy, CURLOPT_MAXREDIRS, MaxRedirects);
     curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, AllowedProtocols);
-    curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, appendToByteArray);
+    curl_easy_setopt(easy, CURLOPT_BUFFERSIZE, ReceiveBufferSize);
+    curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, appendToReply);
     curl_easy_setopt(easy, CURLOPT_WRITEDATA, &reply);
 
-    const CURLcode result = performWithRepeats(easy, [&reply] { reply.clear(); });
+    const CURLcode result = performWithRepeats(easy, [&reply] {
+        reply.data.clear();
+        reply.reserved = false;
+    });
     const long status = responseCode(easy);
-    curl_easy_cleanup(easy);
     throttle.flush();
     if (result != CURLE_OK || status >= 400)
         return {};
-    return reply;
+    return reply.data;
 }
 
 QByteArray httpPostJson(const QString& url, const QByteArray& body, long* httpStatus)
@@ -435,7 +518,8 @@ bool downloadFile(const QString& url, const QString& localPath, QObject* progres
     QFile file(localPath);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
         return false;
-    CURL* easy = curl_easy_init();
+    const ReusableHandle handle;
+    CURL* easy = handle.get();
     if (!easy) {
         file.close();
         file.remove();
@@ -449,6 +533,7 @@ bool downloadFile(const QString& url, const QString& localPath, QObject* progres
 
     setCommonOptions(easy, encoded, &context, limits.downloadLowSpeedBytes, limits.downloadLowSpeedSeconds);
     curl_easy_setopt(easy, CURLOPT_POST, 0L);
+    curl_easy_setopt(easy, CURLOPT_BUFFERSIZE, ReceiveBufferSize);
     curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, writeDownloadChunk);
     curl_easy_setopt(easy, CURLOPT_WRITEDATA, &download);
 
@@ -457,7 +542,6 @@ bool downloadFile(const QString& url, const QString& localPath, QObject* progres
         file.seek(0);
     });
     const long status = responseCode(easy);
-    curl_easy_cleanup(easy);
     blocks.flush();
     const bool flushed = file.flush();
     file.close();

@@ -77,6 +77,7 @@ private slots:
     void httpGetEndsOnSlowServers();
     void httpGetPostsCoalescedProgress();
     void quitEndsRunningTransfer();
+    void httpGetOnSeveralThreads();
 
     void httpPostJsonSendsHeadersAndBody();
     void httpPostJsonDecodesGzip();
@@ -146,7 +147,9 @@ void TestHttpFunctions::httpGetAnswers_data()
     QTest::newRow("404 page") << QJsonArray{fault(QStringLiteral("error_page"), {{QStringLiteral("status"), 404}})}
                               << QByteArray() << 1;
     QTest::newRow("500 page") << QJsonArray{fault(QStringLiteral("error_page"))} << QByteArray() << 1;
-    QTest::newRow("close without reply") << QJsonArray{fault(QStringLiteral("close")), ok} << QByteArray() << 1;
+    // On a kept-alive connection that the server closes unanswered, libcurl sends the request once more on a new
+    // connection (-1: one or two requests).
+    QTest::newRow("close without reply") << QJsonArray{fault(QStringLiteral("close"))} << QByteArray() << -1;
     QTest::newRow("not HTTP") << QJsonArray{fault(QStringLiteral("garbage")), ok} << QByteArray() << 1;
     QTest::newRow("redirect loop") << QJsonArray{fault(QStringLiteral("redirect_loop"))} << QByteArray() << 11;
 }
@@ -160,7 +163,10 @@ void TestHttpFunctions::httpGetAnswers()
     QVERIFY(fake.answerInTurn(url, answers));
 
     QCOMPARE(httpGet(url), expected);
-    QCOMPARE(fake.requests().size(), requests);
+    if (requests < 0)
+        QVERIFY(fake.requests().size() == 1 || fake.requests().size() == 2);
+    else
+        QCOMPARE(fake.requests().size(), requests);
 }
 
 void TestHttpFunctions::httpGetEndsOnSlowServers_data()
@@ -244,6 +250,31 @@ void TestHttpFunctions::quitEndsRunningTransfer()
     QCOMPARE(httpGet(fake.url(QStringLiteral("/ok"))), QByteArray());
     abortAllTransfers(false);
     QCOMPARE(httpGet(fake.url(QStringLiteral("/ok"))), QByteArray("ok"));
+}
+
+void TestHttpFunctions::httpGetOnSeveralThreads()
+{
+    // Pool threads fetch at the same time, each on its own handle and connection.
+    QJsonArray rules;
+    for (int i = 0; i < 8; ++i) {
+        rules.append(QJsonObject{{QStringLiteral("url"), fake.url(QStringLiteral("/part%1").arg(i))},
+                                 {QStringLiteral("answer"), textReply(200, QByteArray(1000 + i, char('a' + i)))}});
+    }
+    QVERIFY(fake.addRules(rules));
+    QList<QFuture<bool>> runs;
+    for (int thread = 0; thread < 4; ++thread) {
+        runs << QtConcurrent::run([this, thread] {
+            bool all = true;
+            for (int round = 0; round < 10; ++round) {
+                const int i = (thread + round) % 8;
+                all = all && httpGet(fake.url(QStringLiteral("/part%1").arg(i))) == QByteArray(1000 + i, char('a' + i));
+            }
+            return all;
+        });
+    }
+    for (QFuture<bool>& run : runs)
+        QVERIFY(run.result());
+    QCOMPARE(fake.requests().size(), 40);
 }
 
 void TestHttpFunctions::httpPostJsonSendsHeadersAndBody()
