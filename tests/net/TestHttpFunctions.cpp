@@ -73,6 +73,8 @@ private slots:
 
     void httpGetAnswers_data();
     void httpGetAnswers();
+    void httpGetFollowsRedirects_data();
+    void httpGetFollowsRedirects();
     void httpGetEndsOnSlowServers_data();
     void httpGetEndsOnSlowServers();
     void httpGetPostsCoalescedProgress();
@@ -167,6 +169,38 @@ void TestHttpFunctions::httpGetAnswers()
         QVERIFY(fake.requests().size() == 1 || fake.requests().size() == 2);
     else
         QCOMPARE(fake.requests().size(), requests);
+}
+
+void TestHttpFunctions::httpGetFollowsRedirects_data()
+{
+    QTest::addColumn<int>("hops");
+    QTest::addColumn<QString>("finalLocation");
+    QTest::addColumn<QByteArray>("expected");
+
+    QTest::newRow("one hop") << 1 << QStringLiteral("/target") << QByteArray("arrived");
+    QTest::newRow("ten hops") << 10 << QStringLiteral("/target") << QByteArray("arrived");
+    QTest::newRow("eleven hops") << 11 << QStringLiteral("/target") << QByteArray();
+    QTest::newRow("to a local file") << 1 << QStringLiteral("file:///etc/hostname") << QByteArray();
+    QTest::newRow("to ftp") << 1 << QStringLiteral("ftp://127.0.0.1:1/x") << QByteArray();
+}
+
+void TestHttpFunctions::httpGetFollowsRedirects()
+{
+    QFETCH(int, hops);
+    QFETCH(QString, finalLocation);
+    QFETCH(QByteArray, expected);
+    QJsonArray rules{QJsonObject{{QStringLiteral("url"), fake.url(QStringLiteral("/target"))},
+                                 {QStringLiteral("answer"), textReply(200, "arrived")}}};
+    for (int hop = 0; hop < hops; ++hop) {
+        const QString location =
+            hop + 1 < hops ? fake.url(QStringLiteral("/hop%1").arg(hop + 1))
+                           : (finalLocation.startsWith(QLatin1Char('/')) ? fake.url(finalLocation) : finalLocation);
+        rules.append(QJsonObject{
+            {QStringLiteral("url"), fake.url(QStringLiteral("/hop%1").arg(hop))},
+            {QStringLiteral("answer"), FakeMaker::reply(302, {}, {{QStringLiteral("Location"), location}})}});
+    }
+    QVERIFY(fake.addRules(rules));
+    QCOMPARE(httpGet(fake.url(QStringLiteral("/hop0"))), expected);
 }
 
 void TestHttpFunctions::httpGetEndsOnSlowServers_data()

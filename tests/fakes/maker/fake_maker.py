@@ -26,7 +26,8 @@ A rule:
     {"prefix": "http://h/"} or {"regex": "..."}  (re.search on the URL); optional "method": "POST".
     "responses": [answer, ...]                   used in order, the last one repeats; or a single "answer"
 An answer:
-    "status" (200), "reason", "headers" {name: value}, "body" (text) or "body_b64" or "file" (path),
+    "status" (200), "reason", "headers" {name: value}, "body" (text) or "body_b64" or "file" (path) or "dir"
+    (a folder: the URL's path below it is served, 404 when there is no such file),
     "gzip": true (body sent gzip-encoded with Content-Encoding: gzip), "delay" (seconds before the reply),
     "fault": one of
         "reset"         headers and "reset_after" body bytes (half the body by default), then a TCP reset
@@ -209,9 +210,19 @@ class Handler(BaseHTTPRequestHandler):
         headers = dict(answer.get("headers", {}))
         if "body_b64" in answer:
             body = base64.b64decode(answer["body_b64"])
-        elif "file" in answer:
+        elif "file" in answer and os.path.isfile(answer["file"]):
             with open(answer["file"], "rb") as f:
                 body = f.read()
+        elif "file" in answer:
+            fault, status, body = "error_page", 404, b""
+        elif "dir" in answer:
+            root = os.path.realpath(answer["dir"])
+            path = os.path.realpath(os.path.join(root, urllib.parse.unquote(urllib.parse.urlsplit(url).path).lstrip("/")))
+            if path.startswith(root + os.sep) and os.path.isfile(path):
+                with open(path, "rb") as f:
+                    body = f.read()
+            else:
+                fault, status, body = "error_page", 404, b""
         else:
             body = answer.get("body", "").encode("utf-8")
         if fault == "error_page":
