@@ -13,6 +13,7 @@
 #include <QUrl>
 
 #include <functional>
+#include <limits>
 #include <mutex>
 
 CURLSH* curlShare = nullptr;
@@ -147,10 +148,19 @@ struct DownloadContext
     BlockThrottle* blocks = nullptr;
 };
 
+// A reply too big for a byte array ends the transfer as a failure instead of overflowing it.
+bool fitsInByteArray(const QByteArray& buffer, size_t bytes)
+{
+    constexpr size_t limit = std::numeric_limits<int>::max() / 2;
+    return static_cast<size_t>(buffer.size()) + bytes <= limit;
+}
+
 size_t appendToByteArray(char* ptr, size_t size, size_t nmemb, void* userdata)
 {
     auto* buffer = static_cast<QByteArray*>(userdata);
     const size_t bytes = size * nmemb;
+    if (!fitsInByteArray(*buffer, bytes))
+        return 0;
     buffer->append(ptr, static_cast<int>(bytes));
     return bytes;
 }
@@ -167,6 +177,8 @@ size_t appendToReply(char* ptr, size_t size, size_t nmemb, void* userdata)
 {
     auto* reply = static_cast<ReplyBuffer*>(userdata);
     const size_t bytes = size * nmemb;
+    if (!fitsInByteArray(reply->data, bytes))
+        return 0;
     if (!reply->reserved) {
         reply->reserved = true;
         curl_off_t length = -1;
