@@ -4,6 +4,7 @@
 #include "AppInit.h"
 #include "FontSubstitutes.h"
 #include "IconHelper.h"
+#include "ServerChoice.h"
 #include "SingleApplication.h"
 #include "Translation.h"
 
@@ -71,6 +72,11 @@ int runCorvane(int& argc, char** argv)
     QCoreApplication::installTranslator(&appTranslator);
 
     auto dragger = std::make_unique<AppInit>();
+
+    serverHost = ChooseServer();
+    qDebug() << serverHost;
+    if (serverHost.isEmpty())
+        serverHost = serverCandidates().value(0);
 
     // The main window and the steps before it that are not there yet stand in as an empty window.
     auto window = std::make_unique<QMainWindow>();

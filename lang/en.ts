@@ -1,78 +1,337 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="zh_CN">
-<context>
-    <name>QObject</name>
-    <message>
-        <source>确定</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <source>是</source>
-        <translation>Yes</translation>
-    </message>
-    <message>
-        <source>否</source>
-        <translation>No</translation>
-    </message>
-</context>
-<context>
-    <name>SettingDlg</name>
-    <message>
-        <source>设置</source>
-        <translation>Settings</translation>
-    </message>
-    <message>
-        <source>语言：</source>
-        <translation>Language:</translation>
-    </message>
-    <message>
-        <source>应用</source>
-        <translation>Apply</translation>
-    </message>
-    <message>
-        <source>Chinese(简体中文)</source>
-        <translation>Chinese(简体中文)</translation>
-    </message>
-    <message>
-        <source>Chinese(繁體中文)</source>
-        <translation>Chinese(繁體中文)</translation>
-    </message>
-    <message>
-        <source>English</source>
-        <translation>English</translation>
-    </message>
-    <message>
-        <source>俄语</source>
-        <translation>Russian</translation>
-    </message>
-    <message>
-        <source>法语</source>
-        <translation>French</translation>
-    </message>
-    <message>
-        <source>西班牙语</source>
-        <translation>Spanish</translation>
-    </message>
-    <message>
-        <source>德语</source>
-        <translation>German</translation>
-    </message>
-    <message>
-        <source>意大利语</source>
-        <translation>Italian</translation>
-    </message>
-    <message>
-        <source>波兰语</source>
-        <translation>Polish</translation>
-    </message>
-    <message>
-        <source>捷克语</source>
-        <translation>Czech</translation>
-    </message>
-    <message>
-        <source>荷兰语</source>
-        <translation>Dutch</translation>
-    </message>
-</context>
+    <context>
+        <name>QObject</name>
+        <message>
+            <source>确定</source>
+            <translation>OK</translation>
+        </message>
+        <message>
+            <source>是</source>
+            <translation>Yes</translation>
+        </message>
+        <message>
+            <source>否</source>
+            <translation>No</translation>
+        </message>
+        <message>
+            <source>验证码不正确</source>
+            <translation>Incorrect verification code</translation>
+        </message>
+        <message>
+            <source>未找到验证码</source>
+            <translation>Verification code not found</translation>
+        </message>
+        <message>
+            <source>user_secret不正确</source>
+            <translation>Incorrect user_secret</translation>
+        </message>
+        <message>
+            <source>验证码已过期</source>
+            <translation>The verification code has expired</translation>
+        </message>
+        <message>
+            <source>系统错误</source>
+            <translation>System error</translation>
+        </message>
+        <message>
+            <source>APPLICATION_TYPE错误</source>
+            <translation>Wrong APPLICATION_TYPE</translation>
+        </message>
+        <message>
+            <source>VERIFY_TYPE错误</source>
+            <translation>Wrong VERIFY_TYPE</translation>
+        </message>
+        <message>
+            <source>发送信息失败</source>
+            <translation>Failed to send the message</translation>
+        </message>
+        <message>
+            <source>LIMITED_REQUESTS</source>
+            <translation>Too many requests</translation>
+        </message>
+        <message>
+            <source>LIMITED_RESUBMIT</source>
+            <translation>Submitted too often</translation>
+        </message>
+        <message>
+            <source>不可信的手机号</source>
+            <translation>Untrusted mobile number</translation>
+        </message>
+        <message>
+            <source>不可信的邮箱地址</source>
+            <translation>Untrusted e-mail address</translation>
+        </message>
+        <message>
+            <source>用户名不正确</source>
+            <translation>Incorrect user name</translation>
+        </message>
+        <message>
+            <source>姓名不正确</source>
+            <translation>Incorrect name</translation>
+        </message>
+        <message>
+            <source>地区代码不正确</source>
+            <translation>Incorrect region code</translation>
+        </message>
+        <message>
+            <source>手机号码不正确</source>
+            <translation>Incorrect mobile number</translation>
+        </message>
+        <message>
+            <source>邮箱不正确</source>
+            <translation>Incorrect e-mail address</translation>
+        </message>
+        <message>
+            <source>密码不正确</source>
+            <translation>Invalid password</translation>
+        </message>
+        <message>
+            <source>两次密码不一致</source>
+            <translation>The two passwords do not match</translation>
+        </message>
+        <message>
+            <source>WRONG_FORMAT (COUNTRY)</source>
+            <translation>Wrong format (country)</translation>
+        </message>
+        <message>
+            <source>WRONG_FORMAT (PROVINCE)</source>
+            <translation>Wrong format (province)</translation>
+        </message>
+        <message>
+            <source>WRONG_FORMAT (CITY)</source>
+            <translation>Wrong format (city)</translation>
+        </message>
+        <message>
+            <source>WRONG_FORMAT (ADDRESS)</source>
+            <translation>Wrong format (address)</translation>
+        </message>
+        <message>
+            <source>用户名已被注册使用</source>
+            <translation>The user name is already registered</translation>
+        </message>
+        <message>
+            <source>手机号码已被注册使用</source>
+            <translation>The mobile number is already registered</translation>
+        </message>
+        <message>
+            <source>邮箱已被注册使用</source>
+            <translation>The e-mail address is already registered</translation>
+        </message>
+        <message>
+            <source>DEVICETYPE不正确</source>
+            <translation>Incorrect device type</translation>
+        </message>
+        <message>
+            <source>设备在服务端不存在</source>
+            <translation>The device does not exist on the server</translation>
+        </message>
+        <message>
+            <source>设备已绑定其他用户</source>
+            <translation>The device is bound to another user</translation>
+        </message>
+        <message>
+            <source>NOT_BINDING_THIS_DEVICE</source>
+            <translation>This device is not bound</translation>
+        </message>
+        <message>
+            <source>NEW_PASSWORD_FORMAT_WRONG</source>
+            <translation>The new password has a wrong format</translation>
+        </message>
+        <message>
+            <source>PASSWORD_NOT_CHANGE</source>
+            <translation>The password has not changed</translation>
+        </message>
+        <message>
+            <source>LACK_PARAMS</source>
+            <translation>Missing parameters</translation>
+        </message>
+        <message>
+            <source>账号不存在</source>
+            <translation>The account does not exist</translation>
+        </message>
+        <message>
+            <source>ALREADY_LOGIN</source>
+            <translation>Already logged in</translation>
+        </message>
+        <message>
+            <source>DUPLICATE_LOGIN</source>
+            <translation>Logged in elsewhere</translation>
+        </message>
+        <message>
+            <source>账户已禁用</source>
+            <translation>The account is disabled</translation>
+        </message>
+        <message>
+            <source>密码错误</source>
+            <translation>Incorrect password</translation>
+        </message>
+        <message>
+            <source>NOT_LOGIN</source>
+            <translation>Not logged in</translation>
+        </message>
+        <message>
+            <source>ACCOUNT_MODE_IS_ON</source>
+            <translation>Account mode is on</translation>
+        </message>
+        <message>
+            <source>NOT_ACCOUNT_MODE</source>
+            <translation>Not in account mode</translation>
+        </message>
+        <message>
+            <source>获取验证码失败</source>
+            <translation>Failed to get the verification code</translation>
+        </message>
+        <message>
+            <source>WRONG_FORMAT (REALNAME)</source>
+            <translation>Wrong format (real name)</translation>
+        </message>
+        <message>
+            <source>REALNAME_NOT_CHANGE</source>
+            <translation>The real name has not changed</translation>
+        </message>
+        <message>
+            <source>COUNTRY_NOT_CHANGE</source>
+            <translation>The country has not changed</translation>
+        </message>
+        <message>
+            <source>PROVINCE_NOT_CHANGE</source>
+            <translation>The province has not changed</translation>
+        </message>
+        <message>
+            <source>CITY_NOT_CHANGE</source>
+            <translation>The city has not changed</translation>
+        </message>
+        <message>
+            <source>ADDRESS_NOT_CHANGE</source>
+            <translation>The address has not changed</translation>
+        </message>
+        <message>
+            <source>UNDETECTED_MODIFILES</source>
+            <translation>No modification detected</translation>
+        </message>
+        <message>
+            <source>NOT_REMOVE_BOUND_DEVICES</source>
+            <translation>Bound devices cannot be removed</translation>
+        </message>
+        <message>
+            <source>CONTENT_TYPE_ERROR</source>
+            <translation>Wrong content type</translation>
+        </message>
+        <message>
+            <source>DEVICESN不正确</source>
+            <translation>Incorrect device serial number</translation>
+        </message>
+        <message>
+            <source>设备不存在</source>
+            <translation>The device does not exist</translation>
+        </message>
+        <message>
+            <source>DESCRIPTION不正确</source>
+            <translation>Incorrect description</translation>
+        </message>
+        <message>
+            <source>CONTACT不正确</source>
+            <translation>Incorrect contact</translation>
+        </message>
+        <message>
+            <source>UNSUPPORTED_ENCODING</source>
+            <translation>Unsupported encoding</translation>
+        </message>
+        <message>
+            <source>SIZE_LIMIT_EXCEEDED</source>
+            <translation>Size limit exceeded</translation>
+        </message>
+        <message>
+            <source>UNSUPPORTED_FILE_TYPE</source>
+            <translation>Unsupported file type</translation>
+        </message>
+        <message>
+            <source>未知错误</source>
+            <translation>Unknown error</translation>
+        </message>
+        <message>
+            <source>链接解析错误,若重新尝试失败请联系开发商.</source>
+            <translation>Address resolution error. If retrying fails, please contact the manufacturer.</translation>
+        </message>
+        <message>
+            <source>连接服务器失败,检查网络或稍后重试.</source>
+            <translation>Failed to connect to the server. Check the network or try again later.</translation>
+        </message>
+        <message>
+            <source>软件签名错误</source>
+            <translation>Wrong software signature</translation>
+        </message>
+    </context>
+    <context>
+        <name>SettingDlg</name>
+        <message>
+            <source>设置</source>
+            <translation>Settings</translation>
+        </message>
+        <message>
+            <source>语言：</source>
+            <translation>Language:</translation>
+        </message>
+        <message>
+            <source>应用</source>
+            <translation>Apply</translation>
+        </message>
+        <message>
+            <source>Chinese(简体中文)</source>
+            <translation>Chinese(简体中文)</translation>
+        </message>
+        <message>
+            <source>Chinese(繁體中文)</source>
+            <translation>Chinese(繁體中文)</translation>
+        </message>
+        <message>
+            <source>English</source>
+            <translation>English</translation>
+        </message>
+        <message>
+            <source>俄语</source>
+            <translation>Russian</translation>
+        </message>
+        <message>
+            <source>法语</source>
+            <translation>French</translation>
+        </message>
+        <message>
+            <source>西班牙语</source>
+            <translation>Spanish</translation>
+        </message>
+        <message>
+            <source>德语</source>
+            <translation>German</translation>
+        </message>
+        <message>
+            <source>意大利语</source>
+            <translation>Italian</translation>
+        </message>
+        <message>
+            <source>波兰语</source>
+            <translation>Polish</translation>
+        </message>
+        <message>
+            <source>捷克语</source>
+            <translation>Czech</translation>
+        </message>
+        <message>
+            <source>荷兰语</source>
+            <translation>Dutch</translation>
+        </message>
+    </context>
+    <context>
+        <name>StartupDialog</name>
+        <message>
+            <source>Dialog</source>
+            <translation>Dialog</translation>
+        </message>
+        <message>
+            <source>正在初始化，请稍候...</source>
+            <translation>Initialising, please wait...</translation>
+        </message>
+    </context>
 </TS>

@@ -1,0 +1,70 @@
+#pragma once
+
+#include <QByteArray>
+#include <QJsonObject>
+#include <QString>
+
+#include <curl/curl.h>
+
+#include <atomic>
+
+class QObject;
+
+// Synchronous HTTP exchanges with the maker's servers over libcurl. curl_global_init has been called before the
+// first of them runs. Every transfer has a connect time-out and a low-speed abort (TransferLimits), and all of
+// them end within about a second once the application is about to quit.
+
+// GET into memory, following up to 10 redirects (http and https only). Repeats on a receive error, at most 10
+// more times. Empty on any failure, an HTTP error status (400 and above) included.
+QByteArray httpGet(const QString& url, QObject* progressReceiver = nullptr);
+
+// JSON POST to the account server over the process-wide share handle (cookies, DNS cache, TLS sessions). Sent
+// once: a repeat could send a verification code or a binding twice. *httpStatus gets the status (0 when no
+// response came); the body is empty when the transfer failed.
+QByteArray httpPostJson(const QString& url, const QByteArray& body, long* httpStatus);
+
+// POST to the tool-software service through the multi interface; processes the calling thread's events while it
+// waits. The body comes back only when the transfer succeeded with status 200.
+QByteArray httpPostMulti(const QString& url, const QByteArray& body, long* httpStatus);
+
+// Download into localPath (its folders are made). False, and no file left, on any failure or an HTTP error
+// status. Blocks are reported to progressReceiver as ProgressEvent{1.0, bytes, tag}.
+bool downloadFile(const QString& url, const QString& localPath, QObject* progressReceiver, void* tag);
+
+// POST whose reply is judged by its "code": true only for the text "000000".
+bool uploadToApi(const QString& url, const QByteArray& body, QObject* progressReceiver);
+
+// Bytes to a JSON object; *ok tells whether the bytes were well-formed JSON (an array gives ok and {}).
+QJsonObject parseJsonObject(const QByteArray& bytes, bool* ok);
+
+// Attaches curlShare to the handle, making it on first use.
+void useShareHandle(CURL* easy);
+
+// The share handle of the JSON requests; made by useShareHandle, never freed.
+extern CURLSH* curlShare;
+// When set, a running downloadFile is aborted.
+extern std::atomic<bool> downloadAborted;
+
+// Time limits every transfer gets on top of what each function sets. Tests shorten them.
+struct TransferLimits
+{
+    long connectTimeoutSeconds = 10;
+    // A transfer slower than lowSpeedBytes per second for lowSpeedSeconds is abandoned.
+    long lowSpeedBytes = 1;
+    long lowSpeedSeconds = 30;
+    // httpPostMulti's own limit.
+    long multiLowSpeedBytes = 10;
+    long multiLowSpeedSeconds = 5;
+    // downloadFile's own limit.
+    long downloadLowSpeedBytes = 1;
+    long downloadLowSpeedSeconds = 10;
+    // Shortest gap between two progress events of one transfer.
+    int progressIntervalMs = 40;
+};
+TransferLimits transferLimits();
+void setTransferLimits(const TransferLimits& limits);
+
+// Ends every running transfer at its next progress check and refuses new ones while set. Set when the
+// application is about to quit.
+void abortAllTransfers(bool abort = true);
+bool transfersAborted();

@@ -1,0 +1,70 @@
+#pragma once
+
+#include <QByteArray>
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QList>
+#include <QPair>
+#include <QProcess>
+#include <QString>
+
+#include <memory>
+
+// One request as the fake maker services logged it.
+struct FakeRequest
+{
+    QString method;
+    QString url;
+    QList<QPair<QByteArray, QByteArray>> headers; // in the order received
+    QByteArray body;
+
+    // Value of the first header of that name (compared without regard to case), or a null array.
+    QByteArray header(const QByteArray& name) const;
+};
+
+// Starts the fake maker services (tests/fakes/maker/fake_maker.py) on an ephemeral loopback port and scripts
+// them. The process ends with this object, and also when the test process dies. See the script's head for the
+// rule and answer format.
+class FakeMaker
+{
+public:
+    FakeMaker();
+    ~FakeMaker();
+    FakeMaker(const FakeMaker&) = delete;
+    FakeMaker& operator=(const FakeMaker&) = delete;
+
+    bool start(QString* error = nullptr);
+    void stop();
+    bool isRunning() const;
+
+    quint16 port() const { return listenPort; }
+    // "http://127.0.0.1:<port>": the base of direct URLs and the proxy address.
+    QString baseUrl() const;
+    // A direct URL to the fake for a path, e.g. url("/file") for unit tests without a proxy.
+    QString url(const QString& path) const;
+
+    // Points this process's libcurl transfers at the fake (http_proxy, no no_proxy or all_proxy).
+    void useAsProxy() const;
+    static void clearProxy();
+
+    // Adds rules in front of the existing ones (the newest matches first).
+    bool addRule(const QJsonObject& rule);
+    bool addRules(const QJsonArray& rules);
+    // Shorthand: every request to exactly this URL gets this answer.
+    bool answer(const QString& url, const QJsonObject& answer);
+    // Shorthand: requests to this URL get the answers in turn, the last one repeating.
+    bool answerInTurn(const QString& url, const QJsonArray& answers);
+    // Drops every rule and the log.
+    bool reset();
+    bool clearLog();
+    QList<FakeRequest> requests() const;
+
+    // Builds an answer object with a status and a body.
+    static QJsonObject reply(int status, const QByteArray& body = {}, const QJsonObject& headers = {});
+
+private:
+    bool control(const QByteArray& method, const QString& path, const QByteArray& body, QByteArray* reply) const;
+
+    std::unique_ptr<QProcess> process;
+    quint16 listenPort = 0;
+};

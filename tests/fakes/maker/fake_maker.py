@@ -1,0 +1,363 @@
+#!/usr/bin/env python3
+"""Fake maker services: one threaded HTTP server on an ephemeral loopback port that plays the account server,
+the tool-software service (port 19320: probe, application list, boot list), the firmware host, the web host and
+the update host.
+
+Programs reach it as an HTTP proxy (http_proxy=http://127.0.0.1:PORT, with no_proxy and all_proxy cleared), so
+every request arrives with its absolute URL ("GET http://127.0.0.2:19320/boot/update.json HTTP/1.1") and is
+answered by that URL whatever host and port it names. A request sent to the fake directly ("GET /x HTTP/1.1")
+is taken as "http://" + its Host header + path.
+
+Start:
+    python3 fake_maker.py [--port-file FILE] [--script RULES.json] [--exit-with-stdin]
+The first line on standard output is "PORT <n>"; the same number goes into FILE when given. The process ends on
+SIGTERM/SIGINT, on POST /_fake/quit, and with --exit-with-stdin when its standard input closes (so a test that
+dies takes its fake along).
+
+Control interface (direct requests only, never through the proxy; JSON in and out):
+    POST /_fake/rules   body: one rule object or an array of rules; added in front (newest rules match first)
+    POST /_fake/reset   drops every rule and the log; the built-in defaults stay
+    GET  /_fake/log     array of {"method", "url", "headers": [[name, value], ...], "body" (base64), "text"}
+    POST /_fake/clearlog
+    POST /_fake/quit
+
+A rule:
+    {"url": "http://h:19320/api/tpms/getlist"}   exact URL (query included), or
+    {"prefix": "http://h/"} or {"regex": "..."}  (re.search on the URL); optional "method": "POST".
+    "responses": [answer, ...]                   used in order, the last one repeats; or a single "answer"
+An answer:
+    "status" (200), "reason", "headers" {name: value}, "body" (text) or "body_b64" or "file" (path) or "dir"
+    (a folder: the URL's path below it is served, 404 when there is no such file),
+    "gzip": true (body sent gzip-encoded with Content-Encoding: gzip), "delay" (seconds before the reply),
+    "fault": one of
+        "reset"         headers and "reset_after" body bytes (half the body by default), then a TCP reset
+        "close"         reads the request and closes without a reply
+        "stall"         sends "stall_after" bytes of the reply (0 by default), then nothing until the client
+                        gives up or the server stops
+        "drip"          sends the reply at "rate" bytes per second
+        "wrong_bytes"   the body with every byte inverted (same length)
+        "garbage"       a reply that is not HTTP at all
+        "error_page"    an HTML error page with "status" (500 by default)
+        "redirect_loop" 302 to the same URL, for ever
+Unmatched requests: HEAD or GET of any path on port 19320 answers 200 with an empty body (the reachability
+probe); everything else answers 404 with a short HTML page.
+"""
+import argparse
+import base64
+import gzip
+import json
+import os
+import re
+import signal
+import socket
+import struct
+import sys
+import threading
+import time
+import urllib.parse
+from http.server import BaseHTTPRequestHandler, ThreadingHTTPServer
+
+stopping = threading.Event()
+
+
+class State:
+    def __init__(self):
+        self.lock = threading.Lock()
+        self.rules = []
+        self.log = []
+
+    def add_rules(self, rules):
+        if isinstance(rules, dict):
+            rules = [rules]
+        with self.lock:
+            for rule in rules:
+                rule = dict(rule)
+                rule["_used"] = 0
+                self.rules.insert(0, rule)
+
+    def reset(self):
+        with self.lock:
+            self.rules = []
+            self.log = []
+
+    def record(self, entry):
+        with self.lock:
+            self.log.append(entry)
+
+    def answer_for(self, method, url):
+        with self.lock:
+            for rule in self.rules:
+                if "method" in rule and rule["method"].upper() != method:
+                    continue
+                if "url" in rule and rule["url"] != url:
+                    continue
+                if "prefix" in rule and not url.startswith(rule["prefix"]):
+                    continue
+                if "regex" in rule and not re.search(rule["regex"], url):
+                    continue
+                answers = rule.get("responses") or [rule.get("answer", {})]
+                index = min(rule["_used"], len(answers) - 1)
+                rule["_used"] += 1
+                return answers[index]
+        return None
+
+
+STATE = State()
+
+
+def default_answer(method, url):
+    parts = urllib.parse.urlsplit(url)
+    if parts.port == 19320 and method in ("HEAD", "GET"):
+        return {"status": 200, "body": ""}
+    return {"fault": "error_page", "status": 404}
+
+
+def error_page(status):
+    return ("<html><head><title>%d</title></head><body><h1>%d</h1></body></html>" % (status, status)).encode()
+
+
+class Handler(BaseHTTPRequestHandler):
+    protocol_version = "HTTP/1.1"
+    server_version = "FakeMaker/1.0"
+
+    def log_message(self, format, *args):
+        pass
+
+    def do_GET(self):
+        self.handle_any()
+
+    do_POST = do_PUT = do_DELETE = do_HEAD = do_OPTIONS = do_PATCH = do_GET
+
+    def do_CONNECT(self):
+        self.send_simple(501, b"CONNECT not supported")
+
+    def read_body(self):
+        if self.headers.get("Transfer-Encoding", "").lower() == "chunked":
+            data = b""
+            while True:
+                size = int(self.rfile.readline().split(b";")[0].strip() or b"0", 16)
+                if size == 0:
+                    while self.rfile.readline() not in (b"\r\n", b"\n", b""):
+                        pass
+                    return data
+                data += self.rfile.read(size)
+                self.rfile.readline()
+        length = int(self.headers.get("Content-Length") or 0)
+        return self.rfile.read(length) if length else b""
+
+    def full_url(self):
+        if re.match(r"^[a-zA-Z][a-zA-Z0-9+.-]*://", self.path):
+            return self.path, True
+        return "http://%s%s" % (self.headers.get("Host", ""), self.path), False
+
+    def send_simple(self, status, body, content_type="text/plain"):
+        self.send_response(status)
+        self.send_header("Content-Type", content_type)
+        self.send_header("Content-Length", str(len(body)))
+        self.end_headers()
+        if self.command != "HEAD":
+            self.wfile.write(body)
+
+    def handle_any(self):
+        url, absolute = self.full_url()
+        body = self.read_body()
+        path = urllib.parse.urlsplit(url).path
+        if not absolute and path.startswith("/_fake/"):
+            self.control(path, body)
+            return
+        try:
+            text = body.decode("utf-8")
+        except UnicodeDecodeError:
+            text = None
+        STATE.record({
+            "method": self.command,
+            "url": url,
+            "headers": [[k, v] for k, v in self.headers.items()],
+            "body": base64.b64encode(body).decode(),
+            "text": text,
+        })
+        answer = STATE.answer_for(self.command, url) or default_answer(self.command, url)
+        self.play(answer, url)
+
+    def control(self, path, body):
+        if path == "/_fake/rules":
+            try:
+                STATE.add_rules(json.loads(body.decode("utf-8")))
+            except (ValueError, TypeError, AttributeError) as error:
+                self.send_simple(400, str(error).encode())
+                return
+            self.send_simple(200, b"{}", "application/json")
+        elif path == "/_fake/reset":
+            STATE.reset()
+            self.send_simple(200, b"{}", "application/json")
+        elif path == "/_fake/clearlog":
+            with STATE.lock:
+                STATE.log = []
+            self.send_simple(200, b"{}", "application/json")
+        elif path == "/_fake/log":
+            with STATE.lock:
+                data = json.dumps(STATE.log).encode()
+            self.send_simple(200, data, "application/json")
+        elif path == "/_fake/quit":
+            self.send_simple(200, b"{}", "application/json")
+            stopping.set()
+        else:
+            self.send_simple(404, b"unknown control path")
+
+    def reply_bytes(self, answer, url):
+        fault = answer.get("fault")
+        status = int(answer.get("status", 500 if fault == "error_page" else 200))
+        headers = dict(answer.get("headers", {}))
+        if "body_b64" in answer:
+            body = base64.b64decode(answer["body_b64"])
+        elif "file" in answer and os.path.isfile(answer["file"]):
+            with open(answer["file"], "rb") as f:
+                body = f.read()
+        elif "file" in answer:
+            fault, status, body = "error_page", 404, b""
+        elif "dir" in answer:
+            root = os.path.realpath(answer["dir"])
+            path = os.path.realpath(os.path.join(root, urllib.parse.unquote(urllib.parse.urlsplit(url).path).lstrip("/")))
+            if path.startswith(root + os.sep) and os.path.isfile(path):
+                with open(path, "rb") as f:
+                    body = f.read()
+            else:
+                fault, status, body = "error_page", 404, b""
+        else:
+            body = answer.get("body", "").encode("utf-8")
+        if fault == "error_page":
+            body = error_page(status)
+            headers.setdefault("Content-Type", "text/html")
+        elif fault == "redirect_loop":
+            status = 302
+            headers["Location"] = url
+            body = b""
+        elif fault == "wrong_bytes":
+            body = bytes(b ^ 0xFF for b in body)
+        if answer.get("gzip"):
+            body = gzip.compress(body)
+            headers["Content-Encoding"] = "gzip"
+        headers.setdefault("Content-Type", "application/octet-stream")
+        headers["Content-Length"] = str(len(body))
+        reason = answer.get("reason") or self.responses.get(status, ("Status",))[0]
+        head = "HTTP/1.1 %d %s\r\n" % (status, reason)
+        for name, value in headers.items():
+            head += "%s: %s\r\n" % (name, value)
+        head += "\r\n"
+        return head.encode("latin-1"), (b"" if self.command == "HEAD" else body)
+
+    def play(self, answer, url):
+        if answer.get("delay"):
+            if stopping.wait(float(answer["delay"])):
+                return
+        fault = answer.get("fault")
+        if fault == "close":
+            self.close_connection = True
+            return
+        if fault == "garbage":
+            self.close_connection = True
+            self.wfile.write(b"\x00\x17\xfe garbage that is not HTTP \xff\r\n\r\n")
+            self.wfile.flush()
+            return
+        head, body = self.reply_bytes(answer, url)
+        data = head + body
+        if fault == "reset":
+            cut = len(head) + int(answer.get("reset_after", len(body) // 2))
+            self.wfile.write(data[:cut])
+            self.wfile.flush()
+            self.reset_connection()
+            return
+        if fault == "stall":
+            self.wfile.write(data[: int(answer.get("stall_after", 0))])
+            self.wfile.flush()
+            self.wait_for_client_gone()
+            self.close_connection = True
+            return
+        if fault == "drip":
+            rate = max(1, int(answer.get("rate", 10)))
+            step = max(1, rate // 10)
+            for offset in range(0, len(data), step):
+                try:
+                    self.wfile.write(data[offset : offset + step])
+                    self.wfile.flush()
+                except OSError:
+                    self.close_connection = True
+                    return
+                if stopping.wait(step / rate):
+                    self.close_connection = True
+                    return
+            return
+        self.wfile.write(data)
+        self.wfile.flush()
+
+    def reset_connection(self):
+        # SO_LINGER with a zero time-out makes close() send RST instead of FIN: the client sees a receive error.
+        self.close_connection = True
+        try:
+            self.connection.setsockopt(socket.SOL_SOCKET, socket.SO_LINGER, struct.pack("ii", 1, 0))
+            self.connection.close()
+        except OSError:
+            pass
+
+    def wait_for_client_gone(self):
+        # Holds the connection open without sending until the client closes it or the server stops.
+        self.connection.settimeout(0.2)
+        while not stopping.is_set():
+            try:
+                if self.connection.recv(4096) == b"":
+                    return
+            except socket.timeout:
+                continue
+            except OSError:
+                return
+
+
+class Server(ThreadingHTTPServer):
+    daemon_threads = True
+    allow_reuse_address = True
+
+    def handle_error(self, request, client_address):
+        # Clients that give up mid-reply are part of the tests; nothing to report.
+        pass
+
+
+def main():
+    parser = argparse.ArgumentParser(description="Fake maker services on loopback")
+    parser.add_argument("--port-file")
+    parser.add_argument("--script", help="JSON file with rules loaded at start")
+    parser.add_argument("--port", type=int, default=0)
+    parser.add_argument("--exit-with-stdin", action="store_true")
+    args = parser.parse_args()
+    if args.script:
+        with open(args.script, encoding="utf-8") as f:
+            STATE.add_rules(json.load(f))
+
+    server = Server(("127.0.0.1", args.port), Handler)
+    port = server.server_address[1]
+    if args.port_file:
+        with open(args.port_file + ".tmp", "w") as f:
+            f.write("%d\n" % port)
+        os.replace(args.port_file + ".tmp", args.port_file)
+    print("PORT %d" % port, flush=True)
+
+    signal.signal(signal.SIGTERM, lambda *_: stopping.set())
+    signal.signal(signal.SIGINT, lambda *_: stopping.set())
+
+    def watch_stdin():
+        try:
+            while sys.stdin.buffer.read(1):
+                pass
+        except (OSError, ValueError):
+            pass
+        stopping.set()
+
+    if args.exit_with_stdin:
+        threading.Thread(target=watch_stdin, daemon=True).start()
+    threading.Thread(target=server.serve_forever, kwargs={"poll_interval": 0.1}, daemon=True).start()
+    stopping.wait()
+    server.shutdown()
+    server.server_close()
+
+
+if __name__ == "__main__":
+    main()

@@ -1,0 +1,170 @@
+// The fake maker services themselves: the modes the other suites rely on without looking at them closely.
+#include "FakeMaker.h"
+
+#include <QDir>
+#include <QFile>
+#include <QJsonArray>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <curl/curl.h>
+
+namespace {
+
+struct Exchange
+{
+    CURLcode result = CURLE_OK;
+    long status = 0;
+    QByteArray body;
+    QByteArray headers;
+};
+
+size_t collect(char* ptr, size_t size, size_t nmemb, void* userdata)
+{
+    static_cast<QByteArray*>(userdata)->append(ptr, static_cast<int>(size * nmemb));
+    return size * nmemb;
+}
+
+// A plain libcurl GET through the fake as a proxy, without any of the program's own rules.
+Exchange fetch(const FakeMaker& fake, const QString& url)
+{
+    Exchange exchange;
+    CURL* easy = curl_easy_init();
+    const QByteArray address = url.toUtf8();
+    const QByteArray proxy = fake.baseUrl().toUtf8();
+    curl_easy_setopt(easy, CURLOPT_URL, address.constData());
+    curl_easy_setopt(easy, CURLOPT_PROXY, proxy.constData());
+    curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
+    curl_easy_setopt(easy, CURLOPT_TIMEOUT, 10L);
+    curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, collect);
+    curl_easy_setopt(easy, CURLOPT_WRITEDATA, &exchange.body);
+    curl_easy_setopt(easy, CURLOPT_HEADERFUNCTION, collect);
+    curl_easy_setopt(easy, CURLOPT_HEADERDATA, &exchange.headers);
+    exchange.result = curl_easy_perform(easy);
+    curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &exchange.status);
+    curl_easy_cleanup(easy);
+    return exchange;
+}
+
+} // namespace
+
+class TestFakeMaker : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+
+    void answersByAbsoluteUrl();
+    void faults_data();
+    void faults();
+    void servesFolder();
+    void logsRequests();
+    void defaults();
+
+private:
+    FakeMaker fake;
+};
+
+void TestFakeMaker::initTestCase()
+{
+    curl_global_init(CURL_GLOBAL_ALL);
+    QString error;
+    QVERIFY2(fake.start(&error), qPrintable(error));
+}
+
+void TestFakeMaker::init()
+{
+    QVERIFY(fake.reset());
+}
+
+void TestFakeMaker::answersByAbsoluteUrl()
+{
+    // The same path on two hosts and two ports are four different services.
+    QVERIFY(fake.answer(QStringLiteral("http://127.0.0.5/x"), FakeMaker::reply(200, "web")));
+    QVERIFY(fake.answer(QStringLiteral("http://127.0.0.5:19320/x"), FakeMaker::reply(200, "tool service")));
+    QVERIFY(fake.answer(QStringLiteral("http://127.0.0.6/x"), FakeMaker::reply(201, "other host")));
+    QCOMPARE(fetch(fake, QStringLiteral("http://127.0.0.5/x")).body, QByteArray("web"));
+    QCOMPARE(fetch(fake, QStringLiteral("http://127.0.0.5:19320/x")).body, QByteArray("tool service"));
+    const Exchange other = fetch(fake, QStringLiteral("http://127.0.0.6/x"));
+    QCOMPARE(other.status, 201L);
+    QCOMPARE(other.body, QByteArray("other host"));
+    QCOMPARE(fetch(fake, QStringLiteral("http://127.0.0.7/x")).status, 404L);
+}
+
+void TestFakeMaker::faults_data()
+{
+    QTest::addColumn<QJsonObject>("answer");
+    QTest::addColumn<int>("result");
+    QTest::addColumn<QByteArray>("body");
+
+    QTest::newRow("reset mid-body") << QJsonObject{{"fault", "reset"}, {"body", "0123456789"}} << int(CURLE_RECV_ERROR)
+                                    << QByteArray("01234");
+    QTest::newRow("close") << QJsonObject{{"fault", "close"}} << int(CURLE_GOT_NOTHING) << QByteArray();
+    QTest::newRow("wrong bytes") << QJsonObject{{"fault", "wrong_bytes"}, {"body", "AB"}} << int(CURLE_OK)
+                                 << QByteArray("\xBE\xBD");
+    QTest::newRow("redirect loop") << QJsonObject{{"fault", "redirect_loop"}} << int(CURLE_OK) << QByteArray();
+    QTest::newRow("gzip") << QJsonObject{{"body", "zip me"}, {"gzip", true}} << int(CURLE_OK) << QByteArray();
+}
+
+void TestFakeMaker::faults()
+{
+    QFETCH(QJsonObject, answer);
+    QFETCH(int, result);
+    QFETCH(QByteArray, body);
+    const QString url = QStringLiteral("http://127.0.0.5/fault");
+    QVERIFY(fake.answer(url, answer));
+    const Exchange exchange = fetch(fake, url);
+    QCOMPARE(int(exchange.result), result);
+    if (answer.value("gzip").toBool()) {
+        QVERIFY(exchange.headers.contains("Content-Encoding: gzip"));
+        QVERIFY(exchange.body.startsWith("\x1f\x8b"));
+    } else if (answer.value("fault") == "redirect_loop") {
+        QCOMPARE(exchange.status, 302L);
+        QVERIFY(exchange.headers.contains("Location: " + url.toUtf8()));
+    } else {
+        QCOMPARE(exchange.body, body);
+    }
+}
+
+void TestFakeMaker::servesFolder()
+{
+    QTemporaryDir folder;
+    QVERIFY(QDir(folder.path()).mkpath(QStringLiteral("update/sub")));
+    QFile file(folder.filePath(QStringLiteral("update/sub/a b.bin")));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("image");
+    file.close();
+    QVERIFY(fake.addRule({{"prefix", "http://127.0.0.8/"}, {"answer", QJsonObject{{"dir", folder.path()}}}}));
+    QCOMPARE(fetch(fake, QStringLiteral("http://127.0.0.8/update/sub/a%20b.bin")).body, QByteArray("image"));
+    QCOMPARE(fetch(fake, QStringLiteral("http://127.0.0.8/update/missing.bin")).status, 404L);
+    QCOMPARE(fetch(fake, QStringLiteral("http://127.0.0.8/update/%2e%2e/%2e%2e/etc/passwd")).status, 404L);
+}
+
+void TestFakeMaker::logsRequests()
+{
+    QVERIFY(fake.answerInTurn(QStringLiteral("http://127.0.0.5/turns"),
+                              {FakeMaker::reply(200, "one"), FakeMaker::reply(200, "two")}));
+    QCOMPARE(fetch(fake, QStringLiteral("http://127.0.0.5/turns")).body, QByteArray("one"));
+    QCOMPARE(fetch(fake, QStringLiteral("http://127.0.0.5/turns")).body, QByteArray("two"));
+    QCOMPARE(fetch(fake, QStringLiteral("http://127.0.0.5/turns?q=1")).status, 404L);
+    const QList<FakeRequest> log = fake.requests();
+    QCOMPARE(log.size(), 3);
+    QCOMPARE(log[0].method, QStringLiteral("GET"));
+    QCOMPARE(log[2].url, QStringLiteral("http://127.0.0.5/turns?q=1"));
+    QCOMPARE(log[0].header("host"), QByteArray("127.0.0.5"));
+    QVERIFY(fake.clearLog());
+    QVERIFY(fake.requests().isEmpty());
+}
+
+void TestFakeMaker::defaults()
+{
+    const Exchange probe = fetch(fake, QStringLiteral("http://127.0.0.9:19320/"));
+    QCOMPARE(probe.result, CURLE_OK);
+    QCOMPARE(probe.status, 200L);
+    QCOMPARE(fetch(fake, QStringLiteral("http://127.0.0.9/anything")).status, 404L);
+}
+
+QTEST_GUILESS_MAIN(TestFakeMaker)
+#include "TestFakeMaker.moc"
