@@ -1,6 +1,7 @@
 #include "Pellix.h"
 
 #include "AppAddressTable.h"
+#include "SerialLineState.h"
 #include "ToolFrame.h"
 #include "ToolPortSeam.h"
 #include "ToolReply.h"
@@ -111,6 +112,7 @@ QByteArray Pellix::SendAndWait(const QByteArray& frame, int timeoutMs)
     QEventLoop loop;
     QTimer timer;
     timer.setSingleShot(true);
+    timer.setTimerType(Qt::PreciseTimer);
     QByteArray buffer;
     bool inTail = false;
     bool timedOut = false;
@@ -215,10 +217,25 @@ bool Pellix::IsOpen() const
 
 void Pellix::OnPortError(QSerialPort::SerialPortError error)
 {
-    // Only a vanished device is acted on; the next arrival opens the port again when this attempt fails.
-    if (error != QSerialPort::ResourceError)
+    qCDebug(lcPellix) << "端口错误" << error << port->errorString();
+    // Only a vanished device is acted on. A line that hung up reads as end of file, which the port reports as a
+    // read error; that is the same loss of the device.
+    const bool gone =
+        error == QSerialPort::ResourceError || (error == QSerialPort::ReadError && serialLineHungUp(port->handle()));
+    if (!gone || recoveryQueued)
+        return;
+    // The port is closed and reopened from the event loop, not inside its own read handler.
+    recoveryQueued = true;
+    QMetaObject::invokeMethod(this, &Pellix::RecoverPort, Qt::QueuedConnection);
+}
+
+void Pellix::RecoverPort()
+{
+    recoveryQueued = false;
+    if (!port->isOpen())
         return;
     CloseDevice();
+    // When the tool is really gone this attempt fails quietly and the next arrival opens the port again.
     QThread::msleep(static_cast<unsigned long>(ScaledMs(reopenPauseMs)));
     OpenDevice();
 }

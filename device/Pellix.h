@@ -82,6 +82,8 @@ private:
     // Refuses a flash write that cannot carry its install record, before anything is erased.
     bool AcceptImage(const QByteArray& image);
     void StartWrite(uint address, const QByteArray& image);
+    // Closes the port after the device went away, pauses and tries to open it again.
+    void RecoverPort();
 
     QSerialPort* port;
     int packIndex;
@@ -92,4 +94,5 @@ private:
 
     bool waiting = false;
     bool writing = false;
+    bool recoveryQueued = false;
 };
