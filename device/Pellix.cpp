@@ -99,7 +99,7 @@ QByteArray Pellix::SendAndWait(const QByteArray& frame, int timeoutMs)
         qCDebug(lcPellix) << "设备忙,命令被拒绝";
         return {};
     }
-    if (!port->isOpen())
+    if (!IsOpen())
         return {};
 
     // Bytes that arrived after an earlier wait had ended would otherwise become the start of this reply.
@@ -148,11 +148,8 @@ QByteArray Pellix::SendAndWait(const QByteArray& frame, int timeoutMs)
         finish();
     });
     connect(port, &QIODevice::readyRead, &loop, collect);
-    connect(port, &QIODevice::aboutToClose, &loop, [&] {
-        if (!finished)
-            buffer += port->readAll();
-        finish();
-    });
+    // The port announces its closing after its line is already closed; reading then would leave it unusable.
+    connect(port, &QIODevice::aboutToClose, &loop, finish);
 
     timer.start(ScaledMs(timeoutMs));
     port->write(frame);
@@ -167,6 +164,9 @@ QByteArray Pellix::SendAndWait(const QByteArray& frame, int timeoutMs)
 
 bool Pellix::OpenDevice()
 {
+    // While the port closes, its Error handlers run; the port can neither be used nor opened again until then.
+    if (closing)
+        return false;
     if (port->isOpen())
         return true;
 
@@ -206,13 +206,16 @@ bool Pellix::OpenDevice()
 
 void Pellix::CloseDevice()
 {
-    if (port->isOpen())
-        port->close();
+    if (!port->isOpen() || closing)
+        return;
+    closing = true;
+    port->close();
+    closing = false;
 }
 
 bool Pellix::IsOpen() const
 {
-    return port->isOpen();
+    return port->isOpen() && !closing;
 }
 
 void Pellix::OnPortError(QSerialPort::SerialPortError error)

@@ -95,4 +95,5 @@ private:
     bool waiting = false;
     bool writing = false;
     bool recoveryQueued = false;
+    bool closing = false;
 };

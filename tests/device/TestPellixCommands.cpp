@@ -23,6 +23,7 @@ private slots:
 
     void openEmitsConnectedOnce();
     void closeEmitsError();
+    void commandFromErrorHandlerLeavesThePortUsable();
     void noPortReportsConnectFirst_data();
     void noPortReportsConnectFirst();
     void readVersion_data();
@@ -85,6 +86,17 @@ void TestPellixCommands::closeEmitsError()
     QVERIFY(!device->IsOpen());
     device->CloseDevice();
     QCOMPARE(error.count(), 1);
+}
+
+void TestPellixCommands::commandFromErrorHandlerLeavesThePortUsable()
+{
+    QVERIFY(device->OpenDevice());
+    int nested = 0;
+    connect(device.get(), &Pellix::Error, device.get(), [&] { nested = device->ReadVersion(); });
+    device->CloseDevice();
+    QCOMPARE(nested, 1);
+    QVERIFY(tool->Requests().isEmpty());
+    QCOMPARE(device->ReadVersion(), 205);
 }
 
 enum class Operation { Version, Model, Identity, SoftwareList, SyncTime, QueryTool, Erase, FinishBoot };
