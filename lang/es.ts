@@ -2,6 +2,101 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es" sourcelanguage="zh_CN">
 <context>
+    <name>Pellix</name>
+    <message>
+        <source>manager.bin</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>main.app</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>manager.aut</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>main.res</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>sensor.bin</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>sensor.app</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>sensor.aut</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>sensor.res</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Diag.bin</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Diag.app</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Diag.aut</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Diag.res</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>请先连接设备</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>正在擦除,请等候...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>安装软件成功</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>安装软件失败</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>烧写成功</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>烧写失败</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>文件太短,不能烧写</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>擦除失败,终止安装</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>烧写中,请保持设备连接</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>擦除失败,更新被终止</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>更新中,请保持设备连接</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>确定</source>
