@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -30,9 +31,14 @@ void TestSimToolProgram::installLeavesAnEqualDump()
                {QStringLiteral("--dump-dir"), folder.path(), QStringLiteral("--version-text"), QStringLiteral("V2.10"),
                 QStringLiteral("--encrypted")});
     QVERIFY(tool.waitForStarted(5000));
+    // Stopped by a signal, so that it removes its link also when a check fails.
+    auto stop = qScopeGuard([&] {
+        tool.terminate();
+        tool.waitForFinished(5000);
+    });
     QVERIFY(tool.waitForReadyRead(5000));
     const QByteArray line = tool.readLine().trimmed();
-    QVERIFY2(line.startsWith("PORT /dev/"), line.constData());
+    QVERIFY2(line.startsWith("PORT /"), line.constData());
     qputenv(toolPortVariable(), line.mid(5));
 
     QByteArray image(3 * 2048 + 5, '\0');
@@ -52,6 +58,7 @@ void TestSimToolProgram::installLeavesAnEqualDump()
         QCOMPARE(list.at(0).version, QStringLiteral("V3.4"));
     }
 
+    stop.dismiss();
     tool.terminate();
     QVERIFY(tool.waitForFinished(5000));
     QCOMPARE(tool.exitCode(), 0);

@@ -2,6 +2,9 @@
 
 #include "SimToolProfile.h"
 
+#include <QDir>
+#include <QFile>
+
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
@@ -51,7 +54,14 @@ bool SimTool::Start(QString* error)
     char name[128] = {};
     if (ptsname_r(master, name, sizeof name) != 0)
         return fail("ptsname_r");
-    portName = QString::fromLocal8Bit(name);
+    terminalName = QString::fromLocal8Bit(name);
+    // The port is reached through a link of its own: pseudo-terminal numbers are reused at once, so after a
+    // hang-up the desktop's reopen must not find some other process's terminal under the old name.
+    static std::atomic<int> counter{0};
+    portName = QDir(QDir::tempPath()).filePath(QStringLiteral("corvane-simtool-%1-%2").arg(getpid()).arg(++counter));
+    QFile::remove(portName);
+    if (symlink(name, QFile::encodeName(portName).constData()) != 0)
+        portName = terminalName;
 
     terminal = open(name, O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
     if (terminal < 0)
@@ -82,11 +92,18 @@ void SimTool::Stop()
     }
     if (worker.joinable())
         worker.join();
+    RemoveLink();
     for (int* fd : {&master, &terminal, &wake[0], &wake[1]}) {
         if (*fd >= 0)
             close(*fd);
         *fd = -1;
     }
+}
+
+void SimTool::RemoveLink()
+{
+    if (!portName.isEmpty() && portName != terminalName)
+        unlink(QFile::encodeName(portName).constData());
 }
 
 QString SimTool::PortName() const
@@ -391,6 +408,7 @@ void SimTool::WriteAll(const char* data, int size)
 void SimTool::HangUpLine()
 {
     hungUp = true;
+    RemoveLink();
     for (int* fd : {&master, &terminal}) {
         if (*fd >= 0)
             close(*fd);

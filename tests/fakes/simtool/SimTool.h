@@ -29,8 +29,10 @@ public:
     bool Start(QString* error = nullptr);
     // Stops serving and closes the pseudo-terminal.
     void Stop();
-    // The path of the pseudo-terminal's terminal side, e.g. "/dev/pts/3".
+    // The port to open: a link of its own to the pseudo-terminal's terminal side, gone after a hang-up.
     QString PortName() const;
+    // The terminal side itself, e.g. "/dev/pts/3".
+    QString TerminalName() const { return terminalName; }
     // Whether a hang-up fault has closed the line.
     bool HungUp() const { return hungUp; }
 
@@ -70,6 +72,7 @@ private:
     void WritePaced(const QByteArray& bytes);
     void WriteAll(const char* data, int size);
     void HangUpLine();
+    void RemoveLink();
     Clock::duration BytePeriod() const;
 
     mutable std::mutex mutex;
@@ -88,6 +91,7 @@ private:
     int terminal = -1; // kept open so that the line stays up between the desktop's opens
     int wake[2] = {-1, -1};
     QString portName;
+    QString terminalName;
     Clock::time_point outLineFreeAt;
     std::atomic<bool> hungUp{false};
     std::atomic<int> served{0};

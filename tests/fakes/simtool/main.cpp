@@ -117,7 +117,7 @@ int main(int argc, char* argv[])
     const QString link = parser.value(linkOption);
     if (!link.isEmpty()) {
         QFile::remove(link);
-        QFile::link(tool.PortName(), link);
+        QFile::link(tool.TerminalName(), link);
     }
     std::printf("PORT %s\n", qPrintable(tool.PortName()));
     std::fflush(stdout);
