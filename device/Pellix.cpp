@@ -149,7 +149,11 @@ QByteArray Pellix::SendAndWait(const QByteArray& frame, int timeoutMs)
     });
     connect(port, &QIODevice::readyRead, &loop, collect);
     // The port announces its closing after its line is already closed; reading then would leave it unusable.
-    connect(port, &QIODevice::aboutToClose, &loop, finish);
+    // With the port gone this wait is over: a reopen from inside it may run the commands of a new connection.
+    connect(port, &QIODevice::aboutToClose, &loop, [&] {
+        finish();
+        waiting = false;
+    });
 
     timer.start(ScaledMs(timeoutMs));
     port->write(frame);

@@ -40,6 +40,7 @@ private slots:
     void syncTimeWithoutTextSendsTheClock();
     void payloadsOfTheOtherCommands();
     void secondCommandDuringAWaitIsRefused();
+    void reconnectDuringAWaitRunsItsCommands();
 
 private:
     std::unique_ptr<SimTool> tool;
@@ -345,6 +346,22 @@ void TestPellixCommands::secondCommandDuringAWaitIsRefused()
     QCOMPARE(requestsDuringWait, 1);
     QCOMPARE(tool->Requests().size(), 1);
     QVERIFY(!device->IsBusy());
+}
+
+void TestPellixCommands::reconnectDuringAWaitRunsItsCommands()
+{
+    tool->AddFault({SimFault::Silence, 0x11});
+    QVERIFY(device->OpenDevice());
+    int versionOnConnect = 0;
+    connect(device.get(), &Pellix::Connected, device.get(), [&] { versionOnConnect = device->ReadVersion(); });
+    QTimer::singleShot(50, device.get(), [&] {
+        device->CloseDevice();
+        device->OpenDevice();
+    });
+    QCOMPARE(device->ReadModel(), QString());
+    QCOMPARE(versionOnConnect, 205);
+    QVERIFY(!device->IsBusy());
+    QCOMPARE(device->ReadModel(), QStringLiteral("PX-200"));
 }
 
 QTEST_GUILESS_MAIN(TestPellixCommands)
