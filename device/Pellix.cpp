@@ -3,6 +3,7 @@
 #include "AppAddressTable.h"
 #include "SerialLineState.h"
 #include "ToolFrame.h"
+#include "ToolPortChoice.h"
 #include "ToolPortSeam.h"
 #include "ToolReply.h"
 
@@ -10,7 +11,6 @@
 #include <QEventLoop>
 #include <QLoggingCategory>
 #include <QScopeGuard>
-#include <QSerialPortInfo>
 #include <QThread>
 #include <QTimer>
 
@@ -20,8 +20,6 @@ Q_LOGGING_CATEGORY(lcPellix, "corvane.device")
 
 namespace {
 
-constexpr quint16 toolVendorId = 0x03EB;
-constexpr quint16 toolProductId = 0x6124;
 constexpr uint bootAddress = 0x00420000u;
 constexpr int replyTailMs = 2000;
 constexpr int reopenPauseMs = 200;
@@ -176,16 +174,12 @@ bool Pellix::OpenDevice()
 
     QString name = toolPortOverride();
     if (name.isEmpty()) {
-        const QList<QSerialPortInfo> ports = QSerialPortInfo::availablePorts();
-        for (const QSerialPortInfo& info : ports) {
-            qCDebug(lcPellix) << info.vendorIdentifier() << info.productIdentifier();
-            if (info.hasVendorIdentifier() && info.hasProductIdentifier() && info.vendorIdentifier() == toolVendorId &&
-                info.productIdentifier() == toolProductId) {
-                name = info.portName();
-                qCDebug(lcPellix) << name;
-                break;
-            }
-        }
+        const QList<ToolPortChoice::Candidate> ports = ToolPortChoice::AvailablePorts();
+        for (const ToolPortChoice::Candidate& candidate : ports)
+            qCDebug(lcPellix) << candidate.vendorId << candidate.productId;
+        name = ToolPortChoice::FirstToolPort(ports);
+        if (!name.isEmpty())
+            qCDebug(lcPellix) << name;
     }
     if (name.isEmpty()) {
         qCDebug(lcPellix) << "连接设备失败";

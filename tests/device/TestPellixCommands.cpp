@@ -3,9 +3,11 @@
 
 #include "Pellix.h"
 #include "SimTool.h"
+#include "SimToolProfile.h"
 #include "ToolPortSeam.h"
 
 #include <QDateTime>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
@@ -39,6 +41,8 @@ private slots:
     void syncTime();
     void syncTimeWithoutTextSendsTheClock();
     void payloadsOfTheOtherCommands();
+    void eraseWaitsForASlowTool_data();
+    void eraseWaitsForASlowTool();
     void secondCommandDuringAWaitIsRefused();
     void reconnectDuringAWaitRunsItsCommands();
 
@@ -187,9 +191,11 @@ void TestPellixCommands::readVersion()
 void TestPellixCommands::readModel()
 {
     QCOMPARE(device->ReadModel(), QStringLiteral("PX-200"));
-    // No acknowledgement test: a silent tool gives an empty model.
+    // No acknowledgement test: a silent tool gives an empty model, a refusal its own data.
     tool->AddFault({SimFault::Silence, 0x11});
     QCOMPARE(device->ReadModel(), QString());
+    tool->AddFault({SimFault::Refuse, 0x11});
+    QCOMPARE(device->ReadModel(), QString(QChar(SimToolProfile::Injected)));
 }
 
 void TestPellixCommands::readIdentity_data()
@@ -323,6 +329,26 @@ void TestPellixCommands::payloadsOfTheOtherCommands()
                                         QByteArray("\x40\x00\x00\x42\x00", 5)};
     QCOMPARE(tool->Requests(), expected);
     QCOMPARE(tool->Model().bootFinishCount, 1);
+}
+
+void TestPellixCommands::eraseWaitsForASlowTool_data()
+{
+    QTest::addColumn<int>("eraseMs");
+    QTest::addColumn<bool>("erased");
+    QTest::newRow("within the time-out") << 300 << true;
+    QTest::newRow("past the time-out") << 1500 << false;
+}
+
+void TestPellixCommands::eraseWaitsForASlowTool()
+{
+    QFETCH(int, eraseMs);
+    // The erase waits 80 s for a real tool; here 800 ms, against a tool that takes its time.
+    Pellix::SetTimeScale(0.01);
+    auto restore = qScopeGuard([] { Pellix::SetTimeScale(0.2); });
+    tool->SetEraseDelayMs(eraseMs);
+    QSignalSpy timeOut(device.get(), &Pellix::TimeOut);
+    QTEST(device->EraseFlash(0x00460000u), "erased");
+    QTEST(timeOut.isEmpty(), "erased");
 }
 
 void TestPellixCommands::secondCommandDuringAWaitIsRefused()
