@@ -402,6 +402,9 @@ void SimTool::WriteAll(const char* data, int size)
             return; // nobody reads the line
         pollfd fd{master, POLLOUT, 0};
         poll(&fd, 1, 50);
+        std::lock_guard<std::mutex> lock(mutex);
+        if (stopping)
+            return;
     }
 }
 
