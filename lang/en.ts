@@ -2,6 +2,101 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="zh_CN">
     <context>
+        <name>Pellix</name>
+        <message>
+            <source>manager.bin</source>
+            <translation>manager.bin</translation>
+        </message>
+        <message>
+            <source>main.app</source>
+            <translation>main.app</translation>
+        </message>
+        <message>
+            <source>manager.aut</source>
+            <translation>manager.aut</translation>
+        </message>
+        <message>
+            <source>main.res</source>
+            <translation>main.res</translation>
+        </message>
+        <message>
+            <source>sensor.bin</source>
+            <translation>sensor.bin</translation>
+        </message>
+        <message>
+            <source>sensor.app</source>
+            <translation>sensor.app</translation>
+        </message>
+        <message>
+            <source>sensor.aut</source>
+            <translation>sensor.aut</translation>
+        </message>
+        <message>
+            <source>sensor.res</source>
+            <translation>sensor.res</translation>
+        </message>
+        <message>
+            <source>Diag.bin</source>
+            <translation>Diag.bin</translation>
+        </message>
+        <message>
+            <source>Diag.app</source>
+            <translation>Diag.app</translation>
+        </message>
+        <message>
+            <source>Diag.aut</source>
+            <translation>Diag.aut</translation>
+        </message>
+        <message>
+            <source>Diag.res</source>
+            <translation>Diag.res</translation>
+        </message>
+        <message>
+            <source>请先连接设备</source>
+            <translation>Please connect the device first</translation>
+        </message>
+        <message>
+            <source>正在擦除,请等候...</source>
+            <translation>Erasing, please wait...</translation>
+        </message>
+        <message>
+            <source>安装软件成功</source>
+            <translation>Software installed successfully</translation>
+        </message>
+        <message>
+            <source>安装软件失败</source>
+            <translation>Software installation failed</translation>
+        </message>
+        <message>
+            <source>烧写成功</source>
+            <translation>Written successfully</translation>
+        </message>
+        <message>
+            <source>烧写失败</source>
+            <translation>Writing failed</translation>
+        </message>
+        <message>
+            <source>文件太短,不能烧写</source>
+            <translation>The file is too short to be written</translation>
+        </message>
+        <message>
+            <source>擦除失败,终止安装</source>
+            <translation>Erase failed, installation aborted</translation>
+        </message>
+        <message>
+            <source>烧写中,请保持设备连接</source>
+            <translation>Writing, please keep the device connected</translation>
+        </message>
+        <message>
+            <source>擦除失败,更新被终止</source>
+            <translation>Erase failed, update aborted</translation>
+        </message>
+        <message>
+            <source>更新中,请保持设备连接</source>
+            <translation>Updating, please keep the device connected</translation>
+        </message>
+    </context>
+    <context>
         <name>QObject</name>
         <message>
             <source>确定</source>

@@ -1,0 +1,479 @@
+#include "Pellix.h"
+
+#include "AppAddressTable.h"
+#include "SerialLineState.h"
+#include "ToolFrame.h"
+#include "ToolPortChoice.h"
+#include "ToolPortSeam.h"
+#include "ToolReply.h"
+
+#include <QDateTime>
+#include <QEventLoop>
+#include <QLoggingCategory>
+#include <QScopeGuard>
+#include <QThread>
+#include <QTimer>
+
+#include <cmath>
+
+Q_LOGGING_CATEGORY(lcPellix, "corvane.device")
+
+namespace {
+
+constexpr uint bootAddress = 0x00420000u;
+constexpr int replyTailMs = 2000;
+constexpr int reopenPauseMs = 200;
+
+enum Command : quint8 {
+    CmdVersion = 0x10,
+    CmdModel = 0x11,
+    CmdIdentity = 0x12,
+    CmdSoftwareList = 0x13,
+    CmdInstallRecord = 0x15,
+    CmdSyncTime = 0x24,
+    CmdUninstall = 0x25,
+    CmdErase = 0x2A,
+    CmdBlock = 0x2C,
+    CmdActivate = 0x2D,
+    CmdQuery = 0x30,
+    CmdFinishBoot = 0x40,
+};
+
+double timeScale = 1.0;
+
+QByteArray commandPayload(quint8 command)
+{
+    return QByteArray(1, static_cast<char>(command));
+}
+
+QByteArray addressPayload(quint8 command, uint address)
+{
+    QByteArray payload = commandPayload(command);
+    ToolFrame::AppendLe32(payload, address);
+    return payload;
+}
+
+} // namespace
+
+Pellix::Pellix(QObject* parent)
+    : QObject(parent)
+    , port(new QSerialPort(this))
+    , packIndex(0)
+    , flashAddress(0)
+    , packCount(0)
+{
+    connect(port, &QSerialPort::errorOccurred, this, &Pellix::OnPortError);
+    connect(port, &QIODevice::aboutToClose, this, &Pellix::Error);
+    qCDebug(lcPellix, "Pellix线程ID：%p", static_cast<void*>(QThread::currentThread()));
+}
+
+Pellix::~Pellix()
+{
+    // The port closes when it is destroyed; its aboutToClose must not reach this half-destroyed object.
+    port->disconnect(this);
+    port->close();
+}
+
+void Pellix::SetTimeScale(double factor)
+{
+    timeScale = factor > 0 ? factor : 1.0;
+}
+
+int Pellix::ScaledMs(int ms)
+{
+    return qMax(1, static_cast<int>(std::lround(ms * timeScale)));
+}
+
+QByteArray Pellix::PackFrame(const QByteArray& payload)
+{
+    const QByteArray frame = ToolFrame::Pack(payload);
+    qCDebug(lcPellix) << "****DataHex*****" << frame.toHex(' ');
+    return frame;
+}
+
+QByteArray Pellix::SendAndWait(const QByteArray& frame, int timeoutMs)
+{
+    if (waiting) {
+        qCDebug(lcPellix) << "设备忙,命令被拒绝";
+        return {};
+    }
+    if (!IsOpen())
+        return {};
+
+    // Bytes that arrived after an earlier wait had ended would otherwise become the start of this reply.
+    port->clear(QSerialPort::Input);
+    port->readAll();
+
+    waiting = true;
+    auto done = qScopeGuard([this] { waiting = false; });
+
+    QEventLoop loop;
+    QTimer timer;
+    timer.setSingleShot(true);
+    timer.setTimerType(Qt::PreciseTimer);
+    QByteArray buffer;
+    bool inTail = false;
+    bool timedOut = false;
+    bool finished = false;
+
+    // The wait ends on the time-out, on a complete reply or when the port closes. Once the first bytes have
+    // arrived, the rest of the reply gets the tail time; what has arrived by then is the reply.
+    const auto finish = [&] {
+        finished = true;
+        loop.quit();
+    };
+    const auto collect = [&] {
+        if (finished)
+            return;
+        buffer += port->readAll();
+        if (buffer.isEmpty())
+            return;
+        if (!inTail) {
+            inTail = true;
+            timer.start(ScaledMs(replyTailMs));
+        }
+        const int complete = ToolFrame::CompleteLength(buffer);
+        if (complete > 0) {
+            buffer.truncate(complete);
+            finish();
+        }
+    };
+    connect(&timer, &QTimer::timeout, &loop, [&] {
+        if (!inTail) {
+            timedOut = true;
+            qCDebug(lcPellix) << "超时";
+        }
+        finish();
+    });
+    connect(port, &QIODevice::readyRead, &loop, collect);
+    // The port announces its closing after its line is already closed; reading then would leave it unusable.
+    // With the port gone this wait is over: a reopen from inside it may run the commands of a new connection.
+    connect(port, &QIODevice::aboutToClose, &loop, [&] {
+        finish();
+        waiting = false;
+    });
+
+    timer.start(ScaledMs(timeoutMs));
+    port->write(frame);
+    loop.exec();
+
+    if (timedOut) {
+        emit TimeOut();
+        return {};
+    }
+    return buffer;
+}
+
+bool Pellix::OpenDevice()
+{
+    // While the port closes, its Error handlers run; the port can neither be used nor opened again until then.
+    if (closing)
+        return false;
+    if (port->isOpen())
+        return true;
+
+    QString name = toolPortOverride();
+    if (name.isEmpty()) {
+        const QList<ToolPortChoice::Candidate> ports = ToolPortChoice::AvailablePorts();
+        for (const ToolPortChoice::Candidate& candidate : ports)
+            qCDebug(lcPellix) << candidate.vendorId << candidate.productId;
+        name = ToolPortChoice::FirstToolPort(ports);
+        if (!name.isEmpty())
+            qCDebug(lcPellix) << name;
+    }
+    if (name.isEmpty()) {
+        qCDebug(lcPellix) << "连接设备失败";
+        return false;
+    }
+
+    port->setPortName(name);
+    port->setBaudRate(QSerialPort::Baud115200, QSerialPort::AllDirections);
+    port->setDataBits(QSerialPort::Data8);
+    port->setParity(QSerialPort::NoParity);
+    port->setStopBits(QSerialPort::OneStop);
+    port->setFlowControl(QSerialPort::NoFlowControl);
+    if (!port->open(QIODevice::ReadWrite)) {
+        qCDebug(lcPellix) << "连接设备失败" << port->errorString();
+        return false;
+    }
+    port->setRequestToSend(true);
+    port->clear(QSerialPort::AllDirections);
+    emit Connected(connectData);
+    return true;
+}
+
+void Pellix::CloseDevice()
+{
+    if (!port->isOpen() || closing)
+        return;
+    closing = true;
+    port->close();
+    closing = false;
+}
+
+bool Pellix::IsOpen() const
+{
+    return port->isOpen() && !closing;
+}
+
+void Pellix::OnPortError(QSerialPort::SerialPortError error)
+{
+    qCDebug(lcPellix) << "端口错误" << error << port->errorString();
+    // Only a vanished device is acted on. A line that hung up reads as end of file, which the port reports as a
+    // read error; that is the same loss of the device.
+    const bool gone =
+        error == QSerialPort::ResourceError || (error == QSerialPort::ReadError && serialLineHungUp(port->handle()));
+    if (!gone || recoveryQueued)
+        return;
+    // The port is closed and reopened from the event loop, not inside its own read handler.
+    recoveryQueued = true;
+    QMetaObject::invokeMethod(this, &Pellix::RecoverPort, Qt::QueuedConnection);
+}
+
+void Pellix::RecoverPort()
+{
+    recoveryQueued = false;
+    if (!port->isOpen())
+        return;
+    CloseDevice();
+    // When the tool is really gone this attempt fails quietly and the next arrival opens the port again.
+    QThread::msleep(static_cast<unsigned long>(ScaledMs(reopenPauseMs)));
+    OpenDevice();
+}
+
+bool Pellix::IsBusy() const
+{
+    return waiting || writing;
+}
+
+QByteArray Pellix::Exchange(const QByteArray& payload, int timeoutMs)
+{
+    return SendAndWait(PackFrame(payload), timeoutMs);
+}
+
+bool Pellix::EnsureOpen()
+{
+    if (OpenDevice())
+        return true;
+    emit FeedbackMsg(tr("请先连接设备"), 1);
+    return false;
+}
+
+int Pellix::ReadVersion()
+{
+    if (waiting || !EnsureOpen())
+        return 1;
+    const QByteArray reply = Exchange(commandPayload(CmdVersion), 5000);
+    qCDebug(lcPellix) << "ReadVersion" << reply.toHex(' ');
+    if (!ToolFrame::IsAck(reply, CmdVersion))
+        return 1;
+    return ToolReply::Version(reply);
+}
+
+QString Pellix::ReadModel()
+{
+    if (waiting || !EnsureOpen())
+        return {};
+    return ToolReply::Text(Exchange(commandPayload(CmdModel), 3000));
+}
+
+bool Pellix::ReadIdentity(QString& first, QString& second)
+{
+    if (waiting || !EnsureOpen())
+        return false;
+    const QByteArray reply = Exchange(commandPayload(CmdIdentity), 5000);
+    qCDebug(lcPellix) << "ReadIdentity" << reply.toHex(' ');
+    if (!ToolFrame::IsAck(reply, CmdIdentity))
+        return false;
+    if (ToolReply::IdentityFields(reply, first, second))
+        qCDebug(lcPellix) << first << second;
+    return true;
+}
+
+QList<InstalledSoftware> Pellix::ReadSoftwareList(bool newNames)
+{
+    if (waiting || !EnsureOpen())
+        return {};
+    const QByteArray reply = Exchange(commandPayload(CmdSoftwareList), 3000);
+    if (!ToolFrame::IsAck(reply, CmdSoftwareList)) {
+        qCDebug(lcPellix) << "读软件信息失败";
+        return {};
+    }
+    return ToolReply::SoftwareList(reply, newNames);
+}
+
+bool Pellix::QueryEncrypted()
+{
+    if (waiting)
+        return false;
+    return ToolFrame::IsAck(Exchange(addressPayload(CmdQuery, flashAddress), 1000), CmdQuery);
+}
+
+void Pellix::QueryTool()
+{
+    if (waiting || !EnsureOpen())
+        return;
+    const QByteArray reply = Exchange(commandPayload(CmdQuery), 3000);
+    qCDebug(lcPellix) << "QueryTool" << reply.toHex(' ');
+}
+
+void Pellix::SyncTime(const QString& time)
+{
+    if (waiting || !EnsureOpen())
+        return;
+    QByteArray payload = commandPayload(CmdSyncTime);
+    if (time.isEmpty())
+        payload += QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd-hh-mm-ss")).toUtf8();
+    else
+        payload += time.toUtf8();
+    const QByteArray reply = Exchange(payload, 3000);
+    qCDebug(lcPellix) << "SyncTime" << reply.toHex(' ');
+}
+
+void Pellix::UnistallApp(char appId)
+{
+    if (waiting)
+        return;
+    QByteArray payload = commandPayload(CmdUninstall);
+    payload.append(appId);
+    const QByteArray reply = Exchange(payload, 3000);
+    qCDebug(lcPellix) << "UnistallApp" << reply.toHex(' ');
+}
+
+bool Pellix::EraseFlash(uint address)
+{
+    if (waiting || !EnsureOpen())
+        return false;
+    emit FeedbackMsg(tr("正在擦除,请等候..."), 0);
+    const QByteArray reply = Exchange(addressPayload(CmdErase, address), 80000);
+    qCDebug(lcPellix) << "EraseFlash" << reply.toHex(' ');
+    return ToolFrame::IsAck(reply, CmdErase);
+}
+
+void Pellix::WriteInstallRecord()
+{
+    if (waiting)
+        return;
+    const int appId = AppAddressTable::AppIdOf(flashAddress);
+    if (appId == 0 || image.size() < 16)
+        return;
+    QByteArray payload = commandPayload(CmdInstallRecord);
+    payload += "ID" + QByteArray::number(appId) + '|';
+    payload += image.mid(image.size() - 16, 4);
+    if (ToolFrame::IsAck(Exchange(payload, 3000), CmdInstallRecord))
+        emit FeedbackMsg(tr("安装软件成功"), 0);
+    else
+        emit FeedbackMsg(tr("安装软件失败"), 1);
+}
+
+void Pellix::ActivateApp()
+{
+    if (waiting)
+        return;
+    if (ToolFrame::IsAck(Exchange(addressPayload(CmdActivate, flashAddress), 3000), CmdActivate))
+        emit FeedbackMsg(tr("安装软件成功"), 0);
+    else
+        emit FeedbackMsg(tr("安装软件失败"), 1);
+}
+
+void Pellix::FinishBootUpdate()
+{
+    if (waiting || !EnsureOpen())
+        return;
+    const QByteArray payload = addressPayload(CmdFinishBoot, bootAddress);
+    const QByteArray reply = Exchange(payload, 3000);
+    qCDebug(lcPellix) << payload.mid(1).toHex(' ') << reply.toHex(' ');
+}
+
+bool Pellix::WriteBlocks(bool show)
+{
+    if (waiting)
+        return false;
+    // One exchange per block, in a loop whose depth does not grow with the image.
+    for (;;) {
+        const qint64 offset = static_cast<qint64>(packIndex) * ToolFrame::BlockSize;
+        const QByteArray data =
+            offset < image.size() ? image.mid(static_cast<int>(offset), ToolFrame::BlockSize) : QByteArray();
+        if (data.isEmpty()) {
+            qCDebug(lcPellix) << "写入完毕";
+            emit FeedbackMsg(tr("烧写成功"), 0);
+            return true;
+        }
+
+        QByteArray payload = commandPayload(CmdBlock);
+        ToolFrame::AppendLe32(payload, flashAddress + static_cast<uint>(offset));
+        ToolFrame::AppendLe16(payload, static_cast<quint16>(packIndex & 0xFFFF));
+        payload += data;
+        ToolFrame::AppendLe16(payload, static_cast<quint16>(ToolFrame::ByteSum(data) & 0xFFFF));
+        qCDebug(lcPellix) << QStringLiteral("长度%1").arg(payload.size());
+
+        const QByteArray reply = Exchange(payload, 3000);
+        if (!ToolFrame::IsAck(reply, CmdBlock)) {
+            qCDebug(lcPellix) << "烧写校验错误,非802C" << reply.mid(5, 2).toHex(' ');
+            emit FeedbackMsg(tr("烧写失败"), 1);
+            return false;
+        }
+        ++packIndex;
+        emit Progress(static_cast<uint>(packCount), static_cast<uint>(packIndex), show);
+    }
+}
+
+bool Pellix::AcceptImage(const QByteArray& data)
+{
+    if (data.size() >= 16)
+        return true;
+    emit FeedbackMsg(tr("文件太短,不能烧写"), 1);
+    return false;
+}
+
+void Pellix::StartWrite(uint address, const QByteArray& data)
+{
+    packIndex = 0;
+    image = data;
+    flashAddress = address;
+    packCount = static_cast<int>((static_cast<qint64>(data.size()) + ToolFrame::BlockSize - 1) / ToolFrame::BlockSize);
+}
+
+void Pellix::BurnApp(uint address, const QByteArray& data)
+{
+    if (IsBusy()) {
+        qCDebug(lcPellix) << "烧写进行中,新的烧写被拒绝";
+        return;
+    }
+    if (!AcceptImage(data))
+        return;
+    writing = true;
+    auto done = qScopeGuard([this] { writing = false; });
+
+    if (!EraseFlash(address)) {
+        emit FeedbackMsg(tr("擦除失败,终止安装"), 1);
+        return;
+    }
+    StartWrite(address, data);
+    emit FeedbackMsg(tr("烧写中,请保持设备连接"), 0);
+    if (!WriteBlocks(true))
+        return;
+    WriteInstallRecord();
+    ActivateApp();
+}
+
+void Pellix::UpdateBoot(uint address, const QByteArray& data)
+{
+    if (IsBusy()) {
+        qCDebug(lcPellix) << "烧写进行中,新的烧写被拒绝";
+        return;
+    }
+    if (!AcceptImage(data))
+        return;
+    writing = true;
+    auto done = qScopeGuard([this] { writing = false; });
+
+    if (!EraseFlash(address)) {
+        emit FeedbackMsg(tr("擦除失败,更新被终止"), 1);
+        return;
+    }
+    StartWrite(address, data);
+    emit FeedbackMsg(tr("更新中,请保持设备连接"), 0);
+    if (WriteBlocks(false))
+        FinishBootUpdate();
+}

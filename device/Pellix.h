@@ -1,0 +1,99 @@
+#pragma once
+
+#include "InstalledSoftware.h"
+
+#include <QByteArray>
+#include <QList>
+#include <QObject>
+#include <QSerialPort>
+#include <QString>
+
+// The Pellix tool on its USB serial port: the port, the frame exchange and one operation per tool command.
+// Everything runs on the GUI thread; a command waits for its reply in a nested event loop, so windows stay live.
+//
+// One command at a time: while a command waits for its reply, another command on this object is refused at once
+// with its failure result, and a second flash write cannot start while one runs.
+class Pellix : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit Pellix(QObject* parent = nullptr);
+    ~Pellix() override;
+
+    // The request frame around `payload`; also written in hexadecimal to the debug output.
+    static QByteArray PackFrame(const QByteArray& payload);
+    // Writes `frame` and waits for one reply; empty on time-out, when the port is closed or while another
+    // command waits.
+    QByteArray SendAndWait(const QByteArray& frame, int timeoutMs);
+
+    bool OpenDevice();
+    void CloseDevice();
+    bool IsOpen() const;
+
+    int ReadVersion();
+    QString ReadModel();
+    bool ReadIdentity(QString& first, QString& second);
+    QList<InstalledSoftware> ReadSoftwareList(bool newNames);
+    bool QueryEncrypted();
+    void QueryTool();
+    void SyncTime(const QString& time);
+    void UnistallApp(char appId);
+    bool EraseFlash(uint address);
+    void WriteInstallRecord();
+    void ActivateApp();
+    void FinishBootUpdate();
+
+    bool WriteBlocks(bool show);
+    void BurnApp(uint address, const QByteArray& image);
+    void UpdateBoot(uint address, const QByteArray& image);
+
+    // Whether a command waits for its reply or a flash write runs.
+    bool IsBusy() const;
+
+    int PackIndex() const { return packIndex; }
+    int PackCount() const { return packCount; }
+    uint FlashAddress() const { return flashAddress; }
+
+    // Test seam: every time-out, the reply tail and the pause before a reopen are multiplied by `factor`.
+    static void SetTimeScale(double factor);
+    static int ScaledMs(int ms);
+
+signals:
+    void WriteFinish();
+    void Error();
+    void WriteSNFinish(QString sSN, bool bSuccess);
+    void FeedbackMsg(QString sMsg, int nStatus = 0);
+    void ShowType(QString sType);
+    void Progress(uint total, uint current, bool show = true);
+    void Connected(QByteArray data);
+    void SendPackSuccess();
+    void TimeOut();
+    void ShowPrint(QString sText);
+
+public slots:
+    void OnPortError(QSerialPort::SerialPortError error);
+
+private:
+    // Sends `payload` and returns the reply, or an empty reply at once while another command waits.
+    QByteArray Exchange(const QByteArray& payload, int timeoutMs);
+    // Opens the port for a command that needs it; reports "请先连接设备" when that fails.
+    bool EnsureOpen();
+    // Refuses a flash write that cannot carry its install record, before anything is erased.
+    bool AcceptImage(const QByteArray& image);
+    void StartWrite(uint address, const QByteArray& image);
+    // Closes the port after the device went away, pauses and tries to open it again.
+    void RecoverPort();
+
+    QSerialPort* port;
+    int packIndex;
+    uint flashAddress;
+    int packCount;
+    QByteArray connectData;
+    QByteArray image;
+
+    bool waiting = false;
+    bool writing = false;
+    bool recoveryQueued = false;
+    bool closing = false;
+};

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QByteArray>
+
+// The tool's frame layout: header A5 5A 00, a 16-bit little-endian payload length, the payload, a 32-bit
+// little-endian byte sum over the length bytes and the payload, and CR LF. Plain functions, no port.
+class ToolFrame
+{
+public:
+    static constexpr int HeaderSize = 5; // header and length field
+    static constexpr int Overhead = 11;  // header, length, check sum and CR LF around the payload
+    static constexpr int BlockSize = 2048;
+
+    // The request frame that carries `payload`.
+    static QByteArray Pack(const QByteArray& payload);
+
+    // The byte sum of `bytes` as unsigned values, in a 32-bit unsigned accumulator.
+    static quint32 ByteSum(const QByteArray& bytes);
+
+    // Whether `reply` acknowledges `command`: its bytes 5 and 6 are 0x80 and the command.
+    static bool IsAck(const QByteArray& reply, quint8 command);
+
+    // The reply's length field read as a signed 16-bit number; 0 when the reply is shorter than 5 bytes.
+    static int ReplyLength(const QByteArray& reply);
+
+    // The reply data: the L-2 bytes from offset 7, never more than were received, none when L-2 is not positive.
+    static QByteArray ReplyData(const QByteArray& reply);
+
+    // Length of the complete reply at the start of `buffer`, 0 while it is incomplete. The reply is complete
+    // when the bytes its length field promises have arrived and are followed by CR LF; a CR LF earlier in the
+    // data does not end it. When the length field cannot describe what arrived (under 2, or the promised end
+    // is not CR LF), the reply ends at a CR LF at the end of the buffer.
+    static int CompleteLength(const QByteArray& buffer);
+
+    // Little-endian field helpers.
+    static void AppendLe16(QByteArray& out, quint16 value);
+    static void AppendLe32(QByteArray& out, quint32 value);
+    static quint16 Le16(const QByteArray& bytes, int offset);
+    static quint32 Le32(const QByteArray& bytes, int offset);
+};

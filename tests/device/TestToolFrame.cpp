@@ -1,0 +1,134 @@
+// The frame codec: request frames, the acknowledgement test, reply data and the end of a reply.
+
+#include "ToolFrame.h"
+
+#include <QTest>
+
+class TestToolFrame : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void pack_data();
+    void pack();
+    void lengthFieldWrapsAt65536();
+    void blockSumOfFullBlock();
+    void isAck_data();
+    void isAck();
+    void replyData_data();
+    void replyData();
+    void completeLength_data();
+    void completeLength();
+};
+
+static QByteArray hex(const char* text)
+{
+    return QByteArray::fromHex(QByteArray(text).replace(' ', ""));
+}
+
+void TestToolFrame::pack_data()
+{
+    QTest::addColumn<QByteArray>("payload");
+    QTest::addColumn<QByteArray>("frame");
+    QTest::newRow("one byte") << hex("10") << hex("a5 5a 00 01 00 10 11 00 00 00 0d 0a");
+    QTest::newRow("empty") << QByteArray() << hex("a5 5a 00 00 00 00 00 00 00 0d 0a");
+    QTest::newRow("unsigned sum") << hex("ff") << hex("a5 5a 00 01 00 ff 00 01 00 00 0d 0a");
+    QTest::newRow("boot finish") << hex("40 00 00 42 00") << hex("a5 5a 00 05 00 40 00 00 42 00 87 00 00 00 0d 0a");
+    QTest::newRow("300 bytes") << QByteArray(300, '\x01')
+                               << hex("a5 5a 00 2c 01") + QByteArray(300, '\x01') + hex("59 01 00 00 0d 0a");
+}
+
+void TestToolFrame::pack()
+{
+    QFETCH(QByteArray, payload);
+    QFETCH(QByteArray, frame);
+    QCOMPARE(ToolFrame::Pack(payload).toHex(' '), frame.toHex(' '));
+    QCOMPARE(ToolFrame::Pack(payload).size(), payload.size() + ToolFrame::Overhead);
+}
+
+void TestToolFrame::lengthFieldWrapsAt65536()
+{
+    const QByteArray frame = ToolFrame::Pack(QByteArray(65537, '\0'));
+    QCOMPARE(frame.mid(3, 2), hex("01 00"));
+    QCOMPARE(ToolFrame::Le32(frame, 5 + 65537), quint32(1));
+}
+
+void TestToolFrame::blockSumOfFullBlock()
+{
+    const quint32 sum = ToolFrame::ByteSum(QByteArray(2048, '\xFF'));
+    QCOMPARE(sum, quint32(522240));
+    QCOMPARE(sum & 0xFFFF, quint32(0xF800));
+}
+
+void TestToolFrame::isAck_data()
+{
+    QTest::addColumn<QByteArray>("reply");
+    QTest::addColumn<int>("command");
+    QTest::addColumn<bool>("ack");
+    QTest::newRow("ack") << hex("a5 5a 00 02 00 80 2c 00 00 00 00 0d 0a") << 0x2C << true;
+    QTest::newRow("seven bytes") << hex("a5 5a 00 02 00 80 2c") << 0x2C << true;
+    QTest::newRow("six bytes") << hex("a5 5a 00 02 00 80") << 0x2C << false;
+    QTest::newRow("empty") << QByteArray() << 0x10 << false;
+    QTest::newRow("other command") << hex("a5 5a 00 02 00 80 2d 00 00 00 00 0d 0a") << 0x2C << false;
+    QTest::newRow("refusal") << hex("a5 5a 00 03 00 7f 2c 05 00 00 00 00 0d 0a") << 0x2C << false;
+    QTest::newRow("header not checked") << hex("00 00 00 02 00 80 10") << 0x10 << true;
+}
+
+void TestToolFrame::isAck()
+{
+    QFETCH(QByteArray, reply);
+    QFETCH(int, command);
+    QTEST(ToolFrame::IsAck(reply, static_cast<quint8>(command)), "ack");
+}
+
+void TestToolFrame::replyData_data()
+{
+    QTest::addColumn<QByteArray>("reply");
+    QTest::addColumn<QByteArray>("data");
+    QTest::newRow("version") << hex("a5 5a 00 07 00 80 10 56 32 2e 30 35 b2 01 00 00 0d 0a") << QByteArray("V2.05");
+    QTest::newRow("no data") << hex("a5 5a 00 02 00 80 2c ae 00 00 00 0d 0a") << QByteArray();
+    QTest::newRow("short: as far as received") << hex("a5 5a 00 0a 00 80 11 41 42") << QByteArray("AB");
+    QTest::newRow("length 1") << hex("a5 5a 00 01 00 80 11 41 42") << QByteArray();
+    QTest::newRow("negative length") << hex("a5 5a 00 ff ff 80 11 41 42") << QByteArray();
+    QTest::newRow("0x8000 is negative") << hex("a5 5a 00 00 80 80 11 41 42") << QByteArray();
+    QTest::newRow("under five bytes") << hex("a5 5a 00 07") << QByteArray();
+}
+
+void TestToolFrame::replyData()
+{
+    QFETCH(QByteArray, reply);
+    QTEST(ToolFrame::ReplyData(reply), "data");
+}
+
+void TestToolFrame::completeLength_data()
+{
+    QTest::addColumn<QByteArray>("buffer");
+    QTest::addColumn<int>("length");
+    const QByteArray ack = hex("a5 5a 00 02 00 80 2c ae 00 00 00 0d 0a");
+    const QByteArray model = hex("a5 5a 00 08 00 80 11 50 58 2d 32 30 30 00 00 00 00 0d 0a");
+    const QByteArray crlfInData = hex("a5 5a 00 06 00 80 11 41 0d 0a 42 00 00 00 00 0d 0a");
+
+    QTest::newRow("complete") << ack << ack.size();
+    QTest::newRow("extra bytes after the frame") << ack + hex("a5 5a 00 02") << ack.size();
+    QTest::newRow("first piece") << ack.left(6) << 0;
+    QTest::newRow("split right after CR") << ack.left(ack.size() - 1) << 0;
+    QTest::newRow("CR LF inside data, partial") << crlfInData.left(10) << 0;
+    QTest::newRow("CR LF inside data, whole") << crlfInData << crlfInData.size();
+    QTest::newRow("model") << model << model.size();
+    QTest::newRow("promises more, ends with CR LF") << model.left(10) + "\r\n" << 0;
+    QTest::newRow("length too small, ends with CR LF") << hex("a5 5a 00 02 00 7f 2c 05 09 00 00 00 0d 0a") << 14;
+    QTest::newRow("length too small, no CR LF yet") << hex("a5 5a 00 02 00 7f 2c 05 09 00 00 00") << 0;
+    QTest::newRow("negative length, ends with CR LF") << hex("a5 5a 00 ff ff 7f 2c 0d 0a") << 9;
+    QTest::newRow("only CR LF") << QByteArray("\r\n") << 2;
+    QTest::newRow("under five bytes") << hex("a5 5a 00") << 0;
+    QTest::newRow("empty") << QByteArray() << 0;
+}
+
+void TestToolFrame::completeLength()
+{
+    QFETCH(QByteArray, buffer);
+    QTEST(ToolFrame::CompleteLength(buffer), "length");
+}
+
+QTEST_APPLESS_MAIN(TestToolFrame)
+#include "TestToolFrame.moc"
