@@ -28,8 +28,7 @@ AesCbcCipher::AesCbcCipher(int bits, bool legacy, int kdfIterations)
     , m_bits(bits)
     , m_legacy(legacy)
     , m_kdfIterations(kdfIterations < 1 ? 1 : kdfIterations)
-{
-}
+{}
 
 bool AesCbcCipher::deriveKey(const uint8_t* password, size_t n, const uint8_t*)
 {
@@ -99,8 +98,8 @@ bool AesCbcCipher::encryptPage(uint8_t* page, size_t n, uint32_t pgno)
     // Default layout: the header fields 16..23 stay readable; their ciphertext is kept in bytes 8..15.
     uint8_t plainHeader[8];
     std::memcpy(plainHeader, page + 16, 8);
-    if (!m_crypto.aesCbc(true, key.data(), key.size(), iv.data(), page, 16)
-        || !m_crypto.aesCbc(true, key.data(), key.size(), iv.data(), page + 16, n - 16))
+    if (!m_crypto.aesCbc(true, key.data(), key.size(), iv.data(), page, 16) ||
+        !m_crypto.aesCbc(true, key.data(), key.size(), iv.data(), page + 16, n - 16))
         return false;
     std::memcpy(page + 8, page + 16, 8);
     std::memcpy(page + 16, plainHeader, 8);

@@ -13,8 +13,7 @@ ChaCha20Cipher::ChaCha20Cipher(bool legacy, int kdfIterations)
     : PageCipher(ChaCha20)
     , m_legacy(legacy)
     , m_kdfIterations(kdfIterations < 1 ? 1 : kdfIterations)
-{
-}
+{}
 
 bool ChaCha20Cipher::deriveKey(const uint8_t* password, size_t n, const uint8_t* salt)
 {
@@ -63,8 +62,8 @@ bool ChaCha20Cipher::decryptPage(uint8_t* page, size_t n, uint32_t pgno)
     uint8_t otk[64];
     uint32_t counter = 0;
     uint8_t tag[TagSize];
-    if (!oneTimeKey(nonce, pgno, otk, counter) || !m_crypto.poly1305(otk, page, bodyEnd + NonceSize, tag)
-        || !equalTags(tag, page + bodyEnd + NonceSize, TagSize))
+    if (!oneTimeKey(nonce, pgno, otk, counter) || !m_crypto.poly1305(otk, page, bodyEnd + NonceSize, tag) ||
+        !equalTags(tag, page + bodyEnd + NonceSize, TagSize))
         return false;
     const size_t off = pgno == 1 && !m_legacy ? 24 : 0;
     if (!m_crypto.chacha20Xor(otk + 32, nonce, counter + 1, page + off, bodyEnd - off))

@@ -141,8 +141,8 @@ int ioFileControl(sqlite3_file* f, int op, void* arg)
                 refusal = "WAL mode is not available on an encrypted database";
             else if (pragmaIs(name, "temp_store") && value && !pragmaIs(value, "2") && !pragmaIs(value, "memory"))
                 refusal = "temporary tables of an encrypted database stay in memory";
-            else if (pragmaIs(name, "page_size") && value && file->pageSize != 0
-                     && std::strtoul(value, nullptr, 10) != file->pageSize)
+            else if (pragmaIs(name, "page_size") && value && file->pageSize != 0 &&
+                     std::strtoul(value, nullptr, 10) != file->pageSize)
                 refusal = "the page size of an encrypted database cannot be changed";
             if (refusal) {
                 a[0] = sqlite3_mprintf("%s", refusal);
@@ -354,8 +354,7 @@ CodecFile* mainFileOf(sqlite3* db)
     if (!db)
         return nullptr;
     sqlite3_file* f = nullptr;
-    if (sqlite3_file_control(db, "main", SQLITE_FCNTL_FILE_POINTER, &f) != SQLITE_OK || !f
-        || f->pMethods != &ioMethods)
+    if (sqlite3_file_control(db, "main", SQLITE_FCNTL_FILE_POINTER, &f) != SQLITE_OK || !f || f->pMethods != &ioMethods)
         return nullptr;
     return fileOf(f);
 }
@@ -532,8 +531,8 @@ int rewriteFile(sqlite3* db, CodecFile* file, const std::shared_ptr<PageCipher>&
         const uint32_t oldPageSize = oldCipher ? file->pageSize : plainPageSize(path);
         // A legacy layout hides the page size; VACUUM INTO keeps the old one.
         newPageSize = cipher && cipher->legacy() ? oldPageSize : plainPageSize(temporary);
-        if (newPageSize == 0 || oldPageSize == 0
-            || !advanceChangeCounter(path, oldCipher, oldPageSize, temporary, cipher.get(), newPageSize))
+        if (newPageSize == 0 || oldPageSize == 0 ||
+            !advanceChangeCounter(path, oldCipher, oldPageSize, temporary, cipher.get(), newPageSize))
             rc = SQLITE_IOERR;
     }
     struct stat info;

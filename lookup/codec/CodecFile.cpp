@@ -10,8 +10,7 @@ CodecFile::CodecFile(sqlite3_vfs* base, Kind kind, const char* name, int flags)
     , m_name(name)
     , m_path(name ? name : "")
     , m_flags(flags)
-{
-}
+{}
 
 CodecFile::~CodecFile()
 {

@@ -61,18 +61,17 @@ Bytes pbkdf2Sha256(const uint8_t* password, size_t n, const uint8_t* salt, size_
                    size_t outLen)
 {
     Bytes out(outLen);
-    if (PKCS5_PBKDF2_HMAC(reinterpret_cast<const char*>(password), int(n), salt, int(saltLen), iterations,
-                          EVP_sha256(), int(outLen), out.data()) != 1)
+    if (PKCS5_PBKDF2_HMAC(reinterpret_cast<const char*>(password), int(n), salt, int(saltLen), iterations, EVP_sha256(),
+                          int(outLen), out.data()) != 1)
         out.clear();
     return out;
 }
 
-Bytes pbkdf2Sha1(const uint8_t* password, size_t n, const uint8_t* salt, size_t saltLen, int iterations,
-                 size_t outLen)
+Bytes pbkdf2Sha1(const uint8_t* password, size_t n, const uint8_t* salt, size_t saltLen, int iterations, size_t outLen)
 {
     Bytes out(outLen);
-    if (PKCS5_PBKDF2_HMAC(reinterpret_cast<const char*>(password), int(n), salt, int(saltLen), iterations,
-                          EVP_sha1(), int(outLen), out.data()) != 1)
+    if (PKCS5_PBKDF2_HMAC(reinterpret_cast<const char*>(password), int(n), salt, int(saltLen), iterations, EVP_sha1(),
+                          int(outLen), out.data()) != 1)
         out.clear();
     return out;
 }
@@ -117,8 +116,7 @@ struct CryptoContext::State
 
 CryptoContext::CryptoContext()
     : d(new State)
-{
-}
+{}
 
 CryptoContext::~CryptoContext() = default;
 
@@ -137,8 +135,8 @@ bool CryptoContext::chacha20Xor(const uint8_t key[32], const uint8_t nonce[12], 
         writeLe32(iv, counter);
         std::memcpy(iv + 4, nonce, 12);
         int outLen = 0;
-        if (EVP_EncryptInit_ex2(d->cipher, algorithms().chacha20, key, iv, nullptr) != 1
-            || EVP_EncryptUpdate(d->cipher, data, &outLen, data, int(run)) != 1)
+        if (EVP_EncryptInit_ex2(d->cipher, algorithms().chacha20, key, iv, nullptr) != 1 ||
+            EVP_EncryptUpdate(d->cipher, data, &outLen, data, int(run)) != 1)
             return false;
         data += run;
         n -= run;
@@ -150,9 +148,9 @@ bool CryptoContext::chacha20Xor(const uint8_t key[32], const uint8_t nonce[12], 
 bool CryptoContext::poly1305(const uint8_t key[32], const uint8_t* data, size_t n, uint8_t tag[16])
 {
     size_t outLen = 0;
-    return d->poly1305 && EVP_MAC_init(d->poly1305, key, 32, nullptr) == 1
-           && EVP_MAC_update(d->poly1305, data, n) == 1 && EVP_MAC_final(d->poly1305, tag, &outLen, 16) == 1
-           && outLen == 16;
+    return d->poly1305 && EVP_MAC_init(d->poly1305, key, 32, nullptr) == 1 &&
+           EVP_MAC_update(d->poly1305, data, n) == 1 && EVP_MAC_final(d->poly1305, tag, &outLen, 16) == 1 &&
+           outLen == 16;
 }
 
 bool CryptoContext::hmacSha1(const uint8_t* key, size_t keyLen, const uint8_t* a, size_t aLen, const uint8_t* b,
@@ -164,8 +162,8 @@ bool CryptoContext::hmacSha1(const uint8_t* key, size_t keyLen, const uint8_t* a
     OSSL_PARAM params[] = {OSSL_PARAM_construct_utf8_string(OSSL_MAC_PARAM_DIGEST, digestName, 0),
                            OSSL_PARAM_construct_end()};
     size_t outLen = 0;
-    return EVP_MAC_init(d->hmac, key, keyLen, params) == 1 && EVP_MAC_update(d->hmac, a, aLen) == 1
-           && EVP_MAC_update(d->hmac, b, bLen) == 1 && EVP_MAC_final(d->hmac, out, &outLen, 20) == 1 && outLen == 20;
+    return EVP_MAC_init(d->hmac, key, keyLen, params) == 1 && EVP_MAC_update(d->hmac, a, aLen) == 1 &&
+           EVP_MAC_update(d->hmac, b, bLen) == 1 && EVP_MAC_final(d->hmac, out, &outLen, 20) == 1 && outLen == 20;
 }
 
 bool CryptoContext::aesCbc(bool encrypt, const uint8_t* key, size_t keyLen, const uint8_t iv[16], uint8_t* data,

@@ -19,8 +19,7 @@ Bytes md5(const uint8_t* data, size_t n);
 Bytes sha256(const uint8_t* data, size_t n);
 Bytes pbkdf2Sha256(const uint8_t* password, size_t n, const uint8_t* salt, size_t saltLen, int iterations,
                    size_t outLen);
-Bytes pbkdf2Sha1(const uint8_t* password, size_t n, const uint8_t* salt, size_t saltLen, int iterations,
-                 size_t outLen);
+Bytes pbkdf2Sha1(const uint8_t* password, size_t n, const uint8_t* salt, size_t saltLen, int iterations, size_t outLen);
 
 // RC4 of `data` in place.
 void rc4(const uint8_t* key, size_t keyLen, uint8_t* data, size_t n);

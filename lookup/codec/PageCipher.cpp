@@ -26,8 +26,8 @@ std::shared_ptr<PageCipher> PageCipher::create(const CipherSettings& s)
 bool PageCipher::plausibleHeader(const uint8_t* page, size_t n)
 {
     const size_t pageSize = page[16] == 0 && page[17] == 1 ? 65536 : size_t(page[16]) << 8 | page[17];
-    return pageSize == n && page[18] >= 1 && page[18] <= 2 && page[19] >= 1 && page[19] <= 2 && page[20] < 255
-           && page[21] == 64 && page[22] == 32 && page[23] == 32;
+    return pageSize == n && page[18] >= 1 && page[18] <= 2 && page[19] >= 1 && page[19] <= 2 && page[20] < 255 &&
+           page[21] == 64 && page[22] == 32 && page[23] == 32;
 }
 
 const uint8_t* PageCipher::fileMagic()

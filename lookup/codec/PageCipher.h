@@ -46,8 +46,7 @@ public:
 protected:
     explicit PageCipher(int id)
         : m_id(id)
-    {
-    }
+    {}
 
     int m_id;
     uint8_t m_salt[SaltSize] = {};

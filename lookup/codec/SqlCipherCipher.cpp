@@ -20,8 +20,7 @@ SqlCipherCipher::SqlCipherCipher(const CipherSettings& s)
     , m_hmacUse(s.sqlcipherHmacUse != 0)
     , m_hmacPgno(s.sqlcipherHmacPgno)
     , m_hmacSaltMask(uint8_t(s.sqlcipherHmacSaltMask))
-{
-}
+{}
 
 int SqlCipherCipher::reserve() const
 {
@@ -107,7 +106,8 @@ bool SqlCipherCipher::decryptPage(uint8_t* page, size_t n, uint32_t pgno)
     }
     if (m_hmacUse) {
         uint8_t mac[HmacSize];
-        if (!pageHmac(page + off, dataEnd - off + IvSize, pgno, mac) || !equalTags(mac, page + dataEnd + IvSize, HmacSize))
+        if (!pageHmac(page + off, dataEnd - off + IvSize, pgno, mac) ||
+            !equalTags(mac, page + dataEnd + IvSize, HmacSize))
             return false;
     }
     uint8_t iv[IvSize];
