@@ -109,6 +109,8 @@ int CodecFile::readMain(uint8_t* buffer, int amount, sqlite3_int64 offset)
         return rawRead(buffer, amount, offset); // a new file before its first page is written
     m_scratch.resize(size_t(n));
     bool shortRead = false;
+    const bool multiPage = offset / n != (offset + amount - 1) / n;
+    const uint32_t firstPgno = uint32_t(offset / n + 1);
     while (amount > 0) {
         const uint32_t pgno = uint32_t(offset / n + 1);
         const sqlite3_int64 pageOffset = (offset / n) * n;
@@ -122,7 +124,9 @@ int CodecFile::readMain(uint8_t* buffer, int amount, sqlite3_int64 offset)
         } else if (rc != SQLITE_OK) {
             return rc;
         } else if (!cipher->decryptPage(page, size_t(n), pgno)) {
-            if (pgno != 1)
+            // SQLite reads page 1 of a legacy file at its default page size before the header tells it the real
+            // one, and then reads it again: the pages after the first of such a read are never used.
+            if (pgno != 1 && !(multiPage && pgno != firstPgno))
                 return SQLITE_IOERR_DATA;
             std::memset(page, 0, size_t(n));
         }
