@@ -144,8 +144,9 @@ int CodecFile::writeMain(const uint8_t* buffer, int amount, sqlite3_int64 offset
     if (keyFailed)
         return SQLITE_IOERR_WRITE;
     if (pageSize == 0) {
-        // The first page of a new file tells its page size.
-        if (offset != 0 || amount < 512 || amount > 65536 || (amount & (amount - 1)) != 0)
+        // SQLite writes whole pages: the first one written to a new file tells its page size (which need not be
+        // page 1 when a large first transaction spills its cache).
+        if (amount < 512 || amount > 65536 || (amount & (amount - 1)) != 0 || offset % amount != 0)
             return SQLITE_IOERR_WRITE;
         pageSize = uint32_t(amount);
     }

@@ -20,6 +20,8 @@ struct Algorithms
     EVP_CIPHER* aes256Cbc = EVP_CIPHER_fetch(nullptr, "AES-256-CBC", nullptr);
     EVP_MAC* poly1305 = EVP_MAC_fetch(nullptr, "POLY1305", nullptr);
     EVP_MAC* hmac = EVP_MAC_fetch(nullptr, "HMAC", nullptr);
+    EVP_MD* md5 = EVP_MD_fetch(nullptr, "MD5", nullptr);
+    EVP_MD* sha256 = EVP_MD_fetch(nullptr, "SHA256", nullptr);
 };
 
 const Algorithms& algorithms()
@@ -28,14 +30,12 @@ const Algorithms& algorithms()
     return a;
 }
 
-Bytes digest(const char* name, const uint8_t* data, size_t n)
+Bytes digest(const EVP_MD* md, const uint8_t* data, size_t n)
 {
     Bytes out(EVP_MAX_MD_SIZE);
     unsigned int len = 0;
-    EVP_MD* md = EVP_MD_fetch(nullptr, name, nullptr);
     if (!md || EVP_Digest(data, n, out.data(), &len, md, nullptr) != 1)
         len = 0;
-    EVP_MD_free(md);
     out.resize(len);
     return out;
 }
@@ -49,12 +49,12 @@ bool randomBytes(uint8_t* out, size_t n)
 
 Bytes md5(const uint8_t* data, size_t n)
 {
-    return digest("MD5", data, n);
+    return digest(algorithms().md5, data, n);
 }
 
 Bytes sha256(const uint8_t* data, size_t n)
 {
-    return digest("SHA256", data, n);
+    return digest(algorithms().sha256, data, n);
 }
 
 Bytes pbkdf2Sha256(const uint8_t* password, size_t n, const uint8_t* salt, size_t saltLen, int iterations,
@@ -103,9 +103,28 @@ bool equalTags(const uint8_t* a, const uint8_t* b, size_t n)
 
 struct CryptoContext::State
 {
+    // The cipher set up last on `cipher`; re-keying a context with the same cipher needs no new set-up (and no
+    // allocation), which matters at one call per page.
+    const EVP_CIPHER* current = nullptr;
     EVP_CIPHER_CTX* cipher = EVP_CIPHER_CTX_new();
     EVP_MAC_CTX* poly1305 = algorithms().poly1305 ? EVP_MAC_CTX_new(algorithms().poly1305) : nullptr;
     EVP_MAC_CTX* hmac = algorithms().hmac ? EVP_MAC_CTX_new(algorithms().hmac) : nullptr;
+    bool select(const EVP_CIPHER* wanted, bool encrypt)
+    {
+        if (!cipher || !wanted)
+            return false;
+        if (current == wanted && currentEncrypt == encrypt)
+            return true;
+        if (EVP_CipherInit_ex2(cipher, wanted, nullptr, nullptr, encrypt ? 1 : 0, nullptr) != 1)
+            return false;
+        EVP_CIPHER_CTX_set_padding(cipher, 0);
+        current = wanted;
+        currentEncrypt = encrypt;
+        return true;
+    }
+    bool currentEncrypt = false;
+    bool hmacDigestSet = false;
+
     ~State()
     {
         EVP_CIPHER_CTX_free(cipher);
@@ -135,7 +154,7 @@ bool CryptoContext::chacha20Xor(const uint8_t key[32], const uint8_t nonce[12], 
         writeLe32(iv, counter);
         std::memcpy(iv + 4, nonce, 12);
         int outLen = 0;
-        if (EVP_EncryptInit_ex2(d->cipher, algorithms().chacha20, key, iv, nullptr) != 1 ||
+        if (!d->select(algorithms().chacha20, true) || EVP_EncryptInit_ex2(d->cipher, nullptr, key, iv, nullptr) != 1 ||
             EVP_EncryptUpdate(d->cipher, data, &outLen, data, int(run)) != 1)
             return false;
         data += run;
@@ -162,8 +181,12 @@ bool CryptoContext::hmacSha1(const uint8_t* key, size_t keyLen, const uint8_t* a
     OSSL_PARAM params[] = {OSSL_PARAM_construct_utf8_string(OSSL_MAC_PARAM_DIGEST, digestName, 0),
                            OSSL_PARAM_construct_end()};
     size_t outLen = 0;
-    return EVP_MAC_init(d->hmac, key, keyLen, params) == 1 && EVP_MAC_update(d->hmac, a, aLen) == 1 &&
-           EVP_MAC_update(d->hmac, b, bLen) == 1 && EVP_MAC_final(d->hmac, out, &outLen, 20) == 1 && outLen == 20;
+    // The digest is set once; naming it on every page would look it up again each time.
+    if (EVP_MAC_init(d->hmac, key, keyLen, d->hmacDigestSet ? nullptr : params) != 1)
+        return false;
+    d->hmacDigestSet = true;
+    return EVP_MAC_update(d->hmac, a, aLen) == 1 && EVP_MAC_update(d->hmac, b, bLen) == 1 &&
+           EVP_MAC_final(d->hmac, out, &outLen, 20) == 1 && outLen == 20;
 }
 
 bool CryptoContext::aesCbc(bool encrypt, const uint8_t* key, size_t keyLen, const uint8_t iv[16], uint8_t* data,
@@ -173,9 +196,8 @@ bool CryptoContext::aesCbc(bool encrypt, const uint8_t* key, size_t keyLen, cons
     if (!cipher || !d->cipher || n % 16 != 0)
         return false;
     int outLen = 0;
-    if (EVP_CipherInit_ex2(d->cipher, cipher, key, iv, encrypt ? 1 : 0, nullptr) != 1)
+    if (!d->select(cipher, encrypt) || EVP_CipherInit_ex2(d->cipher, nullptr, key, iv, encrypt ? 1 : 0, nullptr) != 1)
         return false;
-    EVP_CIPHER_CTX_set_padding(d->cipher, 0);
     return EVP_CipherUpdate(d->cipher, data, &outLen, data, int(n)) == 1 && size_t(outLen) == n;
 }
 
