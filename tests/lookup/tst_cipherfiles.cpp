@@ -16,6 +16,7 @@ private slots:
     void cleanup();
     void roundTrip_data();
     void roundTrip();
+    void firstTransactionSpills();
     void rekey_data();
     void rekey();
     void rekeyKeepsPermissions();
@@ -149,6 +150,22 @@ void TestCipherFiles::roundTrip()
     QSqlDatabase wrong = open(path, options, QStringLiteral("password"));
     QVERIFY(!wrong.isOpen());
     QCOMPARE(wrong.lastError().driverText(), QStringLiteral("Invalid password. Maybe cipher not match?"));
+}
+
+void TestCipherFiles::firstTransactionSpills()
+{
+    // A small page cache makes SQLite write pages of a new file before page 1.
+    const QString path = newPath();
+    {
+        QSqlDatabase db =
+            open(path, QStringLiteral("QSQLITE_USE_CIPHER=chacha20;CHACHA20_LEGACY=1"), QStringLiteral("k"));
+        QSqlQuery query(db);
+        QVERIFY(query.exec(QStringLiteral("PRAGMA cache_size=5")));
+        fill(db, 800);
+    }
+    QSqlDatabase db = open(path, QStringLiteral("QSQLITE_USE_CIPHER=chacha20;CHACHA20_LEGACY=1"), QStringLiteral("k"));
+    QVERIFY(db.isOpen());
+    QCOMPARE(countRows(db, QLatin1String(Marker)), 800);
 }
 
 void TestCipherFiles::rekey_data()
