@@ -23,10 +23,12 @@ private slots:
     void createOnEncryptedFileFails();
     void keyModesWithoutPassword();
     void noPlainTextOnDisk();
+    void journalOfKilledProcess_data();
     void journalOfKilledProcess();
     void refusedPragmas_data();
     void refusedPragmas();
     void plainFileAllowsWal();
+    void noMappedPagesOnEncryptedFile();
 
 private:
     QSqlDatabase open(const QString& path, const QString& options, const QString& password);
@@ -325,16 +327,27 @@ void TestCipherFiles::noPlainTextOnDisk()
     QCOMPARE(query.value(0).toInt(), 2);
 }
 
+void TestCipherFiles::journalOfKilledProcess_data()
+{
+    QTest::addColumn<QString>("options");
+    QTest::newRow("chacha20, 4096-byte pages") << "";
+    QTest::newRow("sqlcipher legacy, 1024-byte pages")
+        << "QSQLITE_USE_CIPHER=sqlcipher;SQLCIPHER_LEGACY=1;SQLCIPHER_KDF_ITER=50";
+    QTest::newRow("aes128cbc legacy") << "QSQLITE_USE_CIPHER=aes128cbc;AES128CBC_LEGACY=1";
+}
+
 void TestCipherFiles::journalOfKilledProcess()
 {
+    QFETCH(QString, options);
     const QString path = newPath();
     {
-        QSqlDatabase db = open(path, QString(), QStringLiteral("key"));
+        QSqlDatabase db = open(path, options, QStringLiteral("key"));
         fill(db, 500);
     }
+    const QByteArray before = contentsOf(path);
     QProcess writer;
     writer.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    writer.start(QStringLiteral(JOURNAL_WRITER), {path, QString(), QStringLiteral("key")});
+    writer.start(QStringLiteral(JOURNAL_WRITER), {path, options, QStringLiteral("key")});
     QVERIFY(writer.waitForStarted());
     QByteArray output;
     QTRY_VERIFY_WITH_TIMEOUT(
@@ -345,16 +358,18 @@ void TestCipherFiles::journalOfKilledProcess()
 
     const QString journal = path + QStringLiteral("-journal");
     QVERIFY(QFile::exists(journal));
-    QVERIFY(QFileInfo(journal).size() > 4096);
+    QVERIFY(QFileInfo(journal).size() > 8192);
     QVERIFY(!contentsOf(journal).contains(Marker));
     QVERIFY(!contentsOf(path).contains(Marker));
+    // The writer's small cache spilled changed pages into the file: only the journal can restore it.
+    QVERIFY(contentsOf(path) != before);
 
     // A wrong key must not roll the journal back, nor discard it.
-    QSqlDatabase wrong = open(path, QString(), QStringLiteral("other"));
+    QSqlDatabase wrong = open(path, options, QStringLiteral("other"));
     QVERIFY(!wrong.isOpen());
     QVERIFY(QFile::exists(journal));
 
-    QSqlDatabase db = open(path, QString(), QStringLiteral("key"));
+    QSqlDatabase db = open(path, options, QStringLiteral("key"));
     QVERIFY2(db.isOpen(), qPrintable(db.lastError().text()));
     QCOMPARE(countRows(db, QLatin1String(Marker)), 500);
     QSqlQuery query(db);
@@ -400,6 +415,17 @@ void TestCipherFiles::plainFileAllowsWal()
     QCOMPARE(countRows(db), 6);
     auto* handle = *static_cast<sqlite3* const*>(db.driver()->handle().constData());
     QVERIFY(!corvane::codec::codecIsEncrypted(handle));
+}
+
+void TestCipherFiles::noMappedPagesOnEncryptedFile()
+{
+    const QString path = newPath();
+    QSqlDatabase db = open(path, QString(), QStringLiteral("key"));
+    fill(db, 200);
+    QSqlQuery query(db);
+    QVERIFY(query.exec(QStringLiteral("PRAGMA mmap_size=268435456")) && query.next());
+    QCOMPARE(query.value(0).toLongLong(), 0LL);
+    QCOMPARE(countRows(db, QLatin1String(Marker)), 200);
 }
 
 QTEST_GUILESS_MAIN(TestCipherFiles)
