@@ -424,6 +424,18 @@ int secureConnection(sqlite3* db, CodecFile* file, bool newFile)
     return sqlite3_exec(db, "PRAGMA temp_store=2", nullptr, nullptr, nullptr);
 }
 
+// Whether another connection of this process has the file open: it would go on with the old file after the
+// rewritten one is renamed over it, and its changes would be lost.
+bool sharedWithOtherConnection(CodecFile* file)
+{
+    std::lock_guard<std::mutex> lock(registryMutex);
+    for (const auto& entry : mainFiles) {
+        if (entry.second != file && entry.second->path() == file->path())
+            return true;
+    }
+    return false;
+}
+
 bool statementsRunning(sqlite3* db)
 {
     for (sqlite3_stmt* s = sqlite3_next_stmt(db, nullptr); s; s = sqlite3_next_stmt(db, s)) {
@@ -662,7 +674,8 @@ int codecRekey(sqlite3* db, const void* key, int n)
     const bool toPlain = !key || n <= 0;
     if (toPlain && !file->cipher)
         return SQLITE_OK;
-    if (!sqlite3_get_autocommit(db) || statementsRunning(db) || file->lockLevel != SQLITE_LOCK_NONE)
+    if (!sqlite3_get_autocommit(db) || statementsRunning(db) || file->lockLevel != SQLITE_LOCK_NONE ||
+        sharedWithOtherConnection(file))
         return SQLITE_BUSY;
     const sqlite3_int64 size = file->rawSize();
     if (size < 0)

@@ -20,6 +20,8 @@ private slots:
     void rekey_data();
     void rekey();
     void rekeyKeepsPermissions();
+    void rekeyReplacesStaleFile();
+    void rekeyRefusedWhileFileIsShared();
     void createOnEncryptedFileFails();
     void keyModesWithoutPassword();
     void noPlainTextOnDisk();
@@ -164,6 +166,7 @@ void TestCipherFiles::firstTransactionSpills()
         QSqlQuery query(db);
         QVERIFY(query.exec(QStringLiteral("PRAGMA cache_size=5")));
         fill(db, 800);
+        db.close();
     }
     QSqlDatabase db = open(path, QStringLiteral("QSQLITE_USE_CIPHER=chacha20;CHACHA20_LEGACY=1"), QStringLiteral("k"));
     QVERIFY(db.isOpen());
@@ -226,6 +229,7 @@ void TestCipherFiles::rekey()
         QSqlDatabase db = open(path, createOptions, createPassword);
         QVERIFY2(db.isOpen(), qPrintable(db.lastError().text()));
         fill(db, 400);
+        db.close();
     }
     {
         QSqlDatabase db = open(path, rekeyOptions, rekeyPassword);
@@ -234,6 +238,7 @@ void TestCipherFiles::rekey()
         QCOMPARE(countRows(db, QLatin1String(Marker)), 400);
         QSqlQuery query(db);
         QVERIFY(query.exec(QStringLiteral("INSERT INTO data(n, text) VALUES(1000, 'after')")));
+        db.close();
     }
     QCOMPARE(plainSqliteFile(path), plainAfter);
     QCOMPARE(contentsOf(path).contains(Marker), plainAfter);
@@ -263,14 +268,55 @@ void TestCipherFiles::rekeyKeepsPermissions()
     {
         QSqlDatabase db = open(path, QString(), QStringLiteral("one"));
         fill(db, 10);
+        db.close();
     }
     QVERIFY(QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup));
     const QFile::Permissions before = QFile::permissions(path);
     {
         QSqlDatabase db = open(path, QStringLiteral("QSQLITE_UPDATE_KEY=two"), QStringLiteral("one"));
         QVERIFY(db.isOpen());
+        db.close();
     }
     QCOMPARE(QFile::permissions(path), before);
+}
+
+void TestCipherFiles::rekeyReplacesStaleFile()
+{
+    // A rewrite cut short by a crash leaves its new file beside the old one; the next re-key starts afresh.
+    const QString path = newPath();
+    {
+        QSqlDatabase db = open(path, QString(), QStringLiteral("one"));
+        fill(db, 20);
+        db.close();
+    }
+    QFile stale(path + QStringLiteral("-rekey"));
+    QVERIFY(stale.open(QIODevice::WriteOnly));
+    stale.write(QByteArray(5000, 'z'));
+    stale.close();
+    {
+        QSqlDatabase db = open(path, QStringLiteral("QSQLITE_UPDATE_KEY=two"), QStringLiteral("one"));
+        QVERIFY(db.isOpen());
+        db.close();
+    }
+    QVERIFY(!QFile::exists(path + QStringLiteral("-rekey")));
+    QSqlDatabase db = open(path, QString(), QStringLiteral("two"));
+    QCOMPARE(countRows(db), 20);
+}
+
+void TestCipherFiles::rekeyRefusedWhileFileIsShared()
+{
+    const QString path = newPath();
+    QSqlDatabase first = open(path, QString(), QStringLiteral("one"));
+    fill(first, 20);
+    {
+        QSqlDatabase second = open(path, QStringLiteral("QSQLITE_UPDATE_KEY=two"), QStringLiteral("one"));
+        QVERIFY(second.isOpen()); // a failed re-key is not reported; the key stays
+    }
+    QSqlQuery query(first);
+    QVERIFY(query.exec(QStringLiteral("INSERT INTO data(n, text) VALUES(100, 'more')")));
+    first.close();
+    QSqlDatabase db = open(path, QString(), QStringLiteral("one"));
+    QCOMPARE(countRows(db), 21);
 }
 
 void TestCipherFiles::createOnEncryptedFileFails()
@@ -279,6 +325,7 @@ void TestCipherFiles::createOnEncryptedFileFails()
     {
         QSqlDatabase db = open(path, QString(), QStringLiteral("one"));
         fill(db, 10);
+        db.close();
     }
     const QByteArray before = contentsOf(path);
     QSqlDatabase db = open(path, QStringLiteral("QSQLITE_CREATE_KEY"), QStringLiteral("two"));
@@ -297,6 +344,7 @@ void TestCipherFiles::keyModesWithoutPassword()
         QSqlDatabase db = open(path, QStringLiteral("QSQLITE_CREATE_KEY"), QString());
         QVERIFY(db.isOpen());
         fill(db, 5);
+        db.close();
     }
     QVERIFY(plainSqliteFile(path));
     QSqlDatabase db = open(path, QStringLiteral("QSQLITE_REMOVE_KEY"), QString());
@@ -343,6 +391,7 @@ void TestCipherFiles::journalOfKilledProcess()
     {
         QSqlDatabase db = open(path, options, QStringLiteral("key"));
         fill(db, 500);
+        db.close();
     }
     const QByteArray before = contentsOf(path);
     QProcess writer;

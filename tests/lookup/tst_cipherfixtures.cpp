@@ -3,7 +3,7 @@
 #include <QtSql>
 #include <QtTest>
 
-// Files made by the reference codec and by Debian's sqlcipher command, read through the driver.
+// Files made by the maker's own tools and by Debian's sqlcipher command, read through the driver.
 class TestCipherFixtures : public QObject
 {
     Q_OBJECT
