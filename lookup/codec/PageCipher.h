@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CipherSettings.h"
+#include "CryptoContext.h"
 #include "CryptoPrimitives.h"
 
 #include <cstdint>
