@@ -434,13 +434,15 @@ int SQLiteResult::size()
 int SQLiteResult::numRowsAffected()
 {
     Q_D(const SQLiteResult);
-    return sqlite3_changes(d->connection());
+    // A result may outlive its driver; it then has no connection to ask.
+    sqlite3* connection = d->connection();
+    return connection ? sqlite3_changes(connection) : -1;
 }
 
 QVariant SQLiteResult::lastInsertId() const
 {
     Q_D(const SQLiteResult);
-    if (isActive()) {
+    if (isActive() && d->connection()) {
         const qint64 id = sqlite3_last_insert_rowid(d->connection());
         if (id)
             return id;

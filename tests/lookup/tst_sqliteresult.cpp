@@ -31,6 +31,7 @@ private slots:
     void reExecuteWithNewValues();
     void afterDriverClose();
     void prepareError();
+    void resultOutlivesDriver();
 
 private:
     QTemporaryDir m_dir;
@@ -353,6 +354,17 @@ void TestSQLiteResult::prepareError()
     QVERIFY(q.lastError().databaseText().contains(QStringLiteral("syntax error")));
     QVERIFY(!q.exec(QStringLiteral("SELECT * FROM missing")));
     QVERIFY(q.lastError().databaseText().contains(QStringLiteral("no such table")));
+}
+
+void TestSQLiteResult::resultOutlivesDriver()
+{
+    auto* driver = new SQLiteCipherDriver;
+    QVERIFY(driver->open(m_dir.filePath(QStringLiteral("own.db")), QString(), QString(), QString(), 0, QString()));
+    QSqlQuery q(driver->createResult());
+    QVERIFY(q.exec(QStringLiteral("SELECT 1")));
+    delete driver;
+    QCOMPARE(q.numRowsAffected(), -1);
+    QVERIFY(!q.lastInsertId().isValid());
 }
 
 QTEST_GUILESS_MAIN(TestSQLiteResult)
