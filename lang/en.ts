@@ -360,6 +360,68 @@
         </message>
     </context>
     <context>
+        <name>SQLiteCipherDriver</name>
+        <message>
+            <source>Error opening database</source>
+            <translation>Error opening database</translation>
+        </message>
+        <message>
+            <source>Invalid password. Maybe cipher not match?</source>
+            <translation>Invalid password. Maybe cipher not match?</translation>
+        </message>
+        <message>
+            <source>Cannot create password. Maybe it is encrypted?</source>
+            <translation>Cannot create password. Maybe it is encrypted?</translation>
+        </message>
+        <message>
+            <source>Error closing database</source>
+            <translation>Error closing database</translation>
+        </message>
+        <message>
+            <source>Unable to begin transaction</source>
+            <translation>Unable to begin transaction</translation>
+        </message>
+        <message>
+            <source>Unable to commit transaction</source>
+            <translation>Unable to commit transaction</translation>
+        </message>
+        <message>
+            <source>Unable to rollback transaction</source>
+            <translation>Unable to rollback transaction</translation>
+        </message>
+    </context>
+    <context>
+        <name>SQLiteResult</name>
+        <message>
+            <source>Unable to fetch row</source>
+            <translation>Unable to fetch row</translation>
+        </message>
+        <message>
+            <source>No query</source>
+            <translation>No query</translation>
+        </message>
+        <message>
+            <source>Unable to execute statement</source>
+            <translation>Unable to execute statement</translation>
+        </message>
+        <message>
+            <source>Unable to execute multiple statements at a time</source>
+            <translation>Unable to execute multiple statements at a time</translation>
+        </message>
+        <message>
+            <source>Unable to reset statement</source>
+            <translation>Unable to reset statement</translation>
+        </message>
+        <message>
+            <source>Parameter count mismatch</source>
+            <translation>Parameter count mismatch</translation>
+        </message>
+        <message>
+            <source>Unable to bind parameters</source>
+            <translation>Unable to bind parameters</translation>
+        </message>
+    </context>
+    <context>
         <name>SettingDlg</name>
         <message>
             <source>设置</source>

@@ -360,6 +360,68 @@
         </message>
     </context>
     <context>
+        <name>SQLiteCipherDriver</name>
+        <message>
+            <source>Error opening database</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Invalid password. Maybe cipher not match?</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Cannot create password. Maybe it is encrypted?</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Error closing database</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Unable to begin transaction</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Unable to commit transaction</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Unable to rollback transaction</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
+        <name>SQLiteResult</name>
+        <message>
+            <source>Unable to fetch row</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>No query</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Unable to execute statement</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Unable to execute multiple statements at a time</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Unable to reset statement</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Parameter count mismatch</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Unable to bind parameters</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
         <name>SettingDlg</name>
         <message>
             <source>设置</source>

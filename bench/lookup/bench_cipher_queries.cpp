@@ -1,0 +1,279 @@
+// Look-up throughput of the encrypted vehicle database against a plain copy, measured in the same run.
+//
+// A vehicle table of 400 000 rows (the `data` table's shape) is generated into a plain file, which is copied and
+// encrypted with the default cipher (chacha20). The look-up statements (grouped lists, filtered searches, LIKE
+// suggestions) then run through the driver on both files, and on the plain file through the sqlite3 command.
+// "Cold" runs every round on a new connection (an empty page cache; the system's file cache stays warm, since
+// dropping it would disturb the other users of the machine); "warm" reuses one connection.
+//
+//   bench_cipher_queries [rows] [rounds]
+
+#include "SQLiteCipherDriver.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QProcess>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QVariant>
+
+#include <cstdio>
+
+namespace {
+
+struct Statement
+{
+    QString sql;
+    QVariantList values;
+};
+
+const QString Password = QStringLiteral("bench password");
+
+QList<Statement> lookupStatements()
+{
+    const QString area = QString::fromUtf8("中国");
+    return {
+        Statement{QStringLiteral("select area from data group by area"), QVariantList{}},
+        Statement{QStringLiteral("select platform from data where area=? group by platform"), QVariantList{area}},
+        Statement{QStringLiteral("select [model] from data where area=? and [platform] = ? group by model"),
+                  QVariantList{area, QStringLiteral("Brand07")}},
+        Statement{QStringLiteral("select [year] from data where area=? and [platform] = ? and model=? group by year"),
+                  QVariantList{area, QStringLiteral("Brand07"), QStringLiteral("Model07-03")}},
+        Statement{QStringLiteral(
+                      "select [dev] from data where area=? and [platform] = ? and model=? and year=? group by dev"),
+                  QVariantList{area, QStringLiteral("Brand07"), QStringLiteral("Model07-03"), QStringLiteral("2015")}},
+        Statement{QStringLiteral("select * from data where area=? and platform=? and model =? and year=? and dev=? "
+                                 "order by platform,Model"),
+                  QVariantList{area, QStringLiteral("Brand07"), QStringLiteral("Model07-03"), QStringLiteral("2015"),
+                               QStringLiteral("T2")}},
+        Statement{QStringLiteral("select printingnumber from data where [area] = ? and printingnumber like ? limit 50"),
+                  QVariantList{area, QStringLiteral("PN-12%")}},
+        Statement{QStringLiteral("select partnumber from data where  area = ? and partnumber like ? limit 50"),
+                  QVariantList{area, QStringLiteral("%77A%")}},
+        Statement{QStringLiteral("select dev from data where (printingnumber = ? or partnumber=?) and area=? limit 50"),
+                  QVariantList{QStringLiteral("PN-123456"), QStringLiteral("PN-123456"), area}},
+        Statement{
+            QStringLiteral(
+                "select * from data where (printingnumber = ? or partnumber=?) and area=?  order by Platform,Model"),
+            QVariantList{QStringLiteral("PN-123456"), QStringLiteral("PN-123456"), area}},
+        Statement{QStringLiteral("select platform from data group by platform"), QVariantList{}},
+        Statement{QStringLiteral("select [model] from data where platform=? group by model"),
+                  QVariantList{QStringLiteral("Brand31")}},
+    };
+}
+
+QSqlDatabase openDriver(const QString& name, const QString& path, const QString& options, const QString& password)
+{
+    QSqlDatabase db = QSqlDatabase::addDatabase(new SQLiteCipherDriver, name);
+    db.setDatabaseName(path);
+    db.setConnectOptions(options);
+    db.setPassword(password);
+    if (!db.open())
+        std::fprintf(stderr, "open %s: %s\n", qPrintable(path), qPrintable(db.lastError().text()));
+    return db;
+}
+
+bool generate(const QString& path, int rows)
+{
+    QSqlDatabase db = openDriver(QStringLiteral("generate"), path, QString(), QString());
+    QSqlQuery q(db);
+    const bool ok =
+        q.exec(QStringLiteral("CREATE TABLE data(area TEXT, platform TEXT, model TEXT, year TEXT, dev TEXT, "
+                              "printingnumber TEXT, partnumber TEXT, Frequency TEXT, Type TEXT, Manufacturer TEXT)")) &&
+        q.exec(
+            QStringLiteral(
+                "WITH RECURSIVE c(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM c WHERE i < %1) "
+                "INSERT INTO data SELECT "
+                "CASE i % 6 WHEN 0 THEN '中国' WHEN 1 THEN '欧洲' WHEN 2 THEN '美国' WHEN 3 THEN '日本' WHEN 4 THEN "
+                "'韩国' ELSE '澳洲' END, "
+                "printf('Brand%02d', (i / 7) % 60), printf('Model%02d-%02d', (i / 7) % 60, (i / 420) % 20), "
+                "CAST(2000 + (i / 3) % 25 AS TEXT), printf('T%d', 1 + i % 4), printf('PN-%06d', (i * 7919) % 1000000), "
+                "printf('%05X%dA%03d', (i * 104729) % 1048576, i % 10, i % 1000), "
+                "CASE i % 2 WHEN 0 THEN '315MHz' ELSE '433MHz' END, substr('ASOC', 1 + i % 4, 1), "
+                "printf('Maker %d', i % 12) FROM c")
+                .arg(rows - 1));
+    if (!ok)
+        std::fprintf(stderr, "generate: %s\n", qPrintable(q.lastError().text()));
+    db.close();
+    return ok;
+}
+
+// Runs every statement once and reads all rows; returns the rows read.
+int runStatements(QSqlDatabase db, const QList<Statement>& statements)
+{
+    int rows = 0;
+    for (const Statement& s : statements) {
+        QSqlQuery q(db);
+        q.setForwardOnly(true);
+        q.prepare(s.sql);
+        for (const QVariant& v : s.values)
+            q.addBindValue(v);
+        if (!q.exec()) {
+            std::fprintf(stderr, "%s: %s\n", qPrintable(s.sql), qPrintable(q.lastError().text()));
+            continue;
+        }
+        while (q.next())
+            ++rows;
+    }
+    return rows;
+}
+
+double driverMs(const QString& path, const QString& password, bool cold, int rounds, int& rows,
+                const QString& pragma = QString())
+{
+    static int serial = 0;
+    const QList<Statement> statements = lookupStatements();
+    double total = 0;
+    QSqlDatabase db;
+    for (int r = 0; r < rounds; ++r) {
+        const QString name = QStringLiteral("run%1").arg(++serial);
+        if (cold || !db.isValid()) {
+            if (db.isValid()) {
+                const QString old = db.connectionName();
+                db = QSqlDatabase();
+                QSqlDatabase::removeDatabase(old);
+            }
+            db = openDriver(name, path, QString(), password);
+            if (!pragma.isEmpty())
+                QSqlQuery(db).exec(pragma);
+            if (!cold)
+                runStatements(db, statements); // fill the page cache once
+        }
+        QElapsedTimer timer;
+        timer.start();
+        rows = runStatements(db, statements);
+        total += double(timer.nsecsElapsed()) / 1e6;
+    }
+    const QString old = db.connectionName();
+    db = QSqlDatabase();
+    QSqlDatabase::removeDatabase(old);
+    return total / rounds;
+}
+
+QString literal(const QVariant& v)
+{
+    QString text = v.toString();
+    text.replace(QLatin1Char('\''), QLatin1String("''"));
+    return QLatin1Char('\'') + text + QLatin1Char('\'');
+}
+
+// The same statements through the sqlite3 command: one process per round, less the start-up of an empty run.
+double commandMs(const QString& program, const QString& path, int rounds)
+{
+    QString script;
+    for (const Statement& s : lookupStatements()) {
+        QString sql = s.sql;
+        for (const QVariant& v : s.values)
+            sql.replace(sql.indexOf(QLatin1Char('?')), 1, literal(v));
+        script += sql + QStringLiteral(";\n");
+    }
+    auto runOnce = [&](const QString& input) {
+        QProcess p;
+        QElapsedTimer timer;
+        timer.start();
+        p.start(program, {path});
+        p.waitForStarted();
+        p.write(input.toUtf8());
+        p.closeWriteChannel();
+        p.waitForFinished(-1);
+        p.readAllStandardOutput();
+        return double(timer.nsecsElapsed()) / 1e6;
+    };
+    double startup = 0;
+    double total = 0;
+    for (int r = 0; r < rounds; ++r) {
+        startup += runOnce(QStringLiteral("SELECT 1;\n"));
+        total += runOnce(script);
+    }
+    return (total - startup) / rounds;
+}
+
+double openMs(const QString& path, const QString& password, int rounds)
+{
+    double total = 0;
+    for (int r = 0; r < rounds; ++r) {
+        QElapsedTimer timer;
+        timer.start();
+        {
+            QSqlDatabase db = openDriver(QStringLiteral("open"), path, QString(), password);
+            total += double(timer.nsecsElapsed()) / 1e6;
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("open"));
+    }
+    return total / rounds;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    const int rows = argc > 1 ? QString::fromLocal8Bit(argv[1]).toInt() : 400000;
+    const int rounds = argc > 2 ? QString::fromLocal8Bit(argv[2]).toInt() : 5;
+    QTemporaryDir dir;
+    const QString plain = dir.filePath(QStringLiteral("plain.db"));
+    const QString encrypted = dir.filePath(QStringLiteral("tpms.bin"));
+
+    QElapsedTimer timer;
+    timer.start();
+    if (!generate(plain, rows))
+        return 1;
+    const double generateMs = double(timer.nsecsElapsed()) / 1e6;
+    QFile::copy(plain, encrypted);
+    timer.restart();
+    {
+        QSqlDatabase db =
+            openDriver(QStringLiteral("encrypt"), encrypted, QStringLiteral("QSQLITE_CREATE_KEY"), Password);
+        if (!db.isOpen())
+            return 1;
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("encrypt"));
+    const double encryptMs = double(timer.nsecsElapsed()) / 1e6;
+
+    std::printf("vehicle table: %d rows, %.1f MB plain; generated in %.0f ms, encrypted (chacha20) in %.0f ms\n", rows,
+                QFile(plain).size() / 1048576.0, generateMs, encryptMs);
+    std::printf("%d look-up statements per round, %d rounds\n\n", int(lookupStatements().size()), rounds);
+
+    int plainRows = 0;
+    int cipherRows = 0;
+    const double plainCold = driverMs(plain, QString(), true, rounds, plainRows);
+    const double cipherCold = driverMs(encrypted, Password, true, rounds, cipherRows);
+    const double plainWarm = driverMs(plain, QString(), false, rounds, plainRows);
+    const double cipherWarm = driverMs(encrypted, Password, false, rounds, cipherRows);
+    // Encrypted connections keep temporary tables and sorts in memory (no plain page may reach a temporary file),
+    // which SQLite's sorter handles more slowly than its file-backed merge; the same setting on the plain file
+    // leaves the cipher's own cost.
+    const double plainMemoryTemp =
+        driverMs(plain, QString(), false, rounds, plainRows, QStringLiteral("PRAGMA temp_store=MEMORY"));
+    if (plainRows != cipherRows)
+        std::printf("warning: %d rows from the plain file, %d from the encrypted one\n", plainRows, cipherRows);
+
+    std::printf("%-44s %10s %10s %8s\n", "", "chacha20", "plain", "ratio");
+    std::printf("%-44s %8.1f ms %8.1f ms %8.3f\n", "driver, cold (new connection each round)", cipherCold, plainCold,
+                cipherCold / plainCold);
+    std::printf("%-44s %8.1f ms %8.1f ms %8.3f   (goal <= 1.15)\n", "driver, warm (one connection)", cipherWarm,
+                plainWarm, cipherWarm / plainWarm);
+
+    std::printf("%-44s %8.1f ms %8.1f ms %8.3f\n", "driver, warm, both with temporary data in memory", cipherWarm,
+                plainMemoryTemp, cipherWarm / plainMemoryTemp);
+
+    const QString sqlite3 = QStandardPaths::findExecutable(QStringLiteral("sqlite3"));
+    if (!sqlite3.isEmpty()) {
+        const double command = commandMs(sqlite3, plain, rounds);
+        std::printf("%-44s %8.1f ms %8.1f ms %8.3f\n", "chacha20 driver warm vs sqlite3 command (plain)", cipherWarm,
+                    command, cipherWarm / command);
+        std::printf("%-44s %8.1f ms %8.1f ms %8.3f\n", "plain driver warm vs sqlite3 command", plainWarm, command,
+                    plainWarm / command);
+    } else {
+        std::printf("sqlite3 command not found: no command baseline\n");
+    }
+
+    const double openCipher = openMs(encrypted, Password, rounds);
+    const double openPlain = openMs(plain, QString(), rounds);
+    std::printf("\n%-44s %8.1f ms %8.1f ms\n", "open (key derivation, 64007 iterations)", openCipher, openPlain);
+    return 0;
+}

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "PageCipher.h"
+
+namespace corvane::codec {
+
+// "aes128cbc" and "aes256cbc": AES-CBC per page under a key and IV derived from the page number; no salt, no
+// reserved bytes and no authentication.
+class AesCbcCipher : public PageCipher
+{
+public:
+    // `bits` 128 or 256; `kdfIterations` is used by the 256-bit cipher only.
+    AesCbcCipher(int bits, bool legacy, int kdfIterations);
+
+    int reserve() const override { return 0; }
+    bool legacy() const override { return m_legacy; }
+    bool deriveKey(const uint8_t* password, size_t n, const uint8_t* salt) override;
+    bool encryptPage(uint8_t* page, size_t n, uint32_t pgno) override;
+    bool decryptPage(uint8_t* page, size_t n, uint32_t pgno) override;
+
+    // The IV of a page: MD5 of four outputs of a small congruential generator seeded with pgno + 1.
+    static Bytes pageIv(uint32_t pgno);
+
+private:
+    Bytes pageKey(uint32_t pgno) const;
+
+    int m_bits;
+    bool m_legacy;
+    int m_kdfIterations;
+    Bytes m_key;
+};
+
+} // namespace corvane::codec
