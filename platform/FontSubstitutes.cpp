@@ -5,9 +5,12 @@
 
 QStringList windowsFontNames()
 {
-    return {QStringLiteral("Microsoft YaHei UI"), QStringLiteral("Microsoft YaHei"),
-            QStringLiteral("微软雅黑"),           QStringLiteral("宋体"),
-            QStringLiteral("SimSun"),             QStringLiteral("MS Shell Dlg 2")};
+    return {QStringLiteral("Microsoft YaHei UI"),
+            QStringLiteral("Microsoft YaHei"),
+            QStringLiteral("微软雅黑"),
+            QStringLiteral("宋体"),
+            QStringLiteral("SimSun"),
+            QStringLiteral("MS Shell Dlg 2")};
 }
 
 QStringList cjkFallbackFamilies()
