@@ -26,6 +26,11 @@ public:
     ~MainWindow() override;
 
     WorkThread* workThread() const { return worker; }
+
+    // Starts the update (the constructor calls it); closes the window. Plain functions, not slots: the form has
+    // no buttons of these names.
+    void on_btnStart_clicked();
+    void on_btnCancel_clicked();
     bool isUpdating() const { return updating; }
 
 public slots:
@@ -38,8 +43,6 @@ public slots:
     void onBeginDownload(int iTotal);
     void speed(double bytes);
     void SendDataErr();
-    void on_btnStart_clicked();
-    void on_btnCancel_clicked();
     void CheckNext();
     void SetMaxValue(int nValue);
     void SetNeedDownSize(qulonglong nSize);

@@ -338,7 +338,10 @@ size_t WorkThread::writeToFile(char* data, size_t size, size_t count, void* user
 
 int WorkThread::onTransferProgress(void* user, long long, long long, long long, long long)
 {
-    return static_cast<Transfer*>(user)->worker->stopRequested ? 1 : 0;
+    auto* transfer = static_cast<Transfer*>(user);
+    // Also called while no data arrives: what was received before a pause reaches the window all the same.
+    transfer->worker->noticeReceived(transfer, false);
+    return transfer->worker->stopRequested ? 1 : 0;
 }
 
 void WorkThread::clockevent()
