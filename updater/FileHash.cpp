@@ -2,6 +2,8 @@
 
 #include <QCryptographicHash>
 #include <QFile>
+#include <QFileInfo>
+#include <QtConcurrent>
 
 namespace Updater {
 
@@ -21,6 +23,29 @@ QString fileMd5(const QString& path)
         hash.addData(block.constData(), static_cast<int>(n));
     }
     return QString::fromLatin1(hash.result().toHex());
+}
+
+namespace {
+LocalFileState localFileState(const QString& path)
+{
+    LocalFileState state;
+    state.exists = QFileInfo::exists(path);
+    if (state.exists)
+        state.md5 = fileMd5(path);
+    return state;
+}
+} // namespace
+
+void scanFiles(const QStringList& paths, const std::function<bool(int index, const LocalFileState& state)>& onEach)
+{
+    QFuture<LocalFileState> states = QtConcurrent::mapped(paths, &localFileState);
+    for (int i = 0; i < paths.size(); ++i) {
+        if (!onEach(i, states.resultAt(i))) {
+            states.cancel();
+            break;
+        }
+    }
+    states.waitForFinished();
 }
 
 bool sameMd5(const QString& a, const QString& b)

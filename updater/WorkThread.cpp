@@ -148,22 +148,20 @@ void WorkThread::checkFiles()
     emit SetMaxValue(entries.size());
     downloads.clear();
     quint64 total = 0;
-    for (const FileEntry& entry : qAsConst(entries)) {
+    QStringList paths;
+    for (const FileEntry& entry : qAsConst(entries))
+        paths << appDir + entry.Path;
+    // Hashed on several cores; the results still come in manifest order.
+    scanFiles(paths, [this, &total](int i, const LocalFileState& state) {
         emit CheckNext();
-        const QString local = appDir + entry.Path;
-        if (!QFileInfo::exists(local)) {
-            downloads.append(entry);
-            total += entry.Size;
-            continue;
-        }
-        const QString md5 = fileMd5(local);
-        if (md5.isEmpty())
-            continue; // present but unreadable: left as it is
-        if (!sameMd5(md5, entry.Hash)) {
+        const FileEntry& entry = entries.at(i);
+        // A file that is present but unreadable is left as it is.
+        if (!state.exists || (!state.md5.isEmpty() && !sameMd5(state.md5, entry.Hash))) {
             downloads.append(entry);
             total += entry.Size;
         }
-    }
+        return !stopRequested;
+    });
     failures.assign(static_cast<size_t>(downloads.size()), QString());
     emit SetNeedDownSize(total);
     emit SetNeedDownCount(static_cast<uint>(downloads.size()));

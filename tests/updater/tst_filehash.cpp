@@ -1,5 +1,6 @@
 #include "updater/FileHash.h"
 
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -12,6 +13,7 @@ private slots:
     void fileMd5_data();
     void fileMd5();
     void missingFile();
+    void scanInOrder();
     void sameMd5_data();
     void sameMd5();
 };
@@ -46,6 +48,45 @@ void TestFileHash::missingFile()
     QTemporaryDir dir;
     QVERIFY(Updater::fileMd5(dir.filePath(QStringLiteral("none"))).isEmpty());
     QVERIFY(Updater::fileMd5(dir.path()).isEmpty());
+}
+
+void TestFileHash::scanInOrder()
+{
+    QTemporaryDir dir;
+    QStringList paths;
+    QStringList expected;
+    for (int i = 0; i < 200; ++i) {
+        const QString path = dir.filePath(QString::number(i));
+        paths << path;
+        if (i % 7 == 3) {
+            expected << QStringLiteral("missing");
+            continue;
+        }
+        if (i % 11 == 5) {
+            QVERIFY(QDir().mkpath(path)); // present but no readable file
+            expected << QString();
+            continue;
+        }
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        const QByteArray data = QByteArray::number(i).repeated(i * 97);
+        file.write(data);
+        expected << QString::fromLatin1(QCryptographicHash::hash(data, QCryptographicHash::Md5).toHex());
+    }
+    QStringList seen;
+    QList<int> order;
+    Updater::scanFiles(paths, [&](int index, const Updater::LocalFileState& state) {
+        order << index;
+        seen << (state.exists ? state.md5 : QStringLiteral("missing"));
+        return true;
+    });
+    QCOMPARE(seen, expected);
+    QCOMPARE(order.size(), paths.size());
+    QVERIFY(std::is_sorted(order.begin(), order.end()));
+
+    int calls = 0;
+    Updater::scanFiles(paths, [&calls](int, const Updater::LocalFileState&) { return ++calls < 5; });
+    QCOMPARE(calls, 5);
 }
 
 void TestFileHash::sameMd5_data()
