@@ -31,9 +31,9 @@ QString errnoText()
     return QString::fromLocal8Bit(std::strerror(errno));
 }
 
-bool syncPath(const QByteArray& path, int flags)
+bool syncPath(const QByteArray& path)
 {
-    const int fd = ::open(path.constData(), flags | O_CLOEXEC);
+    const int fd = ::open(path.constData(), O_RDONLY | O_CLOEXEC);
     if (fd < 0)
         return false;
     const bool ok = ::fsync(fd) == 0;
@@ -108,7 +108,7 @@ bool replaceFile(const QString& replacement, const QString& target, QString* err
         setError(error, QStringLiteral("no replacement file"));
         return false;
     }
-    if (!syncPath(from, O_RDONLY)) {
+    if (!syncPath(from)) {
         setError(error, QStringLiteral("flush failed: ") + errnoText());
         return false;
     }
@@ -128,9 +128,7 @@ bool replaceFile(const QString& replacement, const QString& target, QString* err
         return false;
     }
 
-    // The rename itself lives in the folder: flush it too, so that a crash right after keeps the new file.
-    const int slash = to.lastIndexOf('/');
-    syncPath(slash > 0 ? to.left(slash) : QByteArray("."), O_RDONLY | O_DIRECTORY);
+    // The folder's entry is not flushed here: after a crash it names either the old or the new file, both whole.
     return true;
 }
 #endif

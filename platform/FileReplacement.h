@@ -19,7 +19,7 @@ bool createReplacementFile(QFile& file);
 // Flushes what was written to `file` through to the disk. Returns false when that fails.
 bool syncFile(QFile& file);
 
-// Moves `replacement` over `target`: flushes it, gives it the target's permission bits (0644 when there is no
-// target yet), and renames it over the target. The old target is never deleted first: when anything fails the
-// target is as it was. On success the folder's entry is flushed as well. `error` receives a short reason.
+// Moves `replacement` over `target`: flushes it to the disk, gives it the target's permission bits (0644 when
+// there is no target yet), and renames it over the target in one step. The old target is never deleted first:
+// when anything fails the target is as it was. `error` receives a short reason.
 bool replaceFile(const QString& replacement, const QString& target, QString* error = nullptr);

@@ -1,9 +1,13 @@
 #include "FileHash.h"
 
-#include <QCryptographicHash>
 #include <QFile>
 #include <QFileInfo>
 #include <QtConcurrent>
+
+#include <openssl/evp.h>
+
+#include <memory>
+#include <vector>
 
 namespace Updater {
 
@@ -12,17 +16,27 @@ QString fileMd5(const QString& path)
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return QString();
-    QCryptographicHash hash(QCryptographicHash::Md5);
-    QByteArray block(1 << 20, Qt::Uninitialized);
+    // OpenSSL's MD5 is well ahead of Qt's own, and the whole program folder goes through it at every start.
+    std::unique_ptr<EVP_MD_CTX, decltype(&EVP_MD_CTX_free)> context(EVP_MD_CTX_new(), &EVP_MD_CTX_free);
+    if (!context || EVP_DigestInit_ex(context.get(), EVP_md5(), nullptr) != 1)
+        return QString();
+    // One buffer per thread: the folder is hashed on several threads, and a fresh large allocation per file
+    // costs more than hashing a small file.
+    thread_local std::vector<char> block(512 * 1024);
     for (;;) {
-        const qint64 n = file.read(block.data(), block.size());
+        const qint64 n = file.read(block.data(), static_cast<qint64>(block.size()));
         if (n < 0)
             return QString();
         if (n == 0)
             break;
-        hash.addData(block.constData(), static_cast<int>(n));
+        if (EVP_DigestUpdate(context.get(), block.data(), static_cast<size_t>(n)) != 1)
+            return QString();
     }
-    return QString::fromLatin1(hash.result().toHex());
+    unsigned char digest[EVP_MAX_MD_SIZE];
+    unsigned int length = 0;
+    if (EVP_DigestFinal_ex(context.get(), digest, &length) != 1)
+        return QString();
+    return QString::fromLatin1(QByteArray(reinterpret_cast<const char*>(digest), static_cast<int>(length)).toHex());
 }
 
 namespace {

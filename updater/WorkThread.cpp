@@ -29,7 +29,7 @@ WorkThread::TransferLimits& limits()
     return value;
 }
 
-// Shared between the updater's transfers (all on the worker thread): DNS entries and cookies.
+// Shared between the updater's transfers (all on the worker thread): DNS entries, cookies and connections.
 CURLSH* shareHandle()
 {
     static CURLSH* share = [] {
@@ -37,6 +37,8 @@ CURLSH* shareHandle()
         if (handle) {
             curl_share_setopt(handle, CURLSHOPT_SHARE, CURL_LOCK_DATA_DNS);
             curl_share_setopt(handle, CURLSHOPT_SHARE, CURL_LOCK_DATA_COOKIE);
+            // Reusing the connection saves a handshake per file.
+            curl_share_setopt(handle, CURLSHOPT_SHARE, CURL_LOCK_DATA_CONNECT);
         }
         return handle;
     }();
@@ -226,7 +228,8 @@ bool WorkThread::downloadFile(const QString& address, const QString& localPath, 
         *failure = QString::fromUtf8(curl_easy_strerror(result));
     else if (!ok)
         *failure = QStringLiteral("HTTP status %1").arg(status);
-    if (ok && !syncFile(file)) {
+    // Written out now, so that a full disk shows as this file's failure; replaceFile() flushes it to the disk.
+    if (ok && !file.flush()) {
         ok = false;
         *failure = QStringLiteral("cannot write ") + file.fileName();
     }
