@@ -26,6 +26,7 @@ private slots:
     void init();
     void cleanup();
     void onlyChangedAndNewFilesAreReplaced();
+    void namesAreEncodedInTheAddress();
     void faultyFile_data();
     void faultyFile();
     void manifestNotReceived_data();
@@ -161,6 +162,17 @@ void TestWorkThread::onlyChangedAndNewFilesAreReplaced()
     QCOMPARE(outcome.noticedBytes, qint64(newProgram.size() + newLib.size()));
     QVERIFY(!folderListing().join(QLatin1Char(' ')).contains(QStringLiteral(".~tmp")));
     QVERIFY(logTexts().contains(QStringLiteral("可更新文件数量：2")));
+}
+
+void TestWorkThread::namesAreEncodedInTheAddress()
+{
+    const QString path = QStringLiteral("/docs/read me 说明.txt");
+    setManifest({entryJson(path, "text")});
+    m_server.setRoute(QStringLiteral("/files/docs/read%20me%20%E8%AF%B4%E6%98%8E.txt"), "text");
+    const Outcome outcome = run();
+    QCOMPARE(outcome.end, End::DownloadComplete);
+    QCOMPARE(outcome.failCount, 0);
+    QCOMPARE(readFile(folder() + path), QByteArray("text"));
 }
 
 void TestWorkThread::faultyFile_data()
