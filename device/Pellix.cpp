@@ -434,7 +434,8 @@ void Pellix::StartWrite(uint address, const QByteArray& data)
     packCount = static_cast<int>((static_cast<qint64>(data.size()) + ToolFrame::BlockSize - 1) / ToolFrame::BlockSize);
 }
 
-void Pellix::BurnApp(uint address, const QByteArray& data)
+void Pellix::WriteFlash(uint address, const QByteArray& data, const QString& sEraseFailed, const QString& sWriting,
+                        const std::function<void()>& writeAndFinish)
 {
     if (IsBusy()) {
         qCDebug(lcPellix) << "烧写进行中,新的烧写被拒绝";
@@ -446,34 +447,28 @@ void Pellix::BurnApp(uint address, const QByteArray& data)
     auto done = qScopeGuard([this] { writing = false; });
 
     if (!EraseFlash(address)) {
-        emit FeedbackMsg(tr("擦除失败,终止安装"), 1);
+        emit FeedbackMsg(sEraseFailed, 1);
         return;
     }
     StartWrite(address, data);
-    emit FeedbackMsg(tr("烧写中,请保持设备连接"), 0);
-    if (!WriteBlocks(true))
-        return;
-    WriteInstallRecord();
-    ActivateApp();
+    emit FeedbackMsg(sWriting, 0);
+    writeAndFinish();
+}
+
+void Pellix::BurnApp(uint address, const QByteArray& data)
+{
+    WriteFlash(address, data, tr("擦除失败,终止安装"), tr("烧写中,请保持设备连接"), [this] {
+        if (!WriteBlocks(true))
+            return;
+        WriteInstallRecord();
+        ActivateApp();
+    });
 }
 
 void Pellix::UpdateBoot(uint address, const QByteArray& data)
 {
-    if (IsBusy()) {
-        qCDebug(lcPellix) << "烧写进行中,新的烧写被拒绝";
-        return;
-    }
-    if (!AcceptImage(data))
-        return;
-    writing = true;
-    auto done = qScopeGuard([this] { writing = false; });
-
-    if (!EraseFlash(address)) {
-        emit FeedbackMsg(tr("擦除失败,更新被终止"), 1);
-        return;
-    }
-    StartWrite(address, data);
-    emit FeedbackMsg(tr("更新中,请保持设备连接"), 0);
-    if (WriteBlocks(false))
-        FinishBootUpdate();
+    WriteFlash(address, data, tr("擦除失败,更新被终止"), tr("更新中,请保持设备连接"), [this] {
+        if (WriteBlocks(false))
+            FinishBootUpdate();
+    });
 }

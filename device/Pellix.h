@@ -8,6 +8,8 @@
 #include <QSerialPort>
 #include <QString>
 
+#include <functional>
+
 // The Pellix tool on its USB serial port: the port, the frame exchange and one operation per tool command.
 // Everything runs on the GUI thread; a command waits for its reply in a nested event loop, so windows stay live.
 //
@@ -82,6 +84,10 @@ private:
     // Refuses a flash write that cannot carry its install record, before anything is erased.
     bool AcceptImage(const QByteArray& image);
     void StartWrite(uint address, const QByteArray& image);
+    // The common course of a flash write: refuse while busy or for an image too short, erase, then let
+    // `writeAndFinish` write the blocks and finish.
+    void WriteFlash(uint address, const QByteArray& image, const QString& sEraseFailed, const QString& sWriting,
+                    const std::function<void()>& writeAndFinish);
     // Closes the port after the device went away, pauses and tries to open it again.
     void RecoverPort();
 

@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QtEndian>
 
 #include <cerrno>
 #include <cstdlib>
@@ -17,10 +18,7 @@ namespace {
 
 quint32 le32(const QByteArray& bytes, int offset)
 {
-    quint32 value = 0;
-    for (int i = 3; i >= 0; --i)
-        value = (value << 8) | static_cast<quint8>(bytes.at(offset + i));
-    return value;
+    return qFromLittleEndian<quint32>(bytes.constData() + offset);
 }
 
 } // namespace

@@ -3,21 +3,18 @@
 #include "SimToolProfile.h"
 
 #include <QStringList>
+#include <QtEndian>
 
 namespace {
 
 quint32 le32(const QByteArray& bytes, int offset)
 {
-    quint32 value = 0;
-    for (int i = 3; i >= 0; --i)
-        value = (value << 8) | static_cast<quint8>(bytes.at(offset + i));
-    return value;
+    return qFromLittleEndian<quint32>(bytes.constData() + offset);
 }
 
 quint16 le16(const QByteArray& bytes, int offset)
 {
-    return static_cast<quint16>(static_cast<quint8>(bytes.at(offset)) |
-                                (static_cast<quint8>(bytes.at(offset + 1)) << 8));
+    return qFromLittleEndian<quint16>(bytes.constData() + offset);
 }
 
 } // namespace
@@ -72,13 +69,13 @@ QByteArray SimToolModel::Dump(uint base) const
 
 QByteArray SimToolModel::SoftwareListData() const
 {
-    QStringList slots;
+    QStringList entries;
     for (const SimToolProfile::Area& area : SimToolProfile::Areas()) {
         const QString version = installed.value(area.appId, QStringLiteral("NULL"));
-        slots << QStringLiteral("ID%1-%2").arg(area.appId).arg(version);
+        entries << QStringLiteral("ID%1-%2").arg(area.appId).arg(version);
     }
-    slots.sort();
-    return slots.join(QLatin1Char('|')).toUtf8();
+    entries.sort();
+    return entries.join(QLatin1Char('|')).toUtf8();
 }
 
 QByteArray SimToolModel::Erase(quint8 command, const QByteArray& params)
