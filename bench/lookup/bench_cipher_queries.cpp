@@ -175,19 +175,6 @@ void dropConnection(QSqlDatabase& db)
     QSqlDatabase::removeDatabase(name);
 }
 
-// Every round on a new connection.
-Timing coldMs(const QString& path, const QString& password, int rounds, int& rows)
-{
-    const QList<Statement> statements = lookupStatements();
-    QVector<double> ms;
-    for (int r = 0; r < rounds; ++r) {
-        QSqlDatabase db = openDriver(QStringLiteral("cold"), path, QString(), password);
-        ms.append(elapsedMs(db, statements, rows));
-        dropConnection(db);
-    }
-    return summarise(ms);
-}
-
 struct Connection
 {
     Connection(const QString& p, const QString& pw, const QStringList& pr)
@@ -203,6 +190,19 @@ struct Connection
     QVector<double> ms;
     int rows = 0;
 };
+
+// Every round opens a new connection for each file in turn.
+void coldMs(QList<Connection>& connections, int rounds)
+{
+    const QList<Statement> statements = lookupStatements();
+    for (int r = 0; r < rounds; ++r) {
+        for (Connection& c : connections) {
+            c.db = openDriver(QStringLiteral("cold"), c.path, QString(), c.password);
+            c.ms.append(elapsedMs(c.db, statements, c.rows));
+            dropConnection(c.db);
+        }
+    }
+}
 
 // One connection each, warmed by a first pass; then every round runs each connection once, in turn.
 void warmMs(QList<Connection>& connections, int rounds)
@@ -306,10 +306,12 @@ int main(int argc, char** argv)
                 QFile(plain).size() / 1048576.0, generateMs, encryptMs);
     std::printf("%d look-up statements per round, %d rounds\n\n", int(lookupStatements().size()), rounds);
 
-    int plainRows = 0;
-    int cipherRows = 0;
-    const Timing plainCold = coldMs(plain, QString(), rounds, plainRows);
-    const Timing cipherCold = coldMs(encrypted, Password, rounds, cipherRows);
+    QList<Connection> cold = {{plain, QString(), {}}, {encrypted, Password, {}}};
+    coldMs(cold, rounds);
+    const int plainRows = cold[0].rows;
+    const int cipherRows = cold[1].rows;
+    const Timing plainCold = summarise(cold[0].ms);
+    const Timing cipherCold = summarise(cold[1].ms);
 
     // Warm: SQLite's default page cache (2 MB), then a cache that holds the table. Temporary data in memory is how
     // encrypted connections ran before their temporary files were encrypted.
