@@ -4,17 +4,19 @@
 #include "corvane_hosts.h"
 
 #include <QCoreApplication>
-#include <QDebug>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QJsonDocument>
 #include <QJsonParseError>
+#include <QLoggingCategory>
 #include <QUrl>
 
 #include <functional>
 #include <limits>
 #include <mutex>
+
+Q_LOGGING_CATEGORY(lcHttp, "corvane.http")
 
 CURLSH* curlShare = nullptr;
 std::atomic<bool> downloadAborted{false};
@@ -495,7 +497,7 @@ QByteArray httpPostMulti(const QString& url, const QByteArray& body, long* httpS
         int running = 0;
         const CURLMcode code = curl_multi_perform(multi, &running);
         if (code != CURLM_OK) {
-            qDebug() << "curl_multi_perform failed: " << code;
+            qCDebug(lcHttp) << "curl_multi_perform failed: " << code;
             break;
         }
         QCoreApplication::processEvents();
