@@ -1,0 +1,67 @@
+#pragma once
+
+#include <QLoggingCategory>
+#include <QPair>
+#include <QScriptEngine>
+#include <QTimer>
+
+Q_DECLARE_LOGGING_CATEGORY(lcReportScript)
+
+// How long scripts may run: each evaluation ends with an error value after perEvaluationMs, and once the
+// evaluations since the last reset (a run) have taken perRunMs together, every later one answers an error at once.
+struct RepEvaluationBudget
+{
+    int perEvaluationMs = 1000;
+    int perRunMs = 20000;
+    qint64 spentMs = 0;
+
+    bool isSpent() const { return spentMs >= perRunMs; }
+};
+
+// The report engine's script engine: the report functions (SUM, Replace, ToUpper, ToLower, NumberToWords, Frac,
+// Floor, Ceil, Round, debug, QColor) and the report engine object as "ReportEngine" on its standard global object.
+// Objects are published without deleteLater, without their child objects and without QObject's own members.
+//
+// No evaluation ever starts inside another one (it answers an error value instead), none outlives its time limit,
+// and while one runs, the events it processes for its time limit deliver no user input.
+class RepScriptEngine : public QScriptEngine
+{
+    Q_OBJECT
+
+public:
+    typedef QList<QPair<QString, QScriptValue>> Globals;
+
+    // `parent` is the report engine object; its budget is used when it is one, else the engine's own.
+    explicit RepScriptEngine(QObject* parent);
+
+    // Evaluates `program` on the current global object. The debug lines show `shownText` in place of the program
+    // when it is given (a formula as the template has it, without the values put into it). The file name and line
+    // number are accepted and not used.
+    QScriptValue evaluateScript(const QString& program, const QString& fileName = QString(), int lineNumber = 1,
+                                const QString& shownText = QString());
+    // One evaluation on a global object of its own whose prototype is the standard global object, holding
+    // `globals` and a fresh "ReportEngine": nothing the program sets is seen by a later evaluation.
+    QScriptValue evaluateIsolated(const QString& program, const QString& shownText, const Globals& globals = {});
+
+    // Publishes `object` as a global property: a report engine as "ReportEngine", anything else under its object
+    // name.
+    void exposeToScript(QObject* object);
+    // Replaces the global object by a fresh one over the standard global object, so that what one run's report
+    // script and hooks define is gone in the next.
+    void startCleanGlobals();
+
+    // A wrapper of `object` with the restricted reach described above.
+    static QScriptValue wrap(QScriptEngine* engine, QObject* object);
+
+    RepEvaluationBudget* budget() const { return m_budget; }
+
+private:
+    QScriptValue makeError(const QString& message);
+    QScriptValue freshGlobal();
+
+    QScriptValue m_standardGlobal;
+    RepEvaluationBudget m_ownBudget;
+    RepEvaluationBudget* m_budget = &m_ownBudget;
+    QTimer m_limitTimer;
+    bool m_timedOut = false;
+};
