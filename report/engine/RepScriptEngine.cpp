@@ -11,6 +11,7 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QEvent>
+#include <QScriptValueIterator>
 #include <QtMath>
 #include <climits>
 #include <cmath>
@@ -285,6 +286,7 @@ RepScriptEngine::RepScriptEngine(QObject* parent)
     if (parent) {
         exposeToScript(parent);
     }
+    protectStandardObjects();
 
     setProcessEventsInterval(processEventsIntervalMs);
     m_limitTimer.setSingleShot(true);
@@ -311,10 +313,41 @@ void RepScriptEngine::exposeToScript(QObject* object)
     globalObject().setProperty(name, wrap(this, object), QScriptValue::KeepExistingFlags);
 }
 
+// Evaluations share this engine, so what one formula changed in the standard objects would be seen by the next.
+// Every member they have now (the constructors, their prototypes, Math and JSON) becomes read-only, and fresh
+// globals inherit from a read-only copy of the global object's members (the global object itself ignores property
+// flags). The engine has no Object.freeze, so members a script adds to these objects are not prevented.
+void RepScriptEngine::protectStandardObjects()
+{
+    m_library = newObject();
+    QList<QScriptValue> targets;
+    QScriptValueIterator globals(m_standardGlobal);
+    while (globals.hasNext()) {
+        globals.next();
+        const QScriptValue value = globals.value();
+        m_library.setProperty(globals.scriptName(), value, QScriptValue::ReadOnly | QScriptValue::Undeletable);
+        if (value.isObject() && !value.isQObject()) {
+            targets.append(value);
+            const QScriptValue prototype = value.property(QStringLiteral("prototype"));
+            if (prototype.isObject()) {
+                targets.append(prototype);
+            }
+        }
+    }
+    for (QScriptValue target : qAsConst(targets)) {
+        QScriptValueIterator it(target);
+        while (it.hasNext()) {
+            it.next();
+            target.setProperty(it.scriptName(), it.value(),
+                               it.flags() | QScriptValue::ReadOnly | QScriptValue::Undeletable);
+        }
+    }
+}
+
 QScriptValue RepScriptEngine::freshGlobal()
 {
     QScriptValue fresh = newObject();
-    fresh.setPrototype(m_standardGlobal);
+    fresh.setPrototype(m_library);
     if (auto* engine = qobject_cast<ReportEngine*>(parent())) {
         fresh.setProperty(QStringLiteral("ReportEngine"), wrap(this, engine));
     }
@@ -348,6 +381,27 @@ QScriptValue RepScriptEngine::evaluateIsolated(const QString& program, const QSt
     return value;
 }
 
+// An object's text may come from script code (its own toString), so it is taken inside an evaluation, where the
+// time limit holds, and handed back as a plain text; `kind` gets the name of an error object.
+QScriptValue RepScriptEngine::textOfObject(const QScriptValue& object, QString* kind)
+{
+    static const QString hidden = QStringLiteral("\x01result");
+    static const QString program =
+        QStringLiteral("(function (v) {"
+                       "  var text = 'Error', kind = '';"
+                       "  try { text = String(v); } catch (e) {}"
+                       "  try { if (v instanceof Error) kind = String(v.name); } catch (e) {}"
+                       "  return [text, kind];"
+                       "})(this['\\x01result'])");
+    QScriptValue global = globalObject();
+    global.setProperty(hidden, object);
+    const QScriptValue parts = evaluate(program);
+    global.setProperty(hidden, QScriptValue());
+    clearExceptions();
+    *kind = parts.property(1).toString();
+    return QScriptValue(parts.property(0).toString());
+}
+
 QScriptValue RepScriptEngine::evaluateScript(const QString& program, const QString& fileName, int lineNumber,
                                              const QString& shownText)
 {
@@ -366,6 +420,9 @@ QScriptValue RepScriptEngine::evaluateScript(const QString& program, const QStri
 
     const qint64 allowed = qMin<qint64>(m_budget->perEvaluationMs, m_budget->perRunMs - m_budget->spentMs);
     QScriptValue value;
+    bool threw = false;
+    int line = 0;
+    QString kind;
     {
         InputBlocker blocker;
         m_timedOut = false;
@@ -375,6 +432,11 @@ QScriptValue RepScriptEngine::evaluateScript(const QString& program, const QStri
             m_limitTimer.start(int(qMax<qint64>(allowed, 0)));
         }
         value = evaluate(program, QString(), 1);
+        threw = hasUncaughtException();
+        line = threw ? uncaughtExceptionLineNumber() : 0;
+        if (!m_timedOut && value.isObject()) {
+            value = textOfObject(value, &kind);
+        }
         m_limitTimer.stop();
         m_budget->spentMs += clock.elapsed();
     }
@@ -385,13 +447,11 @@ QScriptValue RepScriptEngine::evaluateScript(const QString& program, const QStri
         qCDebug(lcReportScript).noquote() << "evaluation ended at its time limit of" << allowed << "ms";
         return makeError(ReportEngine::tr("公式运行超过时间限制"));
     }
-    if (hasUncaughtException()) {
+    if (threw) {
         // Only the kind of error: its message may quote the values put into the formula.
-        const QString kind =
-            value.isError() ? value.property(QStringLiteral("name")).toString() : QStringLiteral("a thrown value");
         qCDebug(lcReportScript).noquote() << "formulaStr: " + shown;
-        qCDebug(lcReportScript).noquote() << "uncaught exception at line"
-                                          << QString::number(uncaughtExceptionLineNumber()) + QLatin1Char(':') << kind;
+        qCDebug(lcReportScript).noquote() << "uncaught exception at line" << QString::number(line) + QLatin1Char(':')
+                                          << (kind.isEmpty() ? QStringLiteral("a thrown value") : kind);
     }
     return value;
 }

@@ -39,7 +39,7 @@ public:
     // number are accepted and not used.
     QScriptValue evaluateScript(const QString& program, const QString& fileName = QString(), int lineNumber = 1,
                                 const QString& shownText = QString());
-    // One evaluation on a global object of its own whose prototype is the standard global object, holding
+    // One evaluation on a global object of its own that inherits the standard global object's members, holding
     // `globals` and a fresh "ReportEngine": nothing the program sets is seen by a later evaluation.
     QScriptValue evaluateIsolated(const QString& program, const QString& shownText, const Globals& globals = {});
 
@@ -57,9 +57,13 @@ public:
 
 private:
     QScriptValue makeError(const QString& message);
+    QScriptValue textOfObject(const QScriptValue& object, QString* kind);
+    void protectStandardObjects();
     QScriptValue freshGlobal();
 
     QScriptValue m_standardGlobal;
+    // What fresh global objects inherit: the standard global object's members, read-only.
+    QScriptValue m_library;
     RepEvaluationBudget m_ownBudget;
     RepEvaluationBudget* m_budget = &m_ownBudget;
     QTimer m_limitTimer;

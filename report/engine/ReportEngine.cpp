@@ -249,7 +249,7 @@ QList<Part> ReportEngine::expandFieldParts(RepBand* band, const QString& text, b
             if (!richText) {
                 literal(evaluateFormulaTag(band, part.text, format, collect));
             } else {
-                literal(plainReferenceValues(part.text, collect));
+                literal(plainReferenceValues(part.text, collect, true));
             }
             break;
         case Part::Literal:
@@ -276,10 +276,13 @@ QString ReportEngine::referenceValue(const QString& name, bool collect)
     return value;
 }
 
-// A tag printed as text (after a rich-text mark): its references take their values as plain text, the rest is
-// the template's own text.
-QString ReportEngine::plainReferenceValues(const QString& text, bool collect)
+// The references of `text` replaced by their values as plain text; with `printed` the rest is a tag printed as
+// text (after a rich-text mark), whose comparison escapes are undone.
+QString ReportEngine::plainReferenceValues(const QString& text, bool collect, bool printed)
 {
+    const auto own = [printed](const QString& part) {
+        return printed ? RepExpression::undoComparisonEscapes(part) : part;
+    };
     static const QRegularExpression reference(QStringLiteral("\\[\\D.*?]"),
                                               QRegularExpression::DotMatchesEverythingOption);
     QString result;
@@ -287,12 +290,12 @@ QString ReportEngine::plainReferenceValues(const QString& text, bool collect)
     QRegularExpressionMatchIterator it = reference.globalMatch(text);
     while (it.hasNext()) {
         const QRegularExpressionMatch match = it.next();
-        result += RepExpression::undoComparisonEscapes(text.mid(done, match.capturedStart(0) - done));
+        result += own(text.mid(done, match.capturedStart(0) - done));
         const QString found = match.captured(0);
         result += referenceValue(found.mid(1, found.size() - 2), collect);
         done = match.capturedEnd(0);
     }
-    result += RepExpression::undoComparisonEscapes(text.mid(done));
+    result += own(text.mid(done));
     return result;
 }
 
@@ -341,7 +344,7 @@ QString ReportEngine::substituteFieldRefs(const QString& text, bool quoteText)
     if (quoteText) {
         return RepExpression::insertReferenceValues(text, valueOf);
     }
-    return plainReferenceValues(text, false);
+    return plainReferenceValues(text, false, false);
 }
 
 QString ReportEngine::scriptWithValues(const QString& scriptText)

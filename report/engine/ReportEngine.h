@@ -153,7 +153,7 @@ signals:
 
 private:
     QString referenceValue(const QString& name, bool collect);
-    QString plainReferenceValues(const QString& text, bool collect);
+    QString plainReferenceValues(const QString& text, bool collect, bool printed);
     QString evaluateFormulaTag(RepBand* band, const QString& tag, const QString& format, bool collect);
     QScriptValue evaluateCondition(const QString& condition);
     void freeDataSources(int pageIndex);

@@ -85,6 +85,23 @@ private slots:
         QCOMPARE(host.asked, QStringList{QStringLiteral("x")});
     }
 
+    void hostImages()
+    {
+        ReportEngine engine;
+        engine.recNo = 2;
+        QString askedName;
+        int askedRecord = -1;
+        connect(&engine, &ReportEngine::setValueImage, this, [&](int recNo, const QString& name, QImage& image, int) {
+            askedName = name;
+            askedRecord = recNo;
+            image = QImage(3, 2, QImage::Format_ARGB32);
+        });
+        QCOMPARE(engine.hostImage(QStringLiteral("[logo]")).size(), QSize(3, 2));
+        QCOMPARE(askedName, QStringLiteral("logo"));
+        QCOMPARE(askedRecord, 2);
+        QVERIFY(engine.dataSourceImage(QStringLiteral("[logo]")).isNull());
+    }
+
     void recordCounts()
     {
         ReportEngine engine;
@@ -188,8 +205,9 @@ private slots:
 
         engine.reportPage = 1;
         engine.recNo = 1;
-        QCOMPARE(engine.expandFieldExpression(nullptr, QStringLiteral("[tyres.price] [other]"), false, false, {}),
-                 QStringLiteral("2.5 "));
+        QCOMPARE(
+            engine.expandFieldExpression(nullptr, QStringLiteral("[tyres.price] [other] [tyresX]"), false, false, {}),
+            QStringLiteral("2.5  "));
         QCOMPARE(host.asked, QStringList{QStringLiteral("other")});
     }
 
@@ -319,6 +337,55 @@ private slots:
 
         engine.resetEvaluationBudget();
         QCOMPARE(formula(engine, QStringLiteral("<1+1>")), QStringLiteral("2"));
+    }
+
+    // A result whose text would come from a runaway toString ends at the limit too.
+    void runawayConversionEndsAtItsLimit()
+    {
+        ReportEngine engine;
+        engine.setEvaluationLimits(200, 5000);
+        QElapsedTimer clock;
+        clock.start();
+        const QString printed = formula(engine, QStringLiteral("<({toString: function () { for (;;) {} }})>"));
+        QVERIFY2(printed.startsWith(QLatin1String("Error:")), qPrintable(printed));
+        QVERIFY2(clock.elapsed() < 2000, qPrintable(QString::number(clock.elapsed())));
+    }
+
+    void standardObjectsStayAsTheyAre()
+    {
+        ReportEngine engine;
+        formula(engine, QStringLiteral("<String.prototype.toUpperCase = function () { return 'x'; }; "
+                                       "Math.max = null; __proto__.ToUpper = null; 1>"));
+        QCOMPARE(formula(engine, QStringLiteral("<'a'.toUpperCase() + Math.max(1, 2) + ToUpper('b')>")),
+                 QStringLiteral("A2B"));
+    }
+
+    // Events go on during a long evaluation, but no user input is handled and no template load starts.
+    void noInputOrLoadDuringAnEvaluation()
+    {
+        ReportEngine engine;
+        engine.setEvaluationLimits(300, 5000);
+        QVERIFY(engine.openTemplate(ReportFixtures::path(QStringLiteral("engine-two-pages.xml"))));
+
+        struct Receiver : QObject
+        {
+            QList<QEvent::Type> seen;
+            bool event(QEvent* event) override
+            {
+                seen.append(event->type());
+                return true;
+            }
+        } receiver;
+        QCoreApplication::postEvent(&receiver, new QKeyEvent(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier));
+        QCoreApplication::postEvent(&receiver, new QEvent(QEvent::User));
+        bool loaded = true;
+        QTimer::singleShot(50, &engine, [&]() {
+            loaded = engine.openTemplate(ReportFixtures::path(QStringLiteral("engine-plain-script.xml")));
+        });
+        QVERIFY(formula(engine, QStringLiteral("<for (;;) {}>")).startsWith(QLatin1String("Error:")));
+        QCOMPARE(receiver.seen, QList<QEvent::Type>{QEvent::User});
+        QVERIFY(!loaded);
+        QCOMPARE(engine.pageList.size(), 2);
     }
 
     void noEvaluationInsideAnother()

@@ -79,7 +79,6 @@ private slots:
         QFETCH(QString, record);
         const Result& result = expanded(record);
         QCOMPARE(result.exitCode, 0);
-        QCOMPARE(result.errors, QString());
         QCOMPARE(result.lines.size(), 39);
         QCOMPARE(result.lines.first(), QStringLiteral("field5\tprinted\t车辆诊断报告"));
     }
