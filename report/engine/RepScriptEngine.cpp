@@ -4,6 +4,7 @@
 #include "RepActivity.h"
 #include "RepAggregateStore.h"
 #include "RepEngineTypes.h"
+#include "RepExpressionText.h"
 #include "RepPageObject.h"
 #include "ReportEngine.h"
 
@@ -381,11 +382,30 @@ QScriptValue RepScriptEngine::evaluateIsolated(const QString& program, const QSt
     return value;
 }
 
+QScriptValue RepScriptEngine::callScriptFunction(const QString& name, const QScriptValueList& arguments)
+{
+    QScriptValue global = globalObject();
+    if (!global.property(name).isFunction()) {
+        return undefinedValue();
+    }
+    static const QString hidden = QStringLiteral("\x01" "arguments");
+    QScriptValue list = newArray(uint(arguments.size()));
+    for (int i = 0; i < arguments.size(); ++i) {
+        list.setProperty(quint32(i), arguments.at(i));
+    }
+    global.setProperty(hidden, list);
+    const QString program = QStringLiteral("this[") + RepExpression::scriptLiteral(name) +
+                            QStringLiteral("].apply(this, this['\\x01arguments'])");
+    const QScriptValue value = evaluateScript(program, QString(), 1, name + QStringLiteral("()"));
+    global.setProperty(hidden, QScriptValue());
+    return value;
+}
+
 // An object's text may come from script code (its own toString), so it is taken inside an evaluation, where the
 // time limit holds, and handed back as a plain text; `kind` gets the name of an error object.
 QScriptValue RepScriptEngine::textOfObject(const QScriptValue& object, QString* kind)
 {
-    static const QString hidden = QStringLiteral("\x01result");
+    static const QString hidden = QStringLiteral("\x01" "result");
     static const QString program =
         QStringLiteral("(function (v) {"
                        "  var text = 'Error', kind = '';"

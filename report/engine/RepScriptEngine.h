@@ -43,6 +43,10 @@ public:
     // `globals` and a fresh "ReportEngine": nothing the program sets is seen by a later evaluation.
     QScriptValue evaluateIsolated(const QString& program, const QString& shownText, const Globals& globals = {});
 
+    // Calls the global function `name` with `arguments` as one evaluation, under the same limits (a function
+    // called directly from C++ could not be stopped); undefined when there is no such function.
+    QScriptValue callScriptFunction(const QString& name, const QScriptValueList& arguments = {});
+
     // Publishes `object` as a global property: a report engine as "ReportEngine", anything else under its object
     // name.
     void exposeToScript(QObject* object);

@@ -56,6 +56,7 @@ int main(int argc, char** argv)
             err << option << ": unknown option\n";
             failed = true;
         }
+        err.flush();
     }
     return failed ? 1 : 0;
 }
