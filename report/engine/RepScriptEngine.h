@@ -66,6 +66,8 @@ private:
     QScriptValue freshGlobal();
 
     QScriptValue m_standardGlobal;
+    // The standard Error constructor, kept before any script could replace it.
+    QScriptValue m_errorConstructor;
     // What fresh global objects inherit: the standard global object's members, read-only.
     QScriptValue m_library;
     RepEvaluationBudget m_ownBudget;
