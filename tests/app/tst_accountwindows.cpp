@@ -8,6 +8,7 @@
 #include "FakeMaker.h"
 #include "HttpFunctions.h"
 #include "MessageBoxes.h"
+#include "SilentLogin.h"
 #include "UserFile.h"
 #include "UserInfo.h"
 #include "UserManage.h"
@@ -106,6 +107,8 @@ private slots:
     void passwordResetNeedsTheCodeSession();
     void translatedRegionStillSendsItsCode();
     void stalledServerShowsTheNetworkMessage();
+    void silentLoginWithTheSavedFile_data();
+    void silentLoginWithTheSavedFile();
     void windowsInEnglish();
 
 private:
@@ -479,6 +482,50 @@ void TestAccountWindows::stalledServerShowsTheNetworkMessage()
     QCOMPARE(shownTexts(), QStringList{QStringLiteral("网络可能不通,请捡查网络是否正常。")});
     QVERIFY(login->isVisible());
     QCOMPARE(child<QLineEdit>(login, "edtUserName")->text(), QStringLiteral("demo"));
+}
+
+void TestAccountWindows::silentLoginWithTheSavedFile_data()
+{
+    QTest::addColumn<bool>("autoLogin");
+    QTest::addColumn<QString>("password");
+    QTest::addColumn<bool>("loggedIn");
+    QTest::newRow("auto with the right digest") << true << DemoPassword << true;
+    QTest::newRow("auto with a stale digest") << true << QStringLiteral("old password") << false;
+    QTest::newRow("remembered only") << false << DemoPassword << false;
+}
+
+void TestAccountWindows::silentLoginWithTheSavedFile()
+{
+    QFETCH(bool, autoLogin);
+    QFETCH(QString, password);
+    QFETCH(bool, loggedIn);
+
+    QVERIFY(writeUserFile({QStringLiteral("demo"), passwordDigest(password), autoLogin, !autoLogin}));
+    int calls = 0;
+    bool stored = !loggedIn;
+    startSilentLogin(&context, [&](bool result) {
+        ++calls;
+        stored = result;
+    });
+    QTRY_COMPARE(calls, 1);
+    QCOMPARE(stored, loggedIn);
+    QCOMPARE(accountReply.isEmpty(), !loggedIn);
+    QCOMPARE(loginPassword, loggedIn ? passwordDigest(password) : QString());
+    QVERIFY(shownTexts().isEmpty());
+    QCOMPARE(requestsTo("/login.kv").size(), autoLogin ? 1 : 0);
+
+    // An interactive log-in that came first is kept.
+    const QByteArray interactive = R"({"return_code": "0", "return_message": {}})";
+    accountReply = interactive;
+    QCOMPARE(LoginWithUserFile(), loggedIn);
+    accountReply = interactive;
+    startSilentLogin(&context, [&](bool result) {
+        ++calls;
+        stored = result;
+    });
+    QTRY_COMPARE(calls, 2);
+    QVERIFY(!stored);
+    QCOMPARE(accountReply, interactive);
 }
 
 void TestAccountWindows::windowsInEnglish()
