@@ -4,9 +4,11 @@
 #include "FakeMaker.h"
 #include "HttpFunctions.h"
 #include "ServerCodeMessages.h"
+#include "UserInfo.h"
 #include "UserManage.h"
 
 #include <QCryptographicHash>
+#include <QJsonDocument>
 #include <QtTest>
 
 Q_DECLARE_METATYPE(AccountOutcome)
@@ -24,6 +26,10 @@ private slots:
     void loginBodyOnTheWire();
     void digest_data();
     void digest();
+    void maskedPhone_data();
+    void maskedPhone();
+    void mergeReturnMessage_data();
+    void mergeReturnMessage();
 
 private:
     FakeMaker fake;
@@ -135,6 +141,60 @@ void TestAccountRequest::digest()
     QFETCH(QByteArray, bytes);
     QCOMPARE(passwordDigest(password),
              QString::fromLatin1(QCryptographicHash::hash(bytes, QCryptographicHash::Md5).toHex().toUpper()));
+}
+
+void TestAccountRequest::maskedPhone_data()
+{
+    QTest::addColumn<QString>("phone");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("11 digits") << "13812345678"
+                               << "1381***5678";
+    QTest::newRow("7 digits") << "1234567"
+                              << "1234***";
+    QTest::newRow("4 digits") << "1234"
+                              << "1234***";
+    QTest::newRow("3 digits") << "123"
+                              << "123";
+    QTest::newRow("empty") << QString() << QString();
+}
+
+void TestAccountRequest::maskedPhone()
+{
+    QFETCH(QString, phone);
+    QFETCH(QString, shown);
+    QCOMPARE(maskPhoneNumber(phone), shown);
+}
+
+void TestAccountRequest::mergeReturnMessage_data()
+{
+    QTest::addColumn<QByteArray>("target");
+    QTest::addColumn<QByteArray>("source");
+    QTest::addColumn<QByteArray>("merged"); // compact form; empty: target unchanged
+
+    const QByteArray login = R"({"return_code":"0","return_message":{"account_info":{"username":"a"},)"
+                             R"("device_info":[1],"device_info_TPMS":[2]}})";
+    QTest::newRow("lists replaced, account kept")
+        << login << QByteArray(R"({"return_code":"0201","return_message":{"device_info_TPMS":[]}})")
+        << QByteArray(R"({"return_code":"0","return_message":{"account_info":{"username":"a"},"device_info":[1],)"
+                      R"("device_info_TPMS":[]}})");
+    QTest::newRow("no message in the source") << login << QByteArray(R"({"return_code":"0"})") << login;
+    QTest::newRow("source not an object") << login << QByteArray("[]") << QByteArray();
+    QTest::newRow("target not an object") << QByteArray("x") << login << QByteArray();
+}
+
+void TestAccountRequest::mergeReturnMessage()
+{
+    QFETCH(QByteArray, target);
+    QFETCH(QByteArray, source);
+    QFETCH(QByteArray, merged);
+
+    QByteArray result = target;
+    UserInfo::MergeReturnMessage(result, source);
+    if (merged.isEmpty()) {
+        QCOMPARE(result, target);
+        return;
+    }
+    QCOMPARE(result, QJsonDocument::fromJson(merged).toJson(QJsonDocument::Indented));
 }
 
 QTEST_GUILESS_MAIN(TestAccountRequest)

@@ -97,6 +97,8 @@ private slots:
     void failedLoginStillSavesTheName();
     void rememberedDigestIsSentUntilTyping();
     void accountButtonChoosesTheWindow();
+    void accountWindowFromTheStoredReply_data();
+    void accountWindowFromTheStoredReply();
     void bindAndUnbind();
     void unbindAnsweredNoSendsNothing();
     void bindWithoutToolShowsTheServerCode();
@@ -265,6 +267,46 @@ void TestAccountWindows::accountButtonChoosesTheWindow()
     QVERIFY(accountReply.isEmpty());
     openAccountWindow(true, &context);
     QVERIFY(topLevel<UserManage>());
+}
+
+void TestAccountWindows::accountWindowFromTheStoredReply_data()
+{
+    QTest::addColumn<QByteArray>("reply");
+    QTest::addColumn<QStringList>("rows"); // "type serial" from top to bottom
+    QTest::addColumn<QString>("message");
+
+    QTest::newRow("lists in reverse")
+        << QByteArray(R"({"return_code":"0","return_message":{"account_info":{"username":"<b>x</b>"},)"
+                      R"("device_info":[{"device_type":"Morrin","devicesn":"A","deviceid":"1"},)"
+                      R"({"device_type":"halvik","devicesn":"B","deviceid":"2"}],)"
+                      R"("device_info_TPMS":[{"sn":"9","devid":"C"}]}})")
+        << QStringList{"TPMS C", "halvik B", "Halvik A"} << QString();
+    QTest::newRow("no lists") << QByteArray(R"({"return_code":"0","return_message":{}})") << QStringList() << QString();
+    QTest::newRow("code not zero") << QByteArray(R"({"return_code":"0606"})") << QStringList()
+                                   << QStringLiteral("用户数据异常");
+    QTest::newRow("code as a number") << QByteArray(R"({"return_code":0})") << QStringList()
+                                      << QStringLiteral("用户数据异常");
+}
+
+void TestAccountWindows::accountWindowFromTheStoredReply()
+{
+    QFETCH(QByteArray, reply);
+    QFETCH(QStringList, rows);
+    QFETCH(QString, message);
+
+    accountReply = reply;
+    auto* info = new UserInfo;
+    showAsAccountWindow(info);
+    QCOMPARE(shownTexts(), message.isEmpty() ? QStringList() : QStringList{message});
+    auto* table = child<QTableWidget>(info, "tbDevInfo");
+    QStringList shown;
+    for (int row = 0; row < table->rowCount(); ++row)
+        shown.append(table->item(row, 0)->text() + QLatin1Char(' ') + table->item(row, 1)->text());
+    QCOMPARE(shown, rows);
+    QCOMPARE(child<QLabel>(info, "lbUserName")->text(),
+             message.isEmpty() ? QStringLiteral("用户名:") + (rows.isEmpty() ? QString() : QStringLiteral("<b>x</b>"))
+                               : QStringLiteral("用户名：a"));
+    QVERIFY(fake.requests().isEmpty());
 }
 
 void TestAccountWindows::bindAndUnbind()
