@@ -30,9 +30,7 @@ QString keyFolder()
 // The folder holds the key only while it is ours, a real folder and closed to everyone else.
 bool folderIsSafe(const QByteArray& folder)
 {
-    struct stat info
-    {
-    };
+    struct stat info = {};
     if (lstat(folder.constData(), &info) != 0)
         return false;
     return S_ISDIR(info.st_mode) && info.st_uid == geteuid() && (info.st_mode & 077) == 0;
@@ -43,9 +41,7 @@ bool readKey(const QByteArray& path, QByteArray* key)
     const int fd = open(path.constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC | O_NOCTTY);
     if (fd < 0)
         return false;
-    struct stat info
-    {
-    };
+    struct stat info = {};
     bool ok = fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && info.st_uid == geteuid() && (info.st_mode & 077) == 0 &&
               info.st_size == KeySize;
     if (ok) {
@@ -90,9 +86,7 @@ bool obtainKey(bool create, QByteArray* key)
         return false;
     if (readKey(path, key))
         return true;
-    struct stat info
-    {
-    };
+    struct stat info = {};
     // Only a key that is not there at all may be made; an unsafe one stays unused.
     if (!create || lstat(path.constData(), &info) == 0 || errno != ENOENT)
         return false;

@@ -42,9 +42,7 @@ bool uncompressFramed(const QByteArray& data, QByteArray* out)
 
 bool isSymbolicLink(const QString& path)
 {
-    struct stat info
-    {
-    };
+    struct stat info = {};
     return lstat(QFile::encodeName(path).constData(), &info) == 0 && S_ISLNK(info.st_mode);
 }
 
@@ -58,9 +56,7 @@ QString defaultUserFilePath()
 UserFileContents readUserFile(const QString& path)
 {
     UserFileContents contents;
-    struct stat info
-    {
-    };
+    struct stat info = {};
     if (lstat(QFile::encodeName(path).constData(), &info) != 0 && errno == ENOENT)
         return contents;
     contents.state = UserFileState::Unusable;

@@ -142,9 +142,7 @@ void TestUserFile::layoutForAnOutsideReader()
     QString verdict;
     QVERIFY2(oracle(login, stored, &verdict), qPrintable(verdict));
 
-    struct stat info
-    {
-    };
+    struct stat info = {};
     QCOMPARE(stat("User.bin", &info), 0);
     QCOMPARE(info.st_mode & 0777, 0600u);
     QCOMPARE(stat(QFile::encodeName(digestKeyPath()).constData(), &info), stored == "protected" ? 0 : -1);
