@@ -5,6 +5,7 @@
 #include "FontSubstitutes.h"
 #include "IconHelper.h"
 #include "ServerChoice.h"
+#include "SilentLogin.h"
 #include "SingleApplication.h"
 #include "Translation.h"
 
@@ -12,8 +13,8 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
-#include <QMainWindow>
 #include <QSettings>
+#include <QWidget>
 
 #include <curl/curl.h>
 
@@ -47,7 +48,7 @@ QStringList removeLeftoverFiles(const QString& programFolder, const QString& app
     return removed;
 }
 
-int runCorvane(int& argc, char** argv)
+int runCorvane(int& argc, char** argv, const MainWindowFactory& makeMainWindow)
 {
     SingleApplication app(argc, argv);
     if (app.isRunning())
@@ -78,12 +79,11 @@ int runCorvane(int& argc, char** argv)
     if (serverHost.isEmpty())
         serverHost = serverCandidates().value(0);
 
-    // The main window and the steps before it that are not there yet stand in as an empty window.
-    auto window = std::make_unique<QMainWindow>();
-    window->setWindowTitle(QStringLiteral("Corvane"));
-    window->resize(1024, 700);
+    std::unique_ptr<QWidget> window = makeMainWindow();
     app.mainWindow = window.get();
     window->show();
+    // With "自动登录" in the saved log-in, the account button finds the user logged in.
+    startSilentLogin(window.get());
     const int result = QApplication::exec();
 
     window.reset();

@@ -39,6 +39,8 @@ An answer:
         "garbage"       a reply that is not HTTP at all
         "error_page"    an HTML error page with "status" (500 by default)
         "redirect_loop" 302 to the same URL, for ever
+The account server's eight paths are answered by a built-in model (fake_account.py) when no rule matched; it
+has a demo account and its own control path GET /_fake/account/codes.
 Unmatched requests: HEAD or GET of any path on port 19320 answers 200 with an empty body (the reachability
 probe); everything else answers 404 with a short HTML page.
 """
@@ -56,6 +58,9 @@ import threading
 import time
 import urllib.parse
 from http.server import BaseHTTPRequestHandler, ThreadingHTTPServer
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import fake_account  # noqa: E402
 
 stopping = threading.Event()
 
@@ -103,6 +108,7 @@ class State:
 
 
 STATE = State()
+ACCOUNTS = fake_account.AccountModel()
 
 
 def default_answer(method, url):
@@ -176,7 +182,8 @@ class Handler(BaseHTTPRequestHandler):
             "body": base64.b64encode(body).decode(),
             "text": text,
         })
-        answer = STATE.answer_for(self.command, url) or default_answer(self.command, url)
+        answer = (STATE.answer_for(self.command, url) or ACCOUNTS.answer(self.command, url, self.headers, body)
+                  or default_answer(self.command, url))
         self.play(answer, url)
 
     def control(self, path, body):
@@ -189,6 +196,7 @@ class Handler(BaseHTTPRequestHandler):
             self.send_simple(200, b"{}", "application/json")
         elif path == "/_fake/reset":
             STATE.reset()
+            ACCOUNTS.reset()
             self.send_simple(200, b"{}", "application/json")
         elif path == "/_fake/clearlog":
             with STATE.lock:
@@ -201,6 +209,8 @@ class Handler(BaseHTTPRequestHandler):
         elif path == "/_fake/quit":
             self.send_simple(200, b"{}", "application/json")
             stopping.set()
+        elif ACCOUNTS.control(path) is not None:
+            self.send_simple(200, ACCOUNTS.control(path), "application/json")
         else:
             self.send_simple(404, b"unknown control path")
 
