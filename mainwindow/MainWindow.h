@@ -127,6 +127,9 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    // The suites reach the window's state through it.
+    friend struct MainWindowProbe;
+
     // The error-code page. No widget of the form is named for it, so it is a plain member.
     void on_btnSearchDTC_clicked();
 
