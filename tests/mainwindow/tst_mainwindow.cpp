@@ -211,7 +211,6 @@ private slots:
     void cleanup();
 
     void startsOnTheUpdatePage();
-    void formObjects_data();
     void formObjects();
     void everySheetPictureLoads();
     void tablesAreDrawnInTheSkin();
@@ -290,21 +289,14 @@ void TestMainWindow::startsOnTheUpdatePage()
     QCOMPARE(ui->btnSetting->text(), QStringLiteral("设置"));
 }
 
-void TestMainWindow::formObjects_data()
-{
-    QTest::addColumn<QString>("name");
-    QTest::addColumn<QString>("className");
-    for (const FormObject& object : expectedFormObjects)
-        QTest::newRow(object.name) << QString::fromLatin1(object.name) << QString::fromLatin1(object.className);
-}
-
 void TestMainWindow::formObjects()
 {
-    QFETCH(QString, name);
-    QFETCH(QString, className);
-    const QList<QObject*> found = window->findChildren<QObject*>(name);
-    QCOMPARE(found.size(), 1);
-    QCOMPARE(QString::fromLatin1(found.first()->metaObject()->className()), className);
+    // One window for the whole table: every object once, with its class.
+    for (const FormObject& object : expectedFormObjects) {
+        const QList<QObject*> found = window->findChildren<QObject*>(QString::fromLatin1(object.name));
+        QVERIFY2(found.size() == 1, object.name);
+        QVERIFY2(qstrcmp(found.first()->metaObject()->className(), object.className) == 0, object.name);
+    }
 }
 
 void TestMainWindow::everySheetPictureLoads()
