@@ -13,4 +13,5 @@ struct MainWindowProbe
     static bool printPageActive(MainWindow& window) { return window.printPageActive; }
     static QString& typeText(MainWindow& window) { return window.typeText; }
     static void changeLanguage(MainWindow& window, int language) { window.OnLanguageChanged(language); }
+    static void takeLanguageButtons(MainWindow& window) { window.TakeLanguageButtons(); }
 };

@@ -43,6 +43,7 @@ private slots:
     void onDeviceChange_data();
     void onDeviceChange();
     void removalClosesThePort();
+    void languageChangeReportsTheConnection();
 };
 
 void TestDeviceChanges::initTestCase()
@@ -253,6 +254,19 @@ void TestDeviceChanges::removalClosesThePort()
     QVERIFY(window.OnDeviceChange(DeviceRemoveComplete, &broadcast));
     QCOMPARE(errors.count(), 1);
     QVERIFY(ui->wgOptions->isHidden());
+}
+
+void TestDeviceChanges::languageChangeReportsTheConnection()
+{
+    WindowTestFolder folder;
+    SimTool tool;
+    QVERIFY(tool.Start());
+    qputenv(toolPortVariable(), tool.PortName().toLocal8Bit());
+    MainWindow window;
+    Ui::MainWindow* ui = MainWindowProbe::form(window);
+    QVERIFY(MainWindowProbe::device(window)->IsOpen());
+    MainWindowProbe::changeLanguage(window, 2);
+    QCOMPARE(ui->statusBar->currentMessage(), QStringLiteral("Tool connected"));
 }
 
 QTEST_MAIN(TestDeviceChanges)

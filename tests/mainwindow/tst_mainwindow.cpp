@@ -14,6 +14,7 @@
 #include <QFile>
 #include <QHeaderView>
 #include <QImage>
+#include <QPointer>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QSignalSpy>
@@ -229,6 +230,7 @@ private slots:
     void titleDoubleClickMaximises();
     void settingsDialogWearsTheSkin();
     void englishAfterLanguageChange();
+    void formRegionButtonOutlivesTheRegionBar();
     void closeIsAcceptedWhileIdle();
 
 private:
@@ -586,6 +588,23 @@ void TestMainWindow::englishAfterLanguageChange()
     MainWindowProbe::changeLanguage(*window, 0);
     QCOMPARE(upgrade->text(), QStringLiteral("升级"));
     QCOMPARE(window->windowTitle(), QStringLiteral("Corvane V3.3"));
+}
+
+void TestMainWindow::formRegionButtonOutlivesTheRegionBar()
+{
+    QPointer<QPushButton> region = new QPushButton(QStringLiteral("DE"));
+    ui->layoutLanguage->addWidget(region);
+    ui->btnLanguageGroup->addButton(region);
+
+    MainWindowProbe::takeLanguageButtons(*window);
+    QCOMPARE(ui->layoutLanguage->count(), 0);
+    QVERIFY(ui->btnLanguageGroup->buttons().isEmpty());
+    QVERIFY(ui->btnCN->isHidden());
+    QTRY_VERIFY(region.isNull());
+    // The language change sets the form's button again.
+    MainWindowProbe::changeLanguage(*window, 2);
+    QCOMPARE(ui->btnCN->text(), QStringLiteral("cn"));
+    QVERIFY(ui->btnCN->isHidden());
 }
 
 void TestMainWindow::closeIsAcceptedWhileIdle()
