@@ -1334,5 +1334,36 @@
             <source>已连接设备</source>
             <translation>Tool connected</translation>
         </message>
+        <message>
+            <source>无法读取设备序列号,请重新连接设备</source>
+            <translation>Cannot read the tool's serial number; connect the tool again</translation>
+        </message>
+        <message>
+            <source>序列号</source>
+            <translation>Serial number</translation>
+        </message>
+        <message>
+            <source>刷入flash成功</source>
+            <translation>Flash written successfully</translation>
+        </message>
+        <message>
+            <source>有任务正在进行,请稍候再操作.</source>
+            <translation>A task is running; please wait and try again.</translation>
+        </message>
+        <message>
+            <source>版本</source>
+            <translation>Version</translation>
+        </message>
+    </context>
+    <context>
+        <name>KvProgressBarDelegate</name>
+        <message>
+            <source>%1%</source>
+            <translation>%1%</translation>
+        </message>
+        <message>
+            <source>%1</source>
+            <translation>%1</translation>
+        </message>
     </context>
 </TS>

@@ -3,7 +3,10 @@
 #include "DeviceChangeQueue.h"
 #include "DeviceNotifications.h"
 
+#include "AppOffer.h"
+
 #include <QByteArray>
+#include <QJsonObject>
 #include <QLabel>
 #include <QList>
 #include <QMainWindow>
@@ -34,6 +37,9 @@ class MainWindow;
 class MainWindow : public QMainWindow
 {
     Q_OBJECT
+    // Drive the tool tasks and read the window's state without a person.
+    friend class TestToolTasks;
+    friend class ListArrivalBench;
 
 public:
     // A flash write still to be sent after the current one.
@@ -156,9 +162,32 @@ private:
     void InstallProgressDelegate();
     void RefreshUpdateList();
     void RefreshInstalledList();
+    // The boot-image checks of a connected sibling tool: service mode, and local sources ("mode=1").
+    void CheckDeviceModel();
+    void CheckDeviceModelLocal(const QString& serial);
+    // For a sibling tool (`model` not 0): removes the main application once a boot update has raised the
+    // tool's version, else starts the boot check of the source in use.
+    void StartBootCheckOf(int model, bool local, const QString& serial);
+    // Rebuilds the region buttons and builds the first region's list.
+    void BuildLanguageFilter(const QStringList& regions);
+    void OnLanguageFilterToggled(const QString& regionCode, QAbstractButton* button);
+    // Fills the update table with the offers of one region. One build runs at a time: a build asked for while
+    // one waits for the tool or the service is remembered, and the last region asked for is built next.
+    void BuildUpdateList(const QString& regionCode);
+    void BuildRegionRows(const QString& regionCode);
+    QJsonObject FetchServerAppList(bool newTool);
+    void AddAvailableRow(const AppOffer& offer, int mode);
+    void AddInstalledRow(int appId, const QString& name, uint flashAddress, const QString& version);
+    // The notes of an update row: name, "版本 <version>" and the notes text.
+    void ShowVersionNotes(const QString& name, const QString& versionTitle, const QString& notes);
 
     // Install and uninstall tasks (MainWindow_Install.cpp).
     void OnInstallApp(QString path, uint flashAddress);
+    // An update row's button; `row` is the button's row at the time of the click.
+    void OnInstallButtonClicked(int mode, QPushButton* button, QTableWidget* table, int row);
+    void OnUninstallButtonClicked(QPushButton* button);
+    void StartLocalBootCheck(const QString& serial, int version, int modelNumber);
+    void StartServerBootCheck(const QString& serial, int version, int modelNumber);
 
     // Vehicle look-up (MainWindow_Lookup.cpp).
     void openDatabases();
@@ -201,6 +230,12 @@ private:
 
     DeviceChangeQueue deviceChanges;
     DeviceChangeSource* deviceChangeSource = nullptr;
+
+    // The update list's builds: whether one runs, the region asked for meanwhile, and a count of the tool's
+    // arrivals and removals that tells a build whether its tool is still the one it started for.
+    bool listBuilding = false;
+    QString pendingRegion;
+    quint64 toolConnection = 0;
 
     // State of SearchTable, kept from call to call.
     QString searchText;

@@ -2,20 +2,158 @@
 #include "MainWindow.h"
 #include "ui_MainWindow.h"
 
+#include "AppGlobals.h"
+#include "AppListBuild.h"
+#include "AppListRequest.h"
+#include "KvProgressBarDelegate.h"
+#include "LocalAppListing.h"
+#include "MainWindowLog.h"
+#include "MessageBoxes.h"
 #include "Pellix.h"
+#include "RegionLanguages.h"
+#include "SizeText.h"
+#include "ToolModelCheck.h"
 
-void MainWindow::OnWriteFinish() {}
+#include <QHBoxLayout>
+#include <QIcon>
+#include <QPushButton>
 
-void MainWindow::OnDeviceConnected(QByteArray) {}
+namespace {
 
-void MainWindow::OnShowType(QString) {}
+// The languages the update page offers; every region of RegionLanguages is made of them.
+const char offeredLanguages[] = "en|nl|fr|cn|de|es|hu|it|jp|pl|pt|ru|se|kr|tr|cz";
 
-void MainWindow::OnDeviceProgress(uint, uint, bool) {}
+constexpr int progressColumn = 5;
+constexpr int notesColumn = 6;
+constexpr int buttonColumn = 7;
+constexpr int uninstallColumn = 2;
 
-void MainWindow::OnDeviceError() {}
+// The row whose cell widget in `column` holds `button`, or -1.
+int rowOfButton(const QTableWidget* table, int column, const QPushButton* button)
+{
+    for (int row = 0; row < table->rowCount(); ++row) {
+        const QWidget* cell = table->cellWidget(row, column);
+        if (cell && cell->isAncestorOf(button))
+            return row;
+    }
+    return -1;
+}
 
-// Installs the progress-bar delegate on column 5 of the update table; the delegate is to be the table's child.
-void MainWindow::InstallProgressDelegate() {}
+// Puts `button` into a cell of its own: a plain widget with a layout without spacing or margins.
+void setButtonCell(QTableWidget* table, int row, int column, QPushButton* button)
+{
+    auto* cell = new QWidget;
+    auto* layout = new QHBoxLayout(cell);
+    layout->setSpacing(0);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(button);
+    table->setCellWidget(row, column, cell);
+}
+
+} // namespace
+
+void MainWindow::OnDeviceConnected(QByteArray)
+{
+    qCDebug(lcMainWindow) << "Connected";
+    typeText.clear();
+    const quint64 arrival = ++toolConnection;
+
+    // A serial is the first of exactly two fields; without one no server request could name the tool.
+    QString first;
+    QString second;
+    if (!device->ReadIdentity(first, second) || first.isEmpty()) {
+        device->CloseDevice();
+        ui->statusBar->showMessage(tr("无法读取设备序列号,请重新连接设备"), 0);
+        return;
+    }
+    toolEncrypted = device->QueryEncrypted() ? 1 : 0;
+    qCDebug(lcMainWindow) << "是否加密：" << toolEncrypted;
+    ui->statusBar->showMessage(tr("已连接设备"), 0);
+    serialLabel.setText(QStringLiteral("%1:%2\t").arg(tr("序列号"), first));
+    device->SyncTime(QString());
+    deviceSerial = first;
+    toolReady = true;
+
+    emit ui->btnUpdate->clicked(false);
+    if (toolConnection != arrival)
+        return;
+    if (configMode == 1)
+        CheckDeviceModelLocal(first);
+    else
+        CheckDeviceModel();
+}
+
+void MainWindow::CheckDeviceModelLocal(const QString& serial)
+{
+    StartBootCheckOf(localBootCheckModel(device->ReadModel()), true, serial);
+}
+
+void MainWindow::CheckDeviceModel()
+{
+    StartBootCheckOf(serverBootCheckModel(device->ReadModel()), false, deviceSerial);
+}
+
+void MainWindow::StartBootCheckOf(int model, bool local, const QString& serial)
+{
+    if (model == 0)
+        return;
+    const int version = device->ReadVersion();
+    if (mainAppDueForRemoval(bootUpdated, versionAtBootUpdate, version)) {
+        device->UnistallApp(1);
+        return;
+    }
+    if (local)
+        StartLocalBootCheck(serial, version, model);
+    else
+        StartServerBootCheck(serial, version, model);
+}
+
+void MainWindow::OnDeviceError()
+{
+    qCDebug(lcMainWindow) << "Error";
+    ++toolConnection;
+    toolReady = false;
+    pendingRegion.clear();
+    serialLabel.setText(QString());
+    ui->tbUnistallList->setRowCount(0);
+    ui->tbUpdateList->setRowCount(0);
+    ui->wgOptions->hide();
+}
+
+void MainWindow::OnDeviceProgress(uint total, uint current, bool show)
+{
+    if (!show)
+        return;
+    ui->progressBar->setRange(0, static_cast<int>(total));
+    ui->progressBar->show();
+    ui->progressBar->setValue(static_cast<int>(current));
+    // A cell that a refill or a removal deleted has become invalid; its report is dropped.
+    if (currentTask.progressCell.isValid() && total != 0)
+        ui->tbUpdateList->model()->setData(currentTask.progressCell, current * 100 / total, Qt::UserRole + 1);
+}
+
+void MainWindow::OnShowType(QString sType)
+{
+    qCDebug(lcMainWindow) << "ShowType";
+    typeText = sType;
+}
+
+void MainWindow::OnWriteFinish()
+{
+    ui->progressBar->hide();
+    if (!pendingWrites.isEmpty()) {
+        pendingWrites.removeFirst();
+        return;
+    }
+    busy = false;
+    ui->statusBar->showMessage(tr("刷入flash成功"), 0);
+    showInfoBox(this, tr("提示"), tr("刷入flash成功"));
+}
+
+void MainWindow::InstallProgressDelegate()
+{
+    ui->tbUpdateList->setItemDelegateForColumn(progressColumn, new KvProgressBarDelegate(this));
+}
 
 void MainWindow::on_btnUpdate_clicked()
 {
@@ -24,9 +162,189 @@ void MainWindow::on_btnUpdate_clicked()
         RefreshUpdateList();
 }
 
-// Rebuilds the region buttons (TakeLanguageButtons empties the bar), which builds the first region's list.
-void MainWindow::RefreshUpdateList() {}
+void MainWindow::RefreshUpdateList()
+{
+    const QStringList regions = regionsForLanguages(QString::fromLatin1(offeredLanguages));
+    if (listBuilding) {
+        // The buttons stay as they are while a build waits; the first region is built when it ends.
+        if (regions.isEmpty())
+            return;
+        pendingRegion = regions.first();
+        if (QLayoutItem* item = ui->layoutLanguage->itemAt(0)) {
+            if (auto* button = qobject_cast<QAbstractButton*>(item->widget())) {
+                button->setChecked(true);
+                selectedLanguageButton = button;
+            }
+        }
+        return;
+    }
+    BuildLanguageFilter(regions);
+}
 
-void MainWindow::RefreshInstalledList() {}
+void MainWindow::BuildLanguageFilter(const QStringList& regions)
+{
+    selectedLanguageButton = nullptr;
+    TakeLanguageButtons();
+    QPushButton* first = nullptr;
+    for (const QString& code : regions) {
+        auto* button = new QPushButton(code, ui->wgLanguage);
+        ui->btnLanguageGroup->addButton(button);
+        button->setMinimumSize(25, 25);
+        button->setCheckable(true);
+        ui->layoutLanguage->addWidget(button);
+        connect(button, &QPushButton::clicked, this, [this, code, button] { OnLanguageFilterToggled(code, button); });
+        if (!first)
+            first = button;
+    }
+    // The region bar stays while a tool is there, also over an empty list, so that another region can be chosen.
+    ui->wgOptions->setVisible(first && toolReady);
+    if (first && !busy)
+        first->click();
+}
 
-void MainWindow::on_tbUpdateList_itemClicked(QTableWidgetItem*) {}
+void MainWindow::OnLanguageFilterToggled(const QString& regionCode, QAbstractButton* button)
+{
+    if (busy || !toolReady) {
+        if (busy)
+            showInfoBox(this, tr("提示"), tr("有任务正在进行,请稍候再操作."));
+        if (selectedLanguageButton)
+            selectedLanguageButton->setChecked(true);
+        return;
+    }
+    selectedLanguageButton = button;
+    BuildUpdateList(regionCode);
+}
+
+void MainWindow::BuildUpdateList(const QString& regionCode)
+{
+    if (listBuilding) {
+        pendingRegion = regionCode;
+        return;
+    }
+    listBuilding = true;
+    QString region = regionCode;
+    while (true) {
+        BuildRegionRows(region);
+        if (pendingRegion.isEmpty() || !toolReady)
+            break;
+        region = pendingRegion;
+        pendingRegion.clear();
+    }
+    pendingRegion.clear();
+    listBuilding = false;
+}
+
+void MainWindow::BuildRegionRows(const QString& regionCode)
+{
+    const quint64 arrival = toolConnection;
+    // A build that a removal, a reconnection or a later region has overtaken shows nothing.
+    const auto overtaken = [&] { return toolConnection != arrival || !toolReady || !pendingRegion.isEmpty(); };
+
+    const bool newTool = device->ReadVersion() >= 200;
+    const bool local = configMode == 1;
+    const AppListKind kind = local ? (newTool ? AppListKind::LocalNew : AppListKind::LocalOld)
+                                   : (newTool ? AppListKind::ServerNew : AppListKind::ServerOld);
+    const QList<InstalledSoftware> installed = device->ReadSoftwareList(newTool);
+    if (overtaken())
+        return;
+    if (kind == AppListKind::ServerOld)
+        ui->tbUpdateList->setRowCount(0);
+    const QJsonObject list =
+        local ? listLocalApps(localAppFolder(toolEncrypted), localAppPatterns(newTool)) : FetchServerAppList(newTool);
+    if (overtaken())
+        return;
+    ui->tbUpdateList->setRowCount(0);
+    for (const AppRow& row : buildAppRows(list, installed, regionCode, kind))
+        AddAvailableRow(row.offer, row.mode);
+    ui->btnOneKeyUpdate->setVisible(ui->tbUpdateList->rowCount() > 0);
+}
+
+QJsonObject MainWindow::FetchServerAppList(bool newTool)
+{
+    return fetchAppList(serverHost, newTool, toolEncrypted, deviceSerial);
+}
+
+void MainWindow::AddAvailableRow(const AppOffer& offer, int mode)
+{
+    QTableWidget* table = ui->tbUpdateList;
+    const int row = table->rowCount();
+    table->insertRow(row);
+
+    auto* name = new QTableWidgetItem(QIcon(QStringLiteral(":/images/Icon_373.ico")), offer.fileName);
+    name->setData(Qt::UserRole + 1, offer.fileName);
+    name->setData(Qt::UserRole + 2, offer.flashAddress);
+    name->setData(Qt::UserRole + 3, offer.path);
+    name->setData(Qt::UserRole + 4, offer.notes);
+    name->setData(Qt::UserRole + 5, offer.version);
+    table->setItem(row, 0, name);
+    table->setItem(row, 1, new QTableWidgetItem(offer.appName));
+    table->setItem(row, 2, new QTableWidgetItem(offer.region));
+    table->setItem(row, 3, new QTableWidgetItem(offer.version));
+    table->setItem(row, 4, new QTableWidgetItem(formatBytes(static_cast<quint32>(offer.size))));
+    table->setItem(row, progressColumn, new QTableWidgetItem(QString()));
+    table->setItem(row, notesColumn, new QTableWidgetItem(QIcon(QStringLiteral(":/images/Info.ico")), QString()));
+    if (mode == 0)
+        return;
+
+    auto* button = new QPushButton(mode == 2 ? tr("升级") : tr("安装"));
+    button->setFixedSize(60, 20);
+    button->setProperty("FlashAddress", offer.flashAddress);
+    button->setProperty("AppPath", offer.path);
+    button->setProperty("Mode", mode);
+    connect(button, &QPushButton::clicked, this, [this, button] {
+        // Rows that a build is about to replace take no task.
+        if (listBuilding) {
+            showInfoBox(this, tr("提示"), tr("有任务正在进行,请稍候再操作."));
+            return;
+        }
+        OnInstallButtonClicked(button->property("Mode").toInt(), button, ui->tbUpdateList,
+                               rowOfButton(ui->tbUpdateList, buttonColumn, button));
+    });
+    setButtonCell(table, row, buttonColumn, button);
+}
+
+void MainWindow::RefreshInstalledList()
+{
+    const quint64 arrival = toolConnection;
+    const int version = device->ReadVersion();
+    const QList<InstalledSoftware> installed = device->ReadSoftwareList(version >= 200);
+    if (toolConnection != arrival)
+        return;
+    ui->tbUnistallList->setRowCount(0);
+    for (const InstalledSoftware& software : installed)
+        AddInstalledRow(software.appId, software.name, software.flashAddress, software.version);
+}
+
+void MainWindow::AddInstalledRow(int appId, const QString& name, uint flashAddress, const QString& version)
+{
+    QTableWidget* table = ui->tbUnistallList;
+    const int row = table->rowCount();
+    table->insertRow(row);
+    table->setItem(row, 0, new QTableWidgetItem(QIcon(QStringLiteral(":/images/Icon_383.ico")), name));
+    table->setItem(row, 1, new QTableWidgetItem(version));
+
+    auto* button = new QPushButton(tr("卸载"));
+    button->setFixedSize(60, 20);
+    button->setProperty("FlashAddress", flashAddress);
+    button->setProperty("AppID", appId);
+    connect(button, &QPushButton::clicked, this, [this, button] { OnUninstallButtonClicked(button); });
+    setButtonCell(table, row, uninstallColumn, button);
+}
+
+void MainWindow::on_tbUpdateList_itemClicked(QTableWidgetItem* item)
+{
+    if (!item || item->column() != notesColumn)
+        return;
+    const QTableWidgetItem* head = ui->tbUpdateList->item(item->row(), 0);
+    if (!head)
+        return;
+    ShowVersionNotes(head->data(Qt::UserRole + 1).toString(),
+                     QStringLiteral("%1 %2").arg(tr("版本"), head->data(Qt::UserRole + 5).toString()),
+                     head->data(Qt::UserRole + 4).toString());
+}
+
+void MainWindow::ShowVersionNotes(const QString& name, const QString& versionTitle, const QString& notes)
+{
+    // The version-notes window opens here once it exists; until then the notes reach only the debug output.
+    qCDebug(lcMainWindow) << name << versionTitle << notes;
+}

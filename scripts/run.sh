@@ -21,10 +21,13 @@ trap cleanup EXIT
 
 # The simulated tool: Corvane opens the port named by CORVANE_TOOL_PORT in place of a USB search.
 rm -f "$run/tool" "$run/fake.port"
-"$build/bin/corvane-simtool" --link "$run/tool" --dump-dir "$run/flash" >"$run/simtool.log" 2>&1 &
+# It already holds the sensor application V1.2, so that the update page offers an upgrade beside the installs.
+"$build/bin/corvane-simtool" --link "$run/tool" --dump-dir "$run/flash" --installed 3=V1.2 >"$run/simtool.log" 2>&1 &
 pids+=($!)
-# The fake maker services: every HTTP request of the program goes to them through the proxy variable.
-python3 "$top/tests/fakes/maker/fake_maker.py" --port-file "$run/fake.port" >"$run/fake.log" 2>&1 &
+# The fake maker services: every HTTP request of the program goes to them through the proxy variable. The
+# catalogue made at build time answers the application-list requests and serves the application images.
+python3 "$top/tests/fakes/maker/fake_maker.py" --port-file "$run/fake.port" \
+    --script "$build/fixtures/apps/catalogue.json" >"$run/fake.log" 2>&1 &
 pids+=($!)
 for _ in $(seq 100); do
     [ -s "$run/fake.port" ] && [ -e "$run/tool" ] && break

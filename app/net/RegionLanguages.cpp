@@ -18,3 +18,25 @@ QMap<QString, QString> buildTable()
 } // namespace
 
 const QMap<QString, QString> RegionLanguages = buildTable();
+
+QStringList regionsForLanguages(const QString& languages)
+{
+    const QStringList have = languages.split(QLatin1Char('|'), Qt::SkipEmptyParts);
+    QStringList regions;
+    for (auto it = RegionLanguages.constBegin(); it != RegionLanguages.constEnd(); ++it) {
+        if (containsAll(have, it.value().split(QLatin1Char('|'), Qt::SkipEmptyParts)))
+            regions.append(it.key());
+    }
+    return regions;
+}
+
+bool containsAll(const QStringList& have, const QStringList& wanted)
+{
+    if (have.size() < wanted.size())
+        return false;
+    for (const QString& language : wanted) {
+        if (!have.contains(language))
+            return false;
+    }
+    return true;
+}

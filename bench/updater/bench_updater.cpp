@@ -188,7 +188,7 @@ int main(int argc, char** argv)
         return 1;
     }
 
-    QFile::copy(QStringLiteral(CORVANE_DIST_DIR "/update"), program + QStringLiteral("/update"));
+    QFile::copy(QStringLiteral(CORVANE_DIST_DIR "/corvane-update"), program + QStringLiteral("/corvane-update"));
     writeFile(program + QStringLiteral("/info.ini"),
               QStringLiteral("[config]\nurl=http://127.0.0.1:%1/Update.json\n").arg(port).toUtf8());
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
@@ -211,7 +211,7 @@ int main(int argc, char** argv)
     QFile log(nginxDir + QStringLiteral("/access.log"));
     const qint64 updateLogStart = log.size();
     timer.restart();
-    const bool updateOk = runProcess(program + QStringLiteral("/update"), {}, env);
+    const bool updateOk = runProcess(program + QStringLiteral("/corvane-update"), {}, env);
     const double updateTime = seconds(timer);
 
     qint64 fetched = 0;

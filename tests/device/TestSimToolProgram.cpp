@@ -12,13 +12,33 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+namespace {
+
+// Starts the simulated tool program and points the device object at its port; false when it does not start.
+bool startTool(QProcess& tool, const QStringList& arguments)
+{
+    tool.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    tool.start(QStringLiteral(CORVANE_SIMTOOL_PROGRAM), arguments);
+    if (!tool.waitForStarted(5000) || !tool.waitForReadyRead(5000))
+        return false;
+    const QByteArray line = tool.readLine().trimmed();
+    if (!line.startsWith("PORT /"))
+        return false;
+    qputenv(toolPortVariable(), line.mid(5));
+    return true;
+}
+
+} // namespace
+
 class TestSimToolProgram : public QObject
 {
     Q_OBJECT
 
 private slots:
     void installLeavesAnEqualDump();
-    void badFaultSpecIsRejected();
+    void modelTextAndInstalledApplications();
+    void badOptionsAreRejected_data();
+    void badOptionsAreRejected();
 };
 
 void TestSimToolProgram::installLeavesAnEqualDump()
@@ -26,20 +46,13 @@ void TestSimToolProgram::installLeavesAnEqualDump()
     QTemporaryDir folder;
     QVERIFY(folder.isValid());
     QProcess tool;
-    tool.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    tool.start(QStringLiteral(CORVANE_SIMTOOL_PROGRAM),
-               {QStringLiteral("--dump-dir"), folder.path(), QStringLiteral("--version-text"), QStringLiteral("V2.10"),
-                QStringLiteral("--encrypted")});
-    QVERIFY(tool.waitForStarted(5000));
     // Stopped by a signal, so that it removes its link also when a check fails.
     auto stop = qScopeGuard([&] {
         tool.terminate();
         tool.waitForFinished(5000);
     });
-    QVERIFY(tool.waitForReadyRead(5000));
-    const QByteArray line = tool.readLine().trimmed();
-    QVERIFY2(line.startsWith("PORT /"), line.constData());
-    qputenv(toolPortVariable(), line.mid(5));
+    QVERIFY(startTool(tool, {QStringLiteral("--dump-dir"), folder.path(), QStringLiteral("--version-text"),
+                             QStringLiteral("V2.10"), QStringLiteral("--encrypted")}));
 
     QByteArray image(3 * 2048 + 5, '\0');
     for (int i = 0; i < image.size(); ++i)
@@ -70,13 +83,45 @@ void TestSimToolProgram::installLeavesAnEqualDump()
     QVERIFY(software.readAll().startsWith("ID1-NULL|ID2-V3.4|"));
 }
 
-void TestSimToolProgram::badFaultSpecIsRejected()
+void TestSimToolProgram::modelTextAndInstalledApplications()
 {
     QProcess tool;
-    tool.start(QStringLiteral(CORVANE_SIMTOOL_PROGRAM), {QStringLiteral("--fault"), QStringLiteral("melt:block=2")});
+    auto stop = qScopeGuard([&] {
+        tool.terminate();
+        tool.waitForFinished(5000);
+    });
+    QVERIFY(startTool(tool, {QStringLiteral("--baud"), QStringLiteral("0"), QStringLiteral("--model-text"),
+                             QStringLiteral("Ravenor PX-300"), QStringLiteral("--installed"),
+                             QStringLiteral("3=V1.2, 5=V1.0")}));
+
+    Pellix device;
+    QCOMPARE(device.ReadModel(), QStringLiteral("Ravenor PX-300"));
+    const QList<InstalledSoftware> list = device.ReadSoftwareList(true);
+    QCOMPARE(list.size(), 2);
+    QCOMPARE(list.at(0).name, QStringLiteral("sensor.app"));
+    QCOMPARE(list.at(0).version, QStringLiteral("V1.2"));
+    QCOMPARE(list.at(1).name, QStringLiteral("Diag.app"));
+    QCOMPARE(list.at(1).version, QStringLiteral("V1.0"));
+}
+
+void TestSimToolProgram::badOptionsAreRejected_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QByteArray>("message");
+    QTest::newRow("fault kind") << QStringList{"--fault", "melt:block=2"} << QByteArray("unknown fault kind");
+    QTest::newRow("installed id") << QStringList{"--installed", "9=V1.0"} << QByteArray("--installed");
+    QTest::newRow("installed pair") << QStringList{"--installed", "3"} << QByteArray("--installed");
+}
+
+void TestSimToolProgram::badOptionsAreRejected()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QByteArray, message);
+    QProcess tool;
+    tool.start(QStringLiteral(CORVANE_SIMTOOL_PROGRAM), arguments);
     QVERIFY(tool.waitForFinished(5000));
     QCOMPARE(tool.exitCode(), 2);
-    QVERIFY(tool.readAllStandardError().contains("unknown fault kind"));
+    QVERIFY(tool.readAllStandardError().contains(message));
 }
 
 QTEST_GUILESS_MAIN(TestSimToolProgram)

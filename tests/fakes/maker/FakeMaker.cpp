@@ -177,6 +177,7 @@ QList<FakeRequest> FakeMaker::requests() const
         request.method = entry.value(QStringLiteral("method")).toString();
         request.url = entry.value(QStringLiteral("url")).toString();
         request.body = QByteArray::fromBase64(entry.value(QStringLiteral("body")).toString().toLatin1());
+        request.decodedJson = entry.value(QStringLiteral("json_text")).toString().toUtf8();
         for (const QJsonValue& header : entry.value(QStringLiteral("headers")).toArray()) {
             const QJsonArray pair = header.toArray();
             request.headers.append({pair.at(0).toString().toLatin1(), pair.at(1).toString().toUtf8()});

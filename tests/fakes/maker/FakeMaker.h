@@ -17,6 +17,8 @@ struct FakeRequest
     QString url;
     QList<QPair<QByteArray, QByteArray>> headers; // in the order received
     QByteArray body;
+    // The unpacked JSON text of an application-list request; empty for every other request.
+    QByteArray decodedJson;
 
     // Value of the first header of that name (compared without regard to case), or a null array.
     QByteArray header(const QByteArray& name) const;

@@ -17,7 +17,8 @@ dies takes its fake along).
 Control interface (direct requests only, never through the proxy; JSON in and out):
     POST /_fake/rules   body: one rule object or an array of rules; added in front (newest rules match first)
     POST /_fake/reset   drops every rule and the log; the built-in defaults stay
-    GET  /_fake/log     array of {"method", "url", "headers": [[name, value], ...], "body" (base64), "text"}
+    GET  /_fake/log     array of {"method", "url", "headers": [[name, value], ...], "body" (base64), "text"}, and for an
+                        application-list request that unpacked "json" (the object) and "json_text" (its text)
     POST /_fake/clearlog
     POST /_fake/quit
 
@@ -39,6 +40,11 @@ An answer:
         "garbage"       a reply that is not HTTP at all
         "error_page"    an HTML error page with "status" (500 by default)
         "redirect_loop" 302 to the same URL, for ever
+Tool-software service, application list (POST http://<host>:19320/api/tpms/getlist): the body is Qt's qCompress
+framing (a 4-byte big-endian length, then a zlib stream). It is unpacked, the length checked against the
+unpacked size, and the decoded JSON is logged beside the raw body as "json". A body that does not unpack, or
+whose length does not match, answers 400. A rule may add "match": {member: value, ...}, which holds when every
+member is in the decoded request with that value ({"match": {"bootver": 200}}); replies are plain JSON.
 The account server's eight paths are answered by a built-in model (fake_account.py) when no rule matched; it
 has a demo account and its own control path GET /_fake/account/codes.
 Unmatched requests: HEAD or GET of any path on port 19320 answers 200 with an empty body (the reachability
@@ -57,6 +63,7 @@ import sys
 import threading
 import time
 import urllib.parse
+import zlib
 from http.server import BaseHTTPRequestHandler, ThreadingHTTPServer
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
@@ -89,10 +96,12 @@ class State:
         with self.lock:
             self.log.append(entry)
 
-    def answer_for(self, method, url):
+    def answer_for(self, method, url, request=None):
         with self.lock:
             for rule in self.rules:
                 if "method" in rule and rule["method"].upper() != method:
+                    continue
+                if "match" in rule and not request_matches(rule["match"], request):
                     continue
                 if "url" in rule and rule["url"] != url:
                     continue
@@ -109,6 +118,40 @@ class State:
 
 STATE = State()
 ACCOUNTS = fake_account.AccountModel()
+
+
+# ---- Tool-software service: the application-list request ----
+
+APP_LIST_PATH = "/api/tpms/getlist"
+
+
+def is_app_list(method, url):
+    parts = urllib.parse.urlsplit(url)
+    return method == "POST" and parts.port == 19320 and parts.path == APP_LIST_PATH
+
+
+def unpack_qcompress(body):
+    """The unpacked text and its JSON object inside Qt's qCompress framing, or (None, None) when the body is not
+    such a frame of a JSON object."""
+    if len(body) < 4:
+        return None, None
+    expected = struct.unpack(">I", body[:4])[0]
+    try:
+        data = zlib.decompress(body[4:])
+        text = data.decode("utf-8")
+        decoded = json.loads(text)
+    except (zlib.error, UnicodeDecodeError, ValueError):
+        return None, None
+    if len(data) != expected or not isinstance(decoded, dict):
+        return None, None
+    return text, decoded
+
+
+def request_matches(match, request):
+    if not isinstance(request, dict):
+        return False
+    return all(name in request and request[name] == value for name, value in match.items())
+
 
 
 def default_answer(method, url):
@@ -175,14 +218,25 @@ class Handler(BaseHTTPRequestHandler):
             text = body.decode("utf-8")
         except UnicodeDecodeError:
             text = None
-        STATE.record({
+        entry = {
             "method": self.command,
             "url": url,
             "headers": [[k, v] for k, v in self.headers.items()],
             "body": base64.b64encode(body).decode(),
             "text": text,
-        })
-        answer = (STATE.answer_for(self.command, url) or ACCOUNTS.answer(self.command, url, self.headers, body)
+        }
+        decoded = None
+        if is_app_list(self.command, url):
+            text, decoded = unpack_qcompress(body)
+            if decoded is None:
+                STATE.record(entry)
+                self.send_simple(400, b"body is not a qCompress frame of a JSON object")
+                return
+            entry["json"] = decoded
+            entry["json_text"] = text
+        STATE.record(entry)
+        answer = (STATE.answer_for(self.command, url, decoded)
+                  or ACCOUNTS.answer(self.command, url, self.headers, body)
                   or default_answer(self.command, url))
         self.play(answer, url)
 

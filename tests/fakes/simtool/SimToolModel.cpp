@@ -78,6 +78,14 @@ QByteArray SimToolModel::SoftwareListData() const
     return entries.join(QLatin1Char('|')).toUtf8();
 }
 
+bool SimToolModel::SetInstalled(int appId, const QString& version)
+{
+    if (!SimToolProfile::AreaOfApp(appId))
+        return false;
+    installed.insert(appId, version);
+    return true;
+}
+
 QByteArray SimToolModel::Erase(quint8 command, const QByteArray& params)
 {
     if (params.size() != 4)

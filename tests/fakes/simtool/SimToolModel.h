@@ -36,6 +36,9 @@ public:
     QMap<int, QString> Installed() const { return installed; }
     // The software-list data as the tool sends them: "ID1-V1.0|ID2-NULL|...".
     QByteArray SoftwareListData() const;
+    // Marks application `appId` as installed with `version`, as an activated install would; false for an id
+    // that has no flash area.
+    bool SetInstalled(int appId, const QString& version);
     // The application's record that waits for activation, empty when there is none.
     QByteArray PendingRecord(int appId) const { return records.value(appId); }
 

@@ -8,6 +8,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QMap>
 
 #include <csignal>
 #include <cstdio>
@@ -39,6 +40,21 @@ void writeDumps(const SimTool& tool, const QString& folder)
         list.write(model.SoftwareListData() + '\n');
 }
 
+// "3=V1.2,5=V1.0" into {3: "V1.2", 5: "V1.0"}; false for a malformed pair or an id without a flash area.
+bool parseInstalled(const QString& text, QMap<int, QString>& installed)
+{
+    for (const QString& pair : text.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
+        const int equals = pair.indexOf(QLatin1Char('='));
+        bool ok = false;
+        const int appId = pair.left(equals).trimmed().toInt(&ok);
+        const QString version = pair.mid(equals + 1).trimmed();
+        if (equals < 0 || !ok || version.isEmpty() || !SimToolProfile::AreaOfApp(appId))
+            return false;
+        installed.insert(appId, version);
+    }
+    return true;
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
@@ -66,6 +82,11 @@ int main(int argc, char* argv[])
                                              QStringLiteral("Answer as an encrypted tool."));
     const QCommandLineOption versionOption(QStringLiteral("version-text"), QStringLiteral("Tool version text."),
                                            QStringLiteral("text"));
+    const QCommandLineOption modelOption(QStringLiteral("model-text"), QStringLiteral("Tool model text."),
+                                         QStringLiteral("text"));
+    const QCommandLineOption installedOption(QStringLiteral("installed"),
+                                             QStringLiteral("Installed applications, e.g. 3=V1.2,5=V1.0."),
+                                             QStringLiteral("ID=VERSION,..."));
     const QCommandLineOption identityOption(QStringLiteral("identity"), QStringLiteral("Identity text \"SN|ID\"."),
                                             QStringLiteral("text"));
     const QCommandLineOption faultOption(
@@ -77,9 +98,15 @@ int main(int argc, char* argv[])
     const QCommandLineOption dumpOption(QStringLiteral("dump-dir"),
                                         QStringLiteral("Folder for flash dumps, written after every change."),
                                         QStringLiteral("folder"));
-    parser.addOptions({baudOption, blockOption, eraseOption, encryptedOption, versionOption, identityOption,
-                       faultOption, linkOption, dumpOption});
+    parser.addOptions({baudOption, blockOption, eraseOption, encryptedOption, versionOption, modelOption,
+                       installedOption, identityOption, faultOption, linkOption, dumpOption});
     parser.process(app);
+
+    QMap<int, QString> installed;
+    if (!parseInstalled(parser.value(installedOption), installed)) {
+        std::fprintf(stderr, "corvane-simtool: --installed wants ID=VERSION pairs of ids 1 to 6, e.g. 3=V1.2\n");
+        return 2;
+    }
 
     SimTool tool;
     tool.SetBaud(parser.value(baudOption).toInt());
@@ -89,8 +116,12 @@ int main(int argc, char* argv[])
         model.encrypted = parser.isSet(encryptedOption);
         if (parser.isSet(versionOption))
             model.versionText = parser.value(versionOption).toUtf8();
+        if (parser.isSet(modelOption))
+            model.modelText = parser.value(modelOption).toUtf8();
         if (parser.isSet(identityOption))
             model.identityText = parser.value(identityOption).toUtf8();
+        for (auto it = installed.constBegin(); it != installed.constEnd(); ++it)
+            model.SetInstalled(it.key(), it.value());
     });
     for (const QString& spec : parser.values(faultOption)) {
         SimFault fault;

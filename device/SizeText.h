@@ -1,0 +1,8 @@
+#pragma once
+
+#include <QString>
+
+// A byte count for people, by powers of 1024: "0 Bytes", "1023 Bytes", "2 KB", "1024 KB", "1.00 MB",
+// "4.77 MB" (no decimals below MB, two from MB on). The unit is found by whole-number steps, so 1048576 is
+// exactly "1.00 MB".
+QString formatBytes(quint64 bytes);
