@@ -12,8 +12,8 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
-#include <QMainWindow>
 #include <QSettings>
+#include <QWidget>
 
 #include <curl/curl.h>
 
@@ -47,7 +47,7 @@ QStringList removeLeftoverFiles(const QString& programFolder, const QString& app
     return removed;
 }
 
-int runCorvane(int& argc, char** argv)
+int runCorvane(int& argc, char** argv, const MainWindowFactory& makeMainWindow)
 {
     SingleApplication app(argc, argv);
     if (app.isRunning())
@@ -78,10 +78,7 @@ int runCorvane(int& argc, char** argv)
     if (serverHost.isEmpty())
         serverHost = serverCandidates().value(0);
 
-    // The main window and the steps before it that are not there yet stand in as an empty window.
-    auto window = std::make_unique<QMainWindow>();
-    window->setWindowTitle(QStringLiteral("Corvane"));
-    window->resize(1024, 700);
+    std::unique_ptr<QWidget> window = makeMainWindow();
     app.mainWindow = window.get();
     window->show();
     const int result = QApplication::exec();

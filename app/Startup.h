@@ -3,7 +3,11 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+#include <memory>
+
 class QSettings;
+class QWidget;
 
 // What "config.ini" says at start.
 struct StartupSettings
@@ -19,5 +23,9 @@ StartupSettings readStartupSettings(const QSettings& settings);
 // "*.~tmp" file below the folder. Returns the paths it removed.
 QStringList removeLeftoverFiles(const QString& programFolder, const QString& applicationName);
 
+// Makes the main window once start-up has chosen the server; the program hands it in, since the window's
+// library sits above this one.
+using MainWindowFactory = std::function<std::unique_ptr<QWidget>()>;
+
 // The whole life of the program, from the single-instance guard to the end of the event loop.
-int runCorvane(int& argc, char** argv);
+int runCorvane(int& argc, char** argv, const MainWindowFactory& makeMainWindow);

@@ -52,6 +52,9 @@ public:
 
     // Whether a command waits for its reply or a flash write runs.
     bool IsBusy() const;
+    // Whether a flash write runs: from its erase to its last record, activation or boot command. Quitting then
+    // would leave the area half written.
+    bool IsWriting() const { return writing; }
 
     int PackIndex() const { return packIndex; }
     int PackCount() const { return packCount; }

@@ -1,0 +1,157 @@
+#include "MainWindow.h"
+#include "ui_MainWindow.h"
+
+#include "AppGlobals.h"
+#include "IconHelper.h"
+#include "MainWindowLog.h"
+#include "Pellix.h"
+
+#include <QDate>
+#include <QFile>
+#include <QLineEdit>
+#include <QListView>
+#include <QThread>
+#include <QTimer>
+
+Q_LOGGING_CATEGORY(lcMainWindow, "corvane.mainwindow")
+
+namespace {
+
+QString readStyleSheet(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return QString::fromUtf8(file.readAll());
+}
+
+} // namespace
+
+MainWindow::MainWindow(QWidget* parent)
+    : QMainWindow(parent)
+    , ui(new Ui::MainWindow)
+    , device(nullptr)
+{
+    // Device notifications that arrive while the window is still being built wait until it is.
+    deviceChanges.Hold();
+
+    ui->setupUi(this);
+    // The skin is the window's, not the application's, so that dialogs and boxes parented to it share it.
+    setStyleSheet(readStyleSheet(QStringLiteral(":/qss/mainwindow.qss")));
+    installEventFilter(this);
+    setProperty("Form", true);
+    setProperty("CanMove", true);
+
+    setWindowTitle(TitleText());
+    ui->lab_Title->setText(TitleText());
+
+    ui->widget_title->installEventFilter(this);
+    ui->cbbSearch->installEventFilter(this);
+
+    IconHelper* icons = IconHelper::Instance();
+    icons->SetIcon(ui->lab_Ico, QChar(0xF015), 13);
+    icons->SetIcon(ui->btnClose, QChar(0xF00D), 12);
+    icons->SetIcon(ui->btnMax, QChar(0xF2D0), 10);
+    icons->SetIcon(ui->btnMin, QChar(0xF068), 12);
+    icons->SetIcon(ui->btnUserLogin, QChar(0xF2BE), 12);
+
+    ui->progressBar->hide();
+    ui->wgOptions->hide();
+    ui->cbbSearch->setView(new QListView);
+    ui->deDate->setDate(QDate::currentDate());
+
+    const int tireWidths[] = {75, 57, 118, 62, 73, 61, 100};
+    for (int column = 0; column < 7; ++column)
+        ui->tbTire->setColumnWidth(column, tireWidths[column]);
+
+    // btnPrintScan stays visible: customer records are entered on the print page it opens.
+
+    InstallProgressDelegate();
+    SetColumnWidths(ui->tbUpdateList, QStringLiteral("110,90,60,65,65,120,30,90"));
+    SetColumnWidths(ui->tbUnistallList, QStringLiteral("200,150,200"));
+
+    // Before anything creates the native window: changed flags later would give it a new one.
+    setWindowFlags(Qt::FramelessWindowHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint);
+
+    connect(ui->btnClose, &QPushButton::clicked, this, &QWidget::close);
+    connect(ui->btnMin, &QPushButton::clicked, this, &QWidget::showMinimized);
+    connect(ui->btnMax, &QPushButton::clicked, this, &MainWindow::ToggleMaximized);
+    connect(ui->lstHelp, &QListWidget::itemDoubleClicked, this, &MainWindow::OpenHelpFile);
+    connect(ui->btnUserLogin, &QPushButton::clicked, this, [this] { ShowAccountWindow(true); });
+
+    // Emitted on a pool thread; the automatic connection queues it to this thread.
+    connect(this, &MainWindow::UpdateAvailable, this, &MainWindow::OnUpdateAvailable);
+
+    StartDeviceNotifications();
+    ConnectDevice();
+    // A tool plugged in before the start is identified here, before the window is shown.
+    device->OpenDevice();
+
+    ApplyScaledFonts();
+    StartVersionCheck();
+    qCDebug(lcMainWindow, "主线程ID：%p", static_cast<void*>(QThread::currentThread()));
+    ui->statusBar->addPermanentWidget(&serialLabel, 0);
+    ui->btnHelp->hide();
+
+    openDatabases();
+    loadAreas();
+    connect(ui->cbNumber->lineEdit(), &QLineEdit::returnPressed, this, &MainWindow::suggestSensorNumbers);
+
+    QTimer::singleShot(0, this, [this] { deviceChanges.Release(); });
+}
+
+MainWindow::~MainWindow()
+{
+    // The form's widgets still send events to the filters while the base class deletes them.
+    removeEventFilter(this);
+    ui->widget_title->removeEventFilter(this);
+    ui->cbbSearch->removeEventFilter(this);
+    deviceChanges.Hold();
+    delete deviceChangeSource;
+    deviceChangeSource = nullptr;
+    // The device goes first and quietly: its port's closing would otherwise reach handlers that use the form.
+    delete device;
+    device = nullptr;
+    delete ui;
+    ui = nullptr;
+}
+
+QString MainWindow::TitleText()
+{
+    return QStringLiteral("Corvane V%1").arg(static_cast<double>(programVersion), 0, 'f', 1, QLatin1Char(' '));
+}
+
+void MainWindow::openDatabases()
+{
+    openVehicleDatabase();
+    openRecordDatabase();
+}
+
+void MainWindow::SetColumnWidths(QTableWidget* table, const QString& sWidths)
+{
+    const QStringList parts = sWidths.split(QLatin1Char(','));
+    const int count = qMin(parts.size(), table->columnCount());
+    for (int column = 0; column < count; ++column)
+        table->setColumnWidth(column, parts.at(column).toInt());
+}
+
+void MainWindow::ApplyScaledFonts()
+{
+    const int pixels = ScaledSize(10);
+    if (pixels == 10 || pixels <= 0)
+        return;
+    const auto scale = [pixels](QWidget* widget) {
+        QFont font = widget->font();
+        font.setPixelSize(pixels);
+        widget->setFont(font);
+    };
+    scale(this);
+    const QList<QWidget*> widgets = findChildren<QWidget*>();
+    for (QWidget* widget : widgets)
+        scale(widget);
+}
+
+bool MainWindow::CanRefreshToolPages() const
+{
+    return !busy && toolReady && !device->IsBusy();
+}

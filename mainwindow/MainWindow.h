@@ -1,0 +1,205 @@
+#pragma once
+
+#include "DeviceChangeQueue.h"
+#include "DeviceNotifications.h"
+
+#include <QByteArray>
+#include <QLabel>
+#include <QList>
+#include <QMainWindow>
+#include <QPersistentModelIndex>
+#include <QSqlDatabase>
+#include <QString>
+
+class Pellix;
+class QAbstractButton;
+class QListWidgetItem;
+class QPushButton;
+class QTableWidget;
+class QTableWidgetItem;
+class Report;
+
+namespace Ui {
+class MainWindow;
+}
+
+// The one main window of Corvane. It owns the form with the pages of every subsystem, the tool's device object
+// and the two database connections; the handlers of the tool, the update pages, the look-up pages and the
+// record pages are its members and share its state, all on the GUI thread.
+//
+// The handlers of each neighbouring feature live in a source file of their own (MainWindow_<feature>.cpp).
+// Every device command may wait in a nested event loop, so any handler can be entered while another waits;
+// only `busy` guards against a second task. Device notifications are the exception: they are handled one at a
+// time, in the order they arrived.
+class MainWindow : public QMainWindow
+{
+    Q_OBJECT
+
+public:
+    // A flash write still to be sent after the current one.
+    struct PendingWrite
+    {
+        uint flashAddress = 0;
+        QByteArray image;
+    };
+
+    // One download-and-install task. `progressCell` is the update row's progress cell; it becomes invalid when
+    // the table is refilled, so a late progress report finds no cell instead of a deleted item.
+    struct InstallTask
+    {
+        uint flashAddress = 0;
+        QString appPath;
+        QPersistentModelIndex progressCell;
+    };
+
+    explicit MainWindow(QWidget* parent = nullptr);
+    ~MainWindow() override;
+
+    // The window title and head-bar title: "Corvane V3.3".
+    static QString TitleText();
+
+    // Splits `sWidths` at every comma (empty parts kept) and sets the width of each column that has a part; a
+    // part that is not a number gives width 0.
+    static void SetColumnWidths(QTableWidget* table, const QString& sWidths);
+
+    // Selects the next row of `table` whose cell in `column` (any column for -1) contains `text` without regard
+    // to case. The matches of one text on one table are found once and stepped through on every call; after the
+    // last one the call returns false and the next one starts again at the first. A single match is selected
+    // on every call.
+    bool SearchTable(const QString& text, QTableWidget* table, int column);
+
+    // Handles one device-change notification: arrival (DeviceArrival) or removal (DeviceRemoveComplete) of the
+    // tool's USB interface opens or closes its port. Returns false only for another kind of event.
+    bool OnDeviceChange(uint wParam, const DeviceBroadcast* broadcast);
+
+    // Gives the window and every widget in it the DPI-scaled pixel size, keeping each font's family and style;
+    // nothing changes at a DPI factor of 1.
+    void ApplyScaledFonts();
+
+signals:
+    void InstallApp(QString path, uint flashAddress);
+    void ShowMessage(QString sMsg);
+    void ShowLogin();
+    void UpdateAvailable();
+
+public slots:
+    void ShowPrintData(QString sMsg);
+
+private slots:
+    // Page buttons and pages.
+    void on_btnUpdate_clicked();
+    void on_cbbSearch_currentIndexChanged(QString text);
+    void on_btnSetting_clicked();
+    void on_btnPrint_clicked();
+    void on_btnHelp_clicked();
+    void on_btnOneKeyUpdate_clicked();
+    void on_tbUpdateList_itemClicked(QTableWidgetItem* item);
+    void on_btnPrintScan_clicked();
+    void on_btnClear_clicked();
+    void on_btnStartPrint_clicked();
+    void on_stackedWidget_currentChanged(int index);
+    void on_btnCheck_clicked();
+
+    // Look-up page.
+    void on_cbArea_currentTextChanged(QString text);
+    void on_cbNumber_currentIndexChanged(QString text);
+    void on_cbPlatform_currentIndexChanged(QString text);
+    void on_btnCheckNumber_clicked();
+    void on_cbArea_2_currentIndexChanged(QString text);
+    void on_cbPlatform_2_currentIndexChanged(QString text);
+    void on_cbModel_2_currentIndexChanged(QString text);
+    void on_cbYear_currentIndexChanged(QString text);
+    void on_btnCheck_2_clicked();
+    void on_cbModel_currentIndexChanged(QString text);
+    void on_cbDev_currentIndexChanged(QString text);
+    void on_cbDev_2_currentIndexChanged(QString text);
+
+    // Record and print page.
+    void on_btnUserPrint_clicked();
+    void on_cbinfoPlatform_currentTextChanged(QString text);
+    void on_cbinfoCarType_editTextChanged(QString text);
+    void on_cbName_currentIndexChanged(QString text);
+    void on_tabWidget_2_currentChanged(int index);
+    void on_tbPrintLog_cellDoubleClicked(int row, int column);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    // The error-code page. No widget of the form is named for it, so it is a plain member.
+    void on_btnSearchDTC_clicked();
+
+    // Window and head bar (MainWindow_Events.cpp).
+    void ToggleMaximized();
+    void OnLanguageChanged(int nLanguage);
+    void OpenHelpFile(QListWidgetItem* item);
+    // Takes every button out of the region bar; the form's own region button is only hidden, because
+    // retranslateUi sets its text on every language change.
+    void TakeLanguageButtons();
+    // Whether the tool pages may be refreshed now: no task runs, a tool is identified and no command waits.
+    bool CanRefreshToolPages() const;
+    // The status-bar text of the port's state, for a language change.
+    void ReportConnectionState();
+
+    // Connected-tool tasks, the application list and the update tables (MainWindow_UpdateList.cpp).
+    void OnWriteFinish();
+    void OnDeviceConnected(QByteArray data);
+    void OnShowType(QString sType);
+    void OnDeviceProgress(uint total, uint current, bool show);
+    void OnDeviceError();
+    void InstallProgressDelegate();
+    void RefreshUpdateList();
+    void RefreshInstalledList();
+
+    // Install and uninstall tasks (MainWindow_Install.cpp).
+    void OnInstallApp(QString path, uint flashAddress);
+
+    // Vehicle look-up (MainWindow_Lookup.cpp).
+    void openDatabases();
+    void openVehicleDatabase();
+    void loadAreas();
+    void suggestSensorNumbers();
+
+    // Customer records (MainWindow_Records.cpp).
+    void openRecordDatabase();
+
+    // Account windows (MainWindow_Account.cpp).
+    void ShowAccountWindow(bool openLogin);
+    void OnShowLogin();
+
+    // The program's own version check (MainWindow_VersionCheck.cpp).
+    void StartVersionCheck();
+    void OnUpdateAvailable();
+
+    // Device notifications (MainWindow_Device.cpp).
+    void StartDeviceNotifications();
+    void ConnectDevice();
+
+    Ui::MainWindow* ui;
+    Pellix* device;
+    QList<PendingWrite> pendingWrites;
+    bool busy = false;
+    bool toolReady = false;
+    QString typeText;
+    QList<InstallTask> installQueue;
+    InstallTask currentTask;
+    QLabel serialLabel;
+    QAbstractButton* selectedLanguageButton = nullptr;
+    bool printPageActive = false;
+    int toolEncrypted = 0;
+    int versionAtBootUpdate = 0;
+    bool bootUpdated = false;
+    QSqlDatabase vehicleDb;
+    QSqlDatabase recordDb;
+    Report* reportPage = nullptr;
+
+    DeviceChangeQueue deviceChanges;
+    DeviceChangeSource* deviceChangeSource = nullptr;
+
+    // State of SearchTable, kept from call to call.
+    QString searchText;
+    QTableWidget* searchTableWidget = nullptr;
+    QList<int> searchRows;
+    int searchPosition = 0;
+};

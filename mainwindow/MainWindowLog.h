@@ -1,0 +1,6 @@
+#pragma once
+
+#include <QLoggingCategory>
+
+// Debug lines of the main window and its handlers.
+Q_DECLARE_LOGGING_CATEGORY(lcMainWindow)

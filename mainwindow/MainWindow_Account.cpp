@@ -1,0 +1,6 @@
+// The account button: log-in window or account window.
+#include "MainWindow.h"
+
+void MainWindow::ShowAccountWindow(bool) {}
+
+void MainWindow::OnShowLogin() {}
