@@ -23,6 +23,10 @@
             <source>车型数据库 %1 无法使用:%2。车型查询将没有结果。</source>
             <translation>The vehicle database %1 cannot be used: %2. Vehicle look-ups will find nothing.</translation>
         </message>
+        <message>
+            <source>提示</source>
+            <translation>Prompt</translation>
+        </message>
     </context>
     <context>
         <name>Pellix</name>

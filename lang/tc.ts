@@ -23,6 +23,10 @@
             <source>车型数据库 %1 无法使用:%2。车型查询将没有结果。</source>
             <translation type="unfinished" />
         </message>
+        <message>
+            <source>提示</source>
+            <translation type="unfinished" />
+        </message>
     </context>
     <context>
         <name>Pellix</name>

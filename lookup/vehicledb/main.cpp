@@ -56,7 +56,8 @@ bool writeTable(const QString& path, const QVector<VehicleRow>& rows, bool plain
             for (const char* column : VehicleColumns)
                 columns +=
                     QLatin1String(columns.isEmpty() ? "" : ", ") + QLatin1String(column) + QLatin1String(" TEXT");
-            ok = q.exec(QStringLiteral("CREATE TABLE data(%1)").arg(columns)) && db.transaction() &&
+            // One transaction for the table, its rows and its indexes: a single commit to wait for.
+            ok = db.transaction() && q.exec(QStringLiteral("CREATE TABLE data(%1)").arg(columns)) &&
                  q.prepare(QStringLiteral("INSERT INTO data VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
             for (int r = 0; ok && r < rows.size(); ++r) {
                 for (int c = 0; c < VehicleColumnCount; ++c) {
@@ -65,10 +66,9 @@ bool writeTable(const QString& path, const QVector<VehicleRow>& rows, bool plain
                 }
                 ok = q.exec();
             }
-            ok = ok && db.commit();
             for (int i = 0; ok && indexes && i < int(std::size(indexStatements)); ++i)
                 ok = q.exec(QLatin1String(indexStatements[i]));
-            ok = ok && (!indexes || q.exec(QStringLiteral("ANALYZE")));
+            ok = ok && (!indexes || q.exec(QStringLiteral("ANALYZE"))) && db.commit();
             if (!ok)
                 fail(QStringLiteral("cannot write %1: %2").arg(path, q.lastError().text()));
             q.finish();

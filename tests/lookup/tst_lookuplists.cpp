@@ -122,8 +122,7 @@ void TestLookupLists::fillCombo_data()
         QTest::addRow("none, %s, had a current entry", clear)
             << 0 << clearText << true << -1 << QString() << QStringList{QString()};
         // Emptied with signals live, like the single value: the text typed into the field stays.
-        QTest::addRow("none, %s, nothing current", clear)
-            << 0 << clearText << false << -1 << "typed" << QStringList{};
+        QTest::addRow("none, %s, nothing current", clear) << 0 << clearText << false << -1 << "typed" << QStringList{};
         QTest::addRow("one, %s, had a current entry", clear)
             << 1 << clearText << true << 0 << "v1" << QStringList{QString(), "v1"};
         QTest::addRow("one, %s, nothing current", clear) << 1 << clearText << false << 0 << "v1" << QStringList{"v1"};

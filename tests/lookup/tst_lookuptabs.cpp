@@ -1,12 +1,18 @@
-#include "LookupHarness.h"
+#include "AppGlobals.h"
 #include "LookupTestSupport.h"
+#include "MainWindow.h"
+#include "MessageBoxes.h"
+#include "SQLiteCipherDriver.h"
+#include "SettingDlg.h"
+#include "Translation.h"
+#include "VehicleDatabase.h"
 
-#include <QTranslator>
 #include <QtSql>
 #include <QtTest>
+#include <QtWidgets>
 
-// The two look-up tabs driven as a user drives them, over a small generated database; the lists and results are
-// checked against the sqlite3 command on a plain copy.
+// The two look-up tabs of the real main window, driven as a user drives them, over a small generated database in
+// a temporary program folder; the lists and results are checked against the sqlite3 command on a plain copy.
 class TestLookupTabs : public QObject
 {
     Q_OBJECT
@@ -25,20 +31,23 @@ private slots:
     void newNumberDropsTheOldFilter();
     void numberInEitherColumn();
     void quotesAreJustText();
+    void unusableFile_data();
+    void unusableFile();
+    void vehicleTabPicture();
 
 private:
     QComboBox* combo(const char* name) const { return m_pages->findChild<QComboBox*>(QLatin1String(name)); }
     QTableWidget* table(const char* name) const { return m_pages->findChild<QTableWidget*>(QLatin1String(name)); }
-    void useLanguage(const QString& language);
+    void openWindow(int language);
+    void closeWindow();
+    void changeLanguage(int language);
     void enterNumber(const QString& number);
     void choose(const char* comboName, const QString& text);
     QStringList plain(const QString& sql) const;
 
     lookuptest::WarningGuard m_guard;
     QTemporaryDir m_dir;
-    QString m_previousFolder;
-    QTranslator m_translator;
-    std::unique_ptr<LookupHarness> m_pages;
+    std::unique_ptr<MainWindow> m_pages;
 };
 
 namespace {
@@ -103,40 +112,74 @@ QString resultColumns()
     return QStringLiteral("platform, model, year, Frequency, Type, Manufacturer, partnumber, printingnumber");
 }
 
+constexpr int simplifiedChinese = 0;
+constexpr int english = 2;
+
+bool copyFolder(const QString& from, const QString& to)
+{
+    QDir().mkpath(to);
+    for (const QFileInfo& file : QDir(from).entryInfoList(QDir::Files)) {
+        if (!QFile::copy(file.absoluteFilePath(), to + QLatin1Char('/') + file.fileName()))
+            return false;
+    }
+    return true;
+}
+
 } // namespace
 
 void TestLookupTabs::initTestCase()
 {
     QVERIFY(m_dir.isValid());
-    m_previousFolder = QDir::currentPath();
+    // The program folder: the window reads "./tpms.bin" and "./lang/*.qm" from its working folder.
     QCOMPARE(lookuptest::makeDatabase(m_dir.filePath(QStringLiteral("tpms.bin")), lookupCsv()), QString());
     QCOMPARE(
         lookuptest::makeDatabase(m_dir.filePath(QStringLiteral("plain.db")), lookupCsv(), {QStringLiteral("--plain")}),
         QString());
+    QVERIFY(copyFolder(QStringLiteral(CORVANE_DIST_DIR "/lang"), m_dir.filePath(QStringLiteral("lang"))));
     QVERIFY(QDir::setCurrent(m_dir.path()));
     QLocale::setDefault(QLocale(QLocale::Chinese, QLocale::China));
+    MessageBoxSeam::setCollecting(true);
 }
 
 void TestLookupTabs::init()
 {
-    useLanguage(QStringLiteral("en"));
-    m_pages = std::make_unique<LookupHarness>();
-    QVERIFY(m_pages->openResult.ok());
+    openWindow(english);
 }
 
 void TestLookupTabs::cleanup()
 {
-    m_pages.reset();
-    QSqlDatabase::removeDatabase(QLatin1String(QSqlDatabase::defaultConnection));
-    QCoreApplication::removeTranslator(&m_translator);
+    closeWindow();
+    QSqlDatabase::removeDatabase(QStringLiteral("writer"));
+    QVERIFY(QDir::setCurrent(m_dir.path()));
+    QCOMPARE(MessageBoxSeam::takeShown().size(), 0);
     QCOMPARE(lookuptest::WarningGuard::take(), QStringList());
 }
 
-void TestLookupTabs::useLanguage(const QString& language)
+// Builds the window as start-up does, with the translation of `language` installed first.
+void TestLookupTabs::openWindow(int language)
 {
-    QCoreApplication::removeTranslator(&m_translator);
-    QVERIFY(m_translator.load(QStringLiteral(CORVANE_DIST_DIR "/lang/%1.qm").arg(language)));
-    QCoreApplication::installTranslator(&m_translator);
+    closeWindow();
+    loadTranslator(&appTranslator, language);
+    m_pages = std::make_unique<MainWindow>();
+}
+
+void TestLookupTabs::closeWindow()
+{
+    m_pages.reset();
+    QSqlDatabase::removeDatabase(QLatin1String(QSqlDatabase::defaultConnection));
+    QSqlDatabase::removeDatabase(QStringLiteral("printdb"));
+}
+
+// Picks a language in the settings dialog, as a user does.
+void TestLookupTabs::changeLanguage(int language)
+{
+    QTimer::singleShot(0, this, [language] {
+        auto* dialog = qobject_cast<SettingDlg*>(QApplication::activeModalWidget());
+        QVERIFY(dialog);
+        emit dialog->SetLanguage(language);
+        dialog->reject();
+    });
+    QTest::mouseClick(m_pages->findChild<QToolButton*>(QStringLiteral("btnSetting")), Qt::LeftButton);
 }
 
 // Types a number and presses Enter, as a user does; the suggestions that open are closed again.
@@ -210,10 +253,7 @@ void TestLookupTabs::vehicleListsMatchTheTable()
 
 void TestLookupTabs::chineseOffersChinaInPinyinOrder()
 {
-    m_pages.reset();
-    QSqlDatabase::removeDatabase(QLatin1String(QSqlDatabase::defaultConnection));
-    useLanguage(QStringLiteral("cn"));
-    m_pages = std::make_unique<LookupHarness>();
+    openWindow(simplifiedChinese);
     QCOMPARE(items(combo("cbArea")), QStringList{"中国"});
     QCOMPARE(items(combo("cbArea_2")), QStringList{"中国"});
     QCOMPARE(items(combo("cbPlatform_2")),
@@ -222,15 +262,15 @@ void TestLookupTabs::chineseOffersChinaInPinyinOrder()
 
 void TestLookupTabs::languageChangeRebuildsTheLists()
 {
-    useLanguage(QStringLiteral("cn"));
-    m_pages->loadAreas();
+    changeLanguage(simplifiedChinese);
     QCOMPARE(items(combo("cbArea_2")), QStringList{"中国"});
+    QCOMPARE(items(combo("cbPlatform_2")).size(), 8);
     QCOMPARE(items(combo("cbYear")), QStringList());
+    // Eight brands: nothing chosen, so the table keeps the rows it had.
     QCOMPARE(table("tableWidget_2")->rowCount(), 2);
 
-    useLanguage(QStringLiteral("en"));
     table("tableWidget_2")->setRowCount(0);
-    m_pages->loadAreas();
+    changeLanguage(english);
     QCOMPARE(items(combo("cbArea_2")), (QStringList{"Japan", "Europe", "USA"}));
     QCOMPARE(table("tableWidget_2")->rowCount(), 2);
 }
@@ -320,6 +360,96 @@ void TestLookupTabs::quotesAreJustText()
     QCOMPARE(table("tableWidget")->rowCount(), 1);
     QCOMPARE(table("tableWidget")->item(0, 0)->text(), QStringLiteral("Tesla"));
     QCOMPARE(table("tableWidget")->item(0, 7)->text(), number);
+}
+
+void TestLookupTabs::unusableFile_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("missing") << ""
+                             << "文件不存在";
+    QTest::newRow("keyed otherwise") << "chacha20-legacy.db"
+                                     << "密码打不开此文件";
+    QTest::newRow("empty") << "empty"
+                           << "文件中没有数据表 data";
+    QTest::newRow("no table data") << "no data"
+                                   << "文件中没有数据表 data";
+}
+
+void TestLookupTabs::unusableFile()
+{
+    QFETCH(QString, file);
+    QFETCH(QString, reason);
+    closeWindow();
+    const QString folder = m_dir.filePath(QStringLiteral("unusable-") + QString::fromLatin1(QTest::currentDataTag()));
+    QVERIFY(QDir().mkpath(folder));
+    const QString path = folder + QStringLiteral("/tpms.bin");
+    if (file == QLatin1String("chacha20-legacy.db")) {
+        if (QStringLiteral(CORVANE_SHARED_DIR).isEmpty())
+            QSKIP("The shared fixtures are absent");
+        QVERIFY(QFile::copy(QStringLiteral(CORVANE_SHARED_DIR "/fixtures/cipher/") + file, path));
+    } else if (file == QLatin1String("empty")) {
+        QFile empty(path);
+        QVERIFY(empty.open(QIODevice::WriteOnly));
+    } else if (file == QLatin1String("no data")) {
+        QSqlDatabase writer = QSqlDatabase::addDatabase(new SQLiteCipherDriver, QStringLiteral("writer"));
+        writer.setDatabaseName(path);
+        writer.setPassword(vehicleDatabaseKey());
+        QVERIFY(writer.open());
+        QVERIFY(QSqlQuery(writer).exec(QStringLiteral("create table vehicles(area)")));
+        writer.close();
+    }
+    const QStringList before = QDir(folder).entryList({QStringLiteral("tpms.bin*")}, QDir::Files | QDir::Hidden);
+    const QByteArray bytes = lookuptest::readFile(path);
+
+    QVERIFY(QDir::setCurrent(folder));
+    openWindow(simplifiedChinese);
+    const QList<MessageBoxSeam::Shown> shown = MessageBoxSeam::takeShown();
+    QCOMPARE(shown.size(), 1);
+    QCOMPARE(shown.at(0).title, QStringLiteral("提示"));
+    QVERIFY2(shown.at(0).text.contains(QFileInfo(path).absoluteFilePath()) && shown.at(0).text.contains(reason),
+             qPrintable(shown.at(0).text));
+
+    // The pages stay empty, and using them says nothing more.
+    QCOMPARE(combo("cbArea")->count(), 0);
+    QCOMPARE(combo("cbArea_2")->count(), 0);
+    enterNumber(QStringLiteral("PA"));
+    QTest::mouseClick(m_pages->findChild<QPushButton*>(QStringLiteral("btnCheckNumber")), Qt::LeftButton);
+    QTest::mouseClick(m_pages->findChild<QPushButton*>(QStringLiteral("btnCheck_2")), Qt::LeftButton);
+    QCOMPARE(combo("cbNumber")->count(), 1);
+    QCOMPARE(table("tableWidget")->rowCount(), 0);
+    closeWindow();
+    QVERIFY(QDir::setCurrent(m_dir.path()));
+    QCOMPARE(MessageBoxSeam::takeShown().size(), 0);
+    QCOMPARE(QDir(folder).entryList({QStringLiteral("tpms.bin*")}, QDir::Files | QDir::Hidden), before);
+    QCOMPARE(lookuptest::readFile(path), bytes);
+}
+
+// The vehicle tab in Chinese over the build's sample file, as a picture: build/tests/lookup-vehicle-tab.png.
+// Under Xvfb (QT_QPA_PLATFORM=xcb) it is a screenshot of the shown window, elsewhere the window's own rendering.
+void TestLookupTabs::vehicleTabPicture()
+{
+    closeWindow();
+    const QString folder = m_dir.filePath(QStringLiteral("sample"));
+    QVERIFY(copyFolder(QStringLiteral(CORVANE_DIST_DIR "/lang"), folder + QStringLiteral("/lang")));
+    QVERIFY(QFile::copy(QStringLiteral(CORVANE_DIST_DIR "/tpms.bin"), folder + QStringLiteral("/tpms.bin")));
+    QVERIFY(QDir::setCurrent(folder));
+    openWindow(simplifiedChinese);
+    m_pages->findChild<QToolButton*>(QStringLiteral("btnCheck"))->click();
+    m_pages->findChild<QTabWidget*>(QStringLiteral("tabWidget"))->setCurrentIndex(1);
+    QCOMPARE(items(combo("cbPlatform_2")).mid(0, 5), (QStringList{"奥迪", "宝马", "比亚迪", "长安", "长城"}));
+    choose("cbPlatform_2", QStringLiteral("长城"));
+    choose("cbModel_2", QStringLiteral("哈弗H6"));
+    choose("cbYear", QStringLiteral("2020"));
+    choose("cbDev_2", QStringLiteral("T1"));
+    QCOMPARE(table("tableWidget_2")->rowCount(), 2);
+    m_pages->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_pages.get()));
+    QTest::qWait(200);
+    const QPixmap picture = QGuiApplication::platformName() == QLatin1String("xcb")
+                                ? m_pages->screen()->grabWindow(m_pages->winId())
+                                : m_pages->grab();
+    QVERIFY(picture.save(QStringLiteral(CORVANE_TEST_BINARY_DIR "/../lookup-vehicle-tab.png")));
 }
 
 QTEST_MAIN(TestLookupTabs)
