@@ -2,6 +2,33 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de" sourcelanguage="zh_CN">
     <context>
+        <name>MainWindow</name>
+        <message>
+            <source>文件不存在</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>文件无法读取</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>密码打不开此文件</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>文件中没有数据表 data</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>车型数据库 %1 无法使用:%2。车型查询将没有结果。</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>提示</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
         <name>Pellix</name>
         <message>
             <source>manager.bin</source>
@@ -360,6 +387,34 @@
         </message>
         <message>
             <source>提示</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>中国</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>美国</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>欧洲</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>日本</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>韩国</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>澳大利亚</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>lang</source>
             <translation type="unfinished" />
         </message>
     </context>

@@ -362,6 +362,34 @@
             <source>提示</source>
             <translation>Prompt</translation>
         </message>
+        <message>
+            <source>中国</source>
+            <translation>China</translation>
+        </message>
+        <message>
+            <source>美国</source>
+            <translation>USA</translation>
+        </message>
+        <message>
+            <source>欧洲</source>
+            <translation>Europe</translation>
+        </message>
+        <message>
+            <source>日本</source>
+            <translation>Japan</translation>
+        </message>
+        <message>
+            <source>韩国</source>
+            <translation>Korea</translation>
+        </message>
+        <message>
+            <source>澳大利亚</source>
+            <translation>Australia</translation>
+        </message>
+        <message>
+            <source>lang</source>
+            <translation>lang</translation>
+        </message>
     </context>
     <context>
         <name>ReportEngine</name>
@@ -1353,6 +1381,26 @@
         <message>
             <source>版本</source>
             <translation>Version</translation>
+        </message>
+        <message>
+            <source>文件不存在</source>
+            <translation>the file does not exist</translation>
+        </message>
+        <message>
+            <source>文件无法读取</source>
+            <translation>the file cannot be read</translation>
+        </message>
+        <message>
+            <source>密码打不开此文件</source>
+            <translation>the password does not open the file</translation>
+        </message>
+        <message>
+            <source>文件中没有数据表 data</source>
+            <translation>the file holds no table data</translation>
+        </message>
+        <message>
+            <source>车型数据库 %1 无法使用:%2。车型查询将没有结果。</source>
+            <translation>The vehicle database %1 cannot be used: %2. Vehicle look-ups will find nothing.</translation>
         </message>
     </context>
     <context>
