@@ -115,6 +115,14 @@ MainWindow::~MainWindow()
     device = nullptr;
     delete ui;
     ui = nullptr;
+    // The connections go with the window, so that another window opens them afresh.
+    for (QSqlDatabase* db : {&vehicleDb, &recordDb}) {
+        const QString name = db->connectionName();
+        db->close();
+        *db = QSqlDatabase();
+        if (!name.isEmpty())
+            QSqlDatabase::removeDatabase(name);
+    }
 }
 
 QString MainWindow::TitleText()

@@ -56,6 +56,8 @@ WindowTestFolder::WindowTestFolder()
     QDir::setCurrent(dir.path());
     QDir().mkpath(QStringLiteral("lang"));
     QFile::copy(QStringLiteral(CORVANE_DIST_DIR "/lang/en.qm"), dir.filePath(QStringLiteral("lang/en.qm")));
+    // The sample vehicle database, so that opening the window shows no message about it.
+    QFile::copy(QStringLiteral(CORVANE_DIST_DIR "/tpms.bin"), dir.filePath(QStringLiteral("tpms.bin")));
     qputenv(toolPortVariable(), toolLink().toLocal8Bit());
 }
 

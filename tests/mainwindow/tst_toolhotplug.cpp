@@ -110,10 +110,12 @@ void TestToolHotplug::stopAndRestartTheTool()
 
 void TestToolHotplug::removalEndsAWaitingCommand()
 {
-    // The version reply comes after 4 s; the command would wait 5 s for it.
-    QVERIFY(startTool({QStringLiteral("--fault"), QStringLiteral("late:cmd=0x10:ms=4000")}));
+    // Every version reply comes 1.5 s late; a command would wait 5 s for it. The connection tasks at construction
+    // wait for theirs; the update button then reads the version again, and the link goes while that read waits.
+    QVERIFY(startTool({QStringLiteral("--fault"), QStringLiteral("late:cmd=0x10:ms=1500:times=0")}));
     MainWindow window;
     Pellix* device = MainWindowProbe::device(window);
+    Ui::MainWindow* ui = MainWindowProbe::form(window);
     QVERIFY(device->IsOpen());
     QTest::qWait(50); // the window takes notifications once it is built
 
@@ -121,10 +123,9 @@ void TestToolHotplug::removalEndsAWaitingCommand()
     QTimer::singleShot(200, this, [link] { QFile::remove(link); });
     QElapsedTimer clock;
     clock.start();
-    const int version = device->ReadVersion();
-    QVERIFY2(clock.elapsed() < 2500, qPrintable(QString::number(clock.elapsed())));
-    QCOMPARE(version, 1);
-    QVERIFY(!device->IsOpen());
+    QTest::mouseClick(ui->btnUpdate, Qt::LeftButton);
+    QTRY_VERIFY_WITH_TIMEOUT(!device->IsOpen(), 8000);
+    QVERIFY2(clock.elapsed() < 1400, qPrintable(QString::number(clock.elapsed())));
 }
 
 void TestToolHotplug::closeWaitsForAFlashWrite()

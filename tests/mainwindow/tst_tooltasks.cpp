@@ -136,6 +136,8 @@ void TestToolTasks::initTestCase()
     QVERIFY(folder.isValid());
     // The window reads its program folder's files from the working folder.
     QVERIFY(QDir::setCurrent(folder.path()));
+    // The sample vehicle database, so that opening the window shows no message about it.
+    QVERIFY(QFile::copy(QStringLiteral(CORVANE_DIST_DIR "/tpms.bin"), folder.filePath(QStringLiteral("tpms.bin"))));
     QString error;
     QVERIFY2(fake.start(&error), qPrintable(error));
     fake.useAsProxy();
