@@ -367,10 +367,9 @@ int main(int argc, char** argv)
 
     // 1. MD5 scan.
     warm(localPaths);
-    double scanTime = 1e9;
-    double md5sumTime = 1e9;
-    double singleTime = 1e9;
-    for (int round = 0; round < 3; ++round) {
+    const double mib = double(fileCount) * fileSize / 1048576.0;
+    Rounds scanSpeed, singleSpeed, md5sumSpeed, scanRatio;
+    for (int round = 0; round < rounds; ++round) {
         QElapsedTimer timer;
         timer.start();
         int seen = 0;
@@ -378,22 +377,26 @@ int main(int argc, char** argv)
             seen += state.md5.isEmpty() ? 0 : 1;
             return true;
         });
-        scanTime = qMin(scanTime, seconds(timer));
+        const double scanTime = seconds(timer);
         timer.restart();
         for (const QString& path : qAsConst(localPaths))
             seen -= Updater::fileMd5(path).isEmpty() ? 0 : 1;
-        singleTime = qMin(singleTime, seconds(timer));
+        const double singleTime = seconds(timer);
         if (seen != 0)
             std::printf("scan read only %d files\n", seen);
         timer.restart();
         if (!runProcess(QStringLiteral("md5sum"), localPaths))
             std::printf("md5sum failed\n");
-        md5sumTime = qMin(md5sumTime, seconds(timer));
+        const double md5sumTime = seconds(timer);
+        scanSpeed.add(mib / scanTime);
+        singleSpeed.add(mib / singleTime);
+        md5sumSpeed.add(mib / md5sumTime);
+        scanRatio.add(md5sumTime / scanTime);
     }
-    const double mib = double(fileCount) * fileSize / 1048576.0;
-    std::printf("MD5 scan: updater %.0f MiB/s (one thread %.0f MiB/s), md5sum %.0f MiB/s, throughput ratio %.2f "
-                "(goal >= 0.90), %d cores\n",
-                mib / scanTime, mib / singleTime, mib / md5sumTime, md5sumTime / scanTime, QThread::idealThreadCount());
+    std::printf("MD5 scan (%d cores): updater %s MiB/s, one thread %s MiB/s, md5sum %s MiB/s, throughput ratio %s "
+                "(goal >= 0.90)\n",
+                QThread::idealThreadCount(), scanSpeed.text("%.0f").constData(), singleSpeed.text("%.0f").constData(),
+                md5sumSpeed.text("%.0f").constData(), scanRatio.text("%.2f").constData());
 
     // 2. and 3. Update from a loopback nginx.
     const QString nginxDir = work.path() + QStringLiteral("/nginx");
@@ -427,47 +430,59 @@ int main(int argc, char** argv)
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     env.insert(QStringLiteral("CORVANE_UPDATE_BOX_LOG"), work.path() + QStringLiteral("/boxes.txt"));
     env.insert(QStringLiteral("ASAN_OPTIONS"), QStringLiteral("detect_leaks=0"));
-    const qint64 logStart = QFileInfo(nginxDir + QStringLiteral("/access.log")).size();
 
-    // The baseline first, so that the served files are in the page cache for both.
+    // Each round starts from the old versions again; the baseline goes first, so that the served files are in
+    // the page cache for both.
     QStringList curlArgs = {QStringLiteral("-s"), QStringLiteral("--fail")};
     for (int i = 0; i < changedUrls.size(); ++i)
         curlArgs << QStringLiteral("-o") << work.path() + QStringLiteral("/curl/%1").arg(i) << changedUrls.at(i);
     QDir().mkpath(work.path() + QStringLiteral("/curl"));
-    warm(QStringList{served});
-    QElapsedTimer timer;
-    timer.start();
-    const bool curlOk = runProcess(QStringLiteral("curl"), curlArgs);
-    const double curlTime = seconds(timer);
-
     QFile log(nginxDir + QStringLiteral("/access.log"));
-    const qint64 updateLogStart = log.size();
-    timer.restart();
-    const bool updateOk = runProcess(program + QStringLiteral("/corvane-update"), {}, env);
-    const double updateTime = seconds(timer);
+    Rounds wholeUpdater, wholeCurl, wholeRatio, fetchedRatio;
+    bool allOk = true;
+    for (int round = 0; round < rounds; ++round) {
+        for (const auto& old : qAsConst(oldVersions))
+            writeFile(old.first, old.second);
+        QFile::remove(work.path() + QStringLiteral("/boxes.txt"));
+        warm(QStringList{served});
+        QElapsedTimer timer;
+        timer.start();
+        allOk = runProcess(QStringLiteral("curl"), curlArgs) && allOk;
+        const double curlTime = seconds(timer);
 
-    qint64 fetched = 0;
-    if (log.open(QIODevice::ReadOnly)) {
-        log.seek(updateLogStart);
-        for (const QByteArray& line : log.readAll().split('\n')) {
-            if (line.startsWith("/files/"))
-                fetched += line.mid(line.lastIndexOf(' ') + 1).toLongLong();
+        const qint64 updateLogStart = QFileInfo(log.fileName()).size();
+        timer.restart();
+        allOk = runProcess(program + QStringLiteral("/corvane-update"), {}, env) && allOk;
+        const double updateTime = seconds(timer);
+
+        qint64 fetched = 0;
+        if (log.open(QIODevice::ReadOnly)) {
+            log.seek(updateLogStart);
+            for (const QByteArray& line : log.readAll().split('\n')) {
+                if (line.startsWith("/files/"))
+                    fetched += line.mid(line.lastIndexOf(' ') + 1).toLongLong();
+            }
+            log.close();
         }
+        wholeUpdater.add(updateTime);
+        wholeCurl.add(curlTime);
+        wholeRatio.add(updateTime / curlTime);
+        fetchedRatio.add(double(fetched) / double(changedBytes));
     }
-    Q_UNUSED(logStart);
+    QFile boxes(work.path() + QStringLiteral("/boxes.txt"));
+    const QString outcome =
+        boxes.open(QIODevice::ReadOnly) ? QString::fromUtf8(boxes.readAll()).trimmed() : QStringLiteral("(no box)");
+
     liveWindowBench(work.path(), served, port, {"200 files", "many", 200, 128 * 1024}, rounds);
     liveWindowBench(work.path(), served, port, {"one file of 256 MiB", "large", 1, 256 * 1024 * 1024}, rounds);
     nginx.terminate();
     nginx.waitForFinished();
 
-    std::printf("update of %d files: updater %.2f s (whole run: manifest, scan, fetch, verify, replace), "
-                "one curl process %.2f s, time ratio %.2f (goal <= 1.15)%s\n",
-                changedCount, updateTime, curlTime, updateTime / curlTime, curlOk && updateOk ? "" : " [a run failed]");
-    std::printf("bytes fetched / bytes of the changed files: %.2f (goal 1.00)\n",
-                double(fetched) / double(changedBytes));
-    QFile boxes(work.path() + QStringLiteral("/boxes.txt"));
-    const QString outcome =
-        boxes.open(QIODevice::ReadOnly) ? QString::fromUtf8(boxes.readAll()).trimmed() : QStringLiteral("(no box)");
+    std::printf("update of %d files: updater %s s (whole run: manifest, scan, fetch, verify, replace), "
+                "one curl process %s s, time ratio %s (goal <= 1.15)%s\n",
+                changedCount, wholeUpdater.text("%.2f").constData(), wholeCurl.text("%.2f").constData(),
+                wholeRatio.text("%.2f").constData(), allOk ? "" : " [a run failed]");
+    std::printf("bytes fetched / bytes of the changed files: %s (goal 1.00)\n", fetchedRatio.text("%.2f").constData());
     std::printf("outcome: %s\n", qPrintable(outcome));
     return 0;
 }
