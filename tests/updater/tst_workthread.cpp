@@ -295,12 +295,13 @@ void TestWorkThread::stopAbortsTheTransfer()
 
 void TestWorkThread::progressIsCoalesced()
 {
+    // Eight megabytes over loopback: on a loaded machine the suite's one-second stall limit could end it.
+    WorkThread::setTransferLimits({5, 1, 30});
     const QByteArray body(8 * 1024 * 1024, 'z');
     setManifest({entryJson(QStringLiteral("/large.bin"), body)});
     m_server.setRoute(QStringLiteral("/files/large.bin"), body);
     const Outcome outcome = run();
     QCOMPARE(outcome.end, End::DownloadComplete);
-    qWarning() << "DBG" << logTexts() << outcome.failCount;
     QCOMPARE(outcome.noticedBytes, qint64(body.size()));
     // libcurl hands over at most 16 KiB per call: 512 calls at least for this body.
     QVERIFY2(outcome.notices < 100, qPrintable(QString::number(outcome.notices)));
