@@ -5,6 +5,7 @@
 #include "FontSubstitutes.h"
 #include "IconHelper.h"
 #include "ServerChoice.h"
+#include "SilentLogin.h"
 #include "SingleApplication.h"
 #include "Translation.h"
 
@@ -81,6 +82,8 @@ int runCorvane(int& argc, char** argv, const MainWindowFactory& makeMainWindow)
     std::unique_ptr<QWidget> window = makeMainWindow();
     app.mainWindow = window.get();
     window->show();
+    // With "自动登录" in the saved log-in, the account button finds the user logged in.
+    startSilentLogin(window.get());
     const int result = QApplication::exec();
 
     window.reset();

@@ -928,4 +928,427 @@
             <translation>%1 file verification failed</translation>
         </message>
     </context>
+    <context>
+        <name>String</name>
+        <message>
+            <source>中国 +86</source>
+            <translation>China +86</translation>
+        </message>
+        <message>
+            <source>美国 +1</source>
+            <translation>United States +1</translation>
+        </message>
+        <message>
+            <source>加拿大 +1</source>
+            <translation>Canada +1</translation>
+        </message>
+        <message>
+            <source>英国 +44</source>
+            <translation>United Kingdom +44</translation>
+        </message>
+        <message>
+            <source>德国 +49</source>
+            <translation>Germany +49</translation>
+        </message>
+        <message>
+            <source>法国 +33</source>
+            <translation>France +33</translation>
+        </message>
+        <message>
+            <source>荷兰 +31</source>
+            <translation>Netherlands +31</translation>
+        </message>
+        <message>
+            <source>比利时 +32</source>
+            <translation>Belgium +32</translation>
+        </message>
+        <message>
+            <source>意大利 +39</source>
+            <translation>Italy +39</translation>
+        </message>
+        <message>
+            <source>西班牙 +34</source>
+            <translation>Spain +34</translation>
+        </message>
+        <message>
+            <source>葡萄牙 +351</source>
+            <translation>Portugal +351</translation>
+        </message>
+        <message>
+            <source>匈牙利 +36</source>
+            <translation>Hungary +36</translation>
+        </message>
+        <message>
+            <source>波兰 +48</source>
+            <translation>Poland +48</translation>
+        </message>
+        <message>
+            <source>捷克 +420</source>
+            <translation>Czech Republic +420</translation>
+        </message>
+        <message>
+            <source>瑞典 +46</source>
+            <translation>Sweden +46</translation>
+        </message>
+        <message>
+            <source>挪威 +47</source>
+            <translation>Norway +47</translation>
+        </message>
+        <message>
+            <source>丹麦 +45</source>
+            <translation>Denmark +45</translation>
+        </message>
+        <message>
+            <source>芬兰 +358</source>
+            <translation>Finland +358</translation>
+        </message>
+        <message>
+            <source>奥地利 +43</source>
+            <translation>Austria +43</translation>
+        </message>
+        <message>
+            <source>瑞士 +41</source>
+            <translation>Switzerland +41</translation>
+        </message>
+        <message>
+            <source>俄罗斯 +7</source>
+            <translation>Russia +7</translation>
+        </message>
+        <message>
+            <source>土耳其 +90</source>
+            <translation>Turkey +90</translation>
+        </message>
+        <message>
+            <source>日本 +81</source>
+            <translation>Japan +81</translation>
+        </message>
+        <message>
+            <source>韩国 +82</source>
+            <translation>South Korea +82</translation>
+        </message>
+        <message>
+            <source>新加坡 +65</source>
+            <translation>Singapore +65</translation>
+        </message>
+        <message>
+            <source>马来西亚 +60</source>
+            <translation>Malaysia +60</translation>
+        </message>
+        <message>
+            <source>泰国 +66</source>
+            <translation>Thailand +66</translation>
+        </message>
+        <message>
+            <source>印度 +91</source>
+            <translation>India +91</translation>
+        </message>
+        <message>
+            <source>澳大利亚 +61</source>
+            <translation>Australia +61</translation>
+        </message>
+        <message>
+            <source>新西兰 +64</source>
+            <translation>New Zealand +64</translation>
+        </message>
+        <message>
+            <source>巴西 +55</source>
+            <translation>Brazil +55</translation>
+        </message>
+        <message>
+            <source>墨西哥 +52</source>
+            <translation>Mexico +52</translation>
+        </message>
+        <message>
+            <source>南非 +27</source>
+            <translation>South Africa +27</translation>
+        </message>
+        <message>
+            <source>阿联酋 +971</source>
+            <translation>United Arab Emirates +971</translation>
+        </message>
+    </context>
+    <context>
+        <name>UserInfo</name>
+        <message>
+            <source>账号信息</source>
+            <translation>Account</translation>
+        </message>
+        <message>
+            <source>绑定设备</source>
+            <translation>Bind device</translation>
+        </message>
+        <message>
+            <source>退出登录</source>
+            <translation>Log out</translation>
+        </message>
+        <message>
+            <source>设备类型</source>
+            <translation>Device type</translation>
+        </message>
+        <message>
+            <source>设备SN</source>
+            <translation>Device SN</translation>
+        </message>
+        <message>
+            <source>网络可能不通,请捡查网络是否正常。</source>
+            <translation>The network may be down. Please check your connection.</translation>
+        </message>
+        <message>
+            <source>发生未知错误,请偿试重新提交。</source>
+            <translation>An unknown error occurred. Please try submitting again.</translation>
+        </message>
+        <message>
+            <source>用户数据异常</source>
+            <translation>The account data is invalid.</translation>
+        </message>
+        <message>
+            <source>用户名:%1</source>
+            <translation>User name: %1</translation>
+        </message>
+        <message>
+            <source>手机号:%1</source>
+            <translation>Phone: %1</translation>
+        </message>
+        <message>
+            <source>解绑</source>
+            <translation>Unbind</translation>
+        </message>
+        <message>
+            <source>绑定成功</source>
+            <translation>Device bound.</translation>
+        </message>
+        <message>
+            <source>选择</source>
+            <translation>Confirm</translation>
+        </message>
+        <message>
+            <source>将会解绑设备%1，是否继续？</source>
+            <translation>Device %1 will be unbound. Continue?</translation>
+        </message>
+        <message>
+            <source>解绑成功</source>
+            <translation>Device unbound.</translation>
+        </message>
+    </context>
+    <context>
+        <name>UserManage</name>
+        <message>
+            <source>用户登录</source>
+            <translation>Log in</translation>
+        </message>
+        <message>
+            <source>立即登录，享受更多便捷服务</source>
+            <translation>Log in now for more convenient services</translation>
+        </message>
+        <message>
+            <source>用户名/手机号/邮箱</source>
+            <translation>User name / phone / e-mail</translation>
+        </message>
+        <message>
+            <source>密码</source>
+            <translation>Password</translation>
+        </message>
+        <message>
+            <source>自动登录</source>
+            <translation>Auto log-in</translation>
+        </message>
+        <message>
+            <source>记住密码</source>
+            <translation>Save password</translation>
+        </message>
+        <message>
+            <source>登录</source>
+            <translation>Log in</translation>
+        </message>
+        <message>
+            <source>注册账号</source>
+            <translation>Register</translation>
+        </message>
+        <message>
+            <source>找回密码</source>
+            <translation>Forgot password</translation>
+        </message>
+        <message>
+            <source>网络可能不通,请捡查网络是否正常。</source>
+            <translation>The network may be down. Please check your connection.</translation>
+        </message>
+        <message>
+            <source>发生未知错误,请偿试重新提交。</source>
+            <translation>An unknown error occurred. Please try submitting again.</translation>
+        </message>
+        <message>
+            <source>保存的登录信息无法使用,请重新输入密码。</source>
+            <translation>The saved log-in cannot be used. Please enter your password again.</translation>
+        </message>
+    </context>
+    <context>
+        <name>UserReg</name>
+        <message>
+            <source>注册账号</source>
+            <translation>Register</translation>
+        </message>
+        <message>
+            <source>手机号码</source>
+            <translation>Phone number</translation>
+        </message>
+        <message>
+            <source>请输入手机号码</source>
+            <translation>Phone number</translation>
+        </message>
+        <message>
+            <source>用户名</source>
+            <translation>User name</translation>
+        </message>
+        <message>
+            <source>4至12位英文字符</source>
+            <translation>4 to 12 Latin characters</translation>
+        </message>
+        <message>
+            <source>密码</source>
+            <translation>Password</translation>
+        </message>
+        <message>
+            <source>请输入密码</source>
+            <translation>Enter a password</translation>
+        </message>
+        <message>
+            <source>请再次输入密码</source>
+            <translation>Enter the password again</translation>
+        </message>
+        <message>
+            <source>姓名</source>
+            <translation>Name</translation>
+        </message>
+        <message>
+            <source>2个中文字符或4-40个英文字符</source>
+            <translation>2 Chinese or 4 to 40 Latin characters</translation>
+        </message>
+        <message>
+            <source>邮箱</source>
+            <translation>E-mail</translation>
+        </message>
+        <message>
+            <source>请输入收到的验证码</source>
+            <translation>Enter the code you received</translation>
+        </message>
+        <message>
+            <source>获取验证码</source>
+            <translation>Get code</translation>
+        </message>
+        <message>
+            <source>提交</source>
+            <translation>Submit</translation>
+        </message>
+        <message>
+            <source>发送到邮箱</source>
+            <translation>Send by e-mail</translation>
+        </message>
+        <message>
+            <source>发送到手机</source>
+            <translation>Send to phone</translation>
+        </message>
+        <message>
+            <source>网络可能不通,请捡查网络是否正常。</source>
+            <translation>The network may be down. Please check your connection.</translation>
+        </message>
+        <message>
+            <source>发生未知错误,请偿试重新提交。</source>
+            <translation>An unknown error occurred. Please try submitting again.</translation>
+        </message>
+        <message>
+            <source>用户名长度不符合要求</source>
+            <translation>The user name must have 4 to 12 characters.</translation>
+        </message>
+        <message>
+            <source>密码最少为8位字符</source>
+            <translation>The password must have at least 8 characters.</translation>
+        </message>
+        <message>
+            <source>两次密码输入不一致,请重新输入!</source>
+            <translation>The passwords do not match. Please enter them again.</translation>
+        </message>
+        <message>
+            <source>验证码已发送,请注意查收!</source>
+            <translation>The verification code has been sent. Please check your messages.</translation>
+        </message>
+        <message>
+            <source>注册成功</source>
+            <translation>Registration complete.</translation>
+        </message>
+    </context>
+    <context>
+        <name>UserResetPassword</name>
+        <message>
+            <source>重置密码</source>
+            <translation>Reset password</translation>
+        </message>
+        <message>
+            <source>通过手机验证</source>
+            <translation>Verify by phone</translation>
+        </message>
+        <message>
+            <source>通过邮箱验证</source>
+            <translation>Verify by e-mail</translation>
+        </message>
+        <message>
+            <source>手机号码</source>
+            <translation>Phone number</translation>
+        </message>
+        <message>
+            <source>请输入手机号码</source>
+            <translation>Phone number</translation>
+        </message>
+        <message>
+            <source>邮箱</source>
+            <translation>E-mail</translation>
+        </message>
+        <message>
+            <source>密码</source>
+            <translation>New password</translation>
+        </message>
+        <message>
+            <source>请输入密码</source>
+            <translation>Enter a new password</translation>
+        </message>
+        <message>
+            <source>请再次输入密码</source>
+            <translation>Enter the new password again</translation>
+        </message>
+        <message>
+            <source>提交</source>
+            <translation>Submit</translation>
+        </message>
+        <message>
+            <source>网络可能不通,请捡查网络是否正常。</source>
+            <translation>The network may be down. Please check your connection.</translation>
+        </message>
+        <message>
+            <source>发生未知错误,请偿试重新提交。</source>
+            <translation>An unknown error occurred. Please try submitting again.</translation>
+        </message>
+        <message>
+            <source>向手机发送验证码</source>
+            <translation>Send code to phone</translation>
+        </message>
+        <message>
+            <source>向邮箱发送验证码</source>
+            <translation>Send code by e-mail</translation>
+        </message>
+        <message>
+            <source>密码最少为8位字符</source>
+            <translation>The password must have at least 8 characters.</translation>
+        </message>
+        <message>
+            <source>两次密码输入不一致,请重新输入!</source>
+            <translation>The passwords do not match. Please enter them again.</translation>
+        </message>
+        <message>
+            <source>验证码已发送,请注意查收!</source>
+            <translation>The verification code has been sent. Please check your messages.</translation>
+        </message>
+        <message>
+            <source>密码重置成功</source>
+            <translation>Your password has been reset.</translation>
+        </message>
+    </context>
 </TS>

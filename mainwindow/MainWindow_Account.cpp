@@ -1,6 +1,13 @@
 // The account button: log-in window or account window.
+#include "AccountWindows.h"
 #include "MainWindow.h"
 
-void MainWindow::ShowAccountWindow(bool) {}
+void MainWindow::ShowAccountWindow(bool openLogin)
+{
+    openAccountWindow(openLogin, this);
+}
 
-void MainWindow::OnShowLogin() {}
+void MainWindow::OnShowLogin()
+{
+    openLoginWindowOnce();
+}

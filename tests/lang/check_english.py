@@ -11,13 +11,15 @@ import sys
 import tempfile
 
 lupdate, source_dir = sys.argv[1], sys.argv[2]
+# Further arguments: generated sources that lupdate reads beside the folders (the region names).
+extra = sys.argv[3:]
 dirs = [os.path.join(source_dir, d) for d in ("app", "device", "report", "lookup", "mainwindow", "updater")
         if os.path.isdir(os.path.join(source_dir, d))]
 with tempfile.TemporaryDirectory() as tmp:
     ts = os.path.join(tmp, "en.ts")
     shutil.copy(os.path.join(source_dir, "lang", "en.ts"), ts)
     subprocess.run([lupdate, "-silent", "-locations", "none", "-no-obsolete", "-extensions", "cpp,h,ui",
-                    *dirs, "-ts", ts], check=True)
+                    *dirs, *extra, "-ts", ts], check=True)
     result = subprocess.run([sys.executable, os.path.join(source_dir, "scripts", "tstool.py"), "missing", ts],
                             capture_output=True, text=True)
     if result.returncode != 0:

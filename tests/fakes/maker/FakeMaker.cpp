@@ -187,6 +187,20 @@ QList<FakeRequest> FakeMaker::requests() const
     return result;
 }
 
+QJsonArray FakeMaker::accountCodes() const
+{
+    QByteArray data;
+    if (!control("GET", QStringLiteral("/_fake/account/codes"), {}, &data))
+        return {};
+    return QJsonDocument::fromJson(data).array();
+}
+
+QString FakeMaker::lastAccountCode() const
+{
+    const QJsonArray codes = accountCodes();
+    return codes.isEmpty() ? QString() : codes.last().toObject().value(QStringLiteral("code")).toString();
+}
+
 QJsonObject FakeMaker::reply(int status, const QByteArray& body, const QJsonObject& headers)
 {
     QJsonObject answer{{QStringLiteral("status"), status},

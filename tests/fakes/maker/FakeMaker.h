@@ -61,6 +61,11 @@ public:
     bool clearLog();
     QList<FakeRequest> requests() const;
 
+    // The account server model: every verification code it "sent" ({"purpose", "channel", "target", "code"},
+    // oldest first), and the newest code (empty when none).
+    QJsonArray accountCodes() const;
+    QString lastAccountCode() const;
+
     // Builds an answer object with a status and a body.
     static QJsonObject reply(int status, const QByteArray& body = {}, const QJsonObject& headers = {});
 

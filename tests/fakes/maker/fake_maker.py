@@ -45,6 +45,8 @@ framing (a 4-byte big-endian length, then a zlib stream). It is unpacked, the le
 unpacked size, and the decoded JSON is logged beside the raw body as "json". A body that does not unpack, or
 whose length does not match, answers 400. A rule may add "match": {member: value, ...}, which holds when every
 member is in the decoded request with that value ({"match": {"bootver": 200}}); replies are plain JSON.
+The account server's eight paths are answered by a built-in model (fake_account.py) when no rule matched; it
+has a demo account and its own control path GET /_fake/account/codes.
 Unmatched requests: HEAD or GET of any path on port 19320 answers 200 with an empty body (the reachability
 probe); everything else answers 404 with a short HTML page.
 """
@@ -63,6 +65,9 @@ import time
 import urllib.parse
 import zlib
 from http.server import BaseHTTPRequestHandler, ThreadingHTTPServer
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import fake_account  # noqa: E402
 
 stopping = threading.Event()
 
@@ -112,6 +117,7 @@ class State:
 
 
 STATE = State()
+ACCOUNTS = fake_account.AccountModel()
 
 
 # ---- Tool-software service: the application-list request ----
@@ -229,7 +235,9 @@ class Handler(BaseHTTPRequestHandler):
             entry["json"] = decoded
             entry["json_text"] = text
         STATE.record(entry)
-        answer = STATE.answer_for(self.command, url, decoded) or default_answer(self.command, url)
+        answer = (STATE.answer_for(self.command, url, decoded)
+                  or ACCOUNTS.answer(self.command, url, self.headers, body)
+                  or default_answer(self.command, url))
         self.play(answer, url)
 
     def control(self, path, body):
@@ -242,6 +250,7 @@ class Handler(BaseHTTPRequestHandler):
             self.send_simple(200, b"{}", "application/json")
         elif path == "/_fake/reset":
             STATE.reset()
+            ACCOUNTS.reset()
             self.send_simple(200, b"{}", "application/json")
         elif path == "/_fake/clearlog":
             with STATE.lock:
@@ -254,6 +263,8 @@ class Handler(BaseHTTPRequestHandler):
         elif path == "/_fake/quit":
             self.send_simple(200, b"{}", "application/json")
             stopping.set()
+        elif ACCOUNTS.control(path) is not None:
+            self.send_simple(200, ACCOUNTS.control(path), "application/json")
         else:
             self.send_simple(404, b"unknown control path")
 

@@ -1,0 +1,74 @@
+#pragma once
+
+#include <QJsonObject>
+#include <QLoggingCategory>
+#include <QString>
+
+class QWidget;
+
+Q_DECLARE_LOGGING_CATEGORY(lcAccount)
+
+// One exchange with the account server: a JSON object POSTed to "http://" + serverHost + path, a JSON object
+// back whose "return_code" says how it went. The judging is a plain function so that every caller (the
+// windows, the account window's own check of the stored reply, the silent log-in) applies the same rule.
+
+enum class AccountOutcome {
+    Success,       // status 200, a JSON object, "return_code" a hexadecimal text worth 0
+    NetworkFailed, // no answer, or an HTTP status other than 200
+    BadReply,      // not a JSON object, or "return_code" missing, not a text, not hexadecimal, above FFFF
+    ServerCode,    // a well-formed non-zero code
+};
+
+struct AccountJudgement
+{
+    AccountOutcome outcome = AccountOutcome::NetworkFailed;
+    quint16 code = 0;  // the server's code when outcome is ServerCode
+    QJsonObject reply; // the parsed reply for Success and ServerCode
+};
+
+// The result code of a reply object: true and the value only for a JSON string of hexadecimal digits (no sign,
+// no prefix, no blanks) worth at most FFFF.
+bool readReturnCode(const QJsonObject& reply, quint16* code);
+
+// True and the object when the JSON text is an object whose "return_code" reads as 0 (a stored log-in).
+bool readSuccessfulReply(const QByteArray& json, QJsonObject* reply);
+
+// How a reply with this HTTP status and body went.
+AccountJudgement judgeAccountReply(long httpStatus, const QByteArray& body);
+
+// The two fixed failure texts, already translated with the requesting window's context.
+struct AccountTexts
+{
+    QString networkFailed; // "网络可能不通,请捡查网络是否正常。"
+    QString unknownError;  // "发生未知错误,请偿试重新提交。"
+};
+
+// The text a failed judgement shows: the network text, the server code's message (translated by the code
+// table), or the general error text. Empty for a success.
+QString accountFailureText(const AccountJudgement& judgement, const AccountTexts& texts);
+
+// The title of every account box, "提示" (context "QObject").
+QString accountBoxTitle();
+
+// An information box of an account window: title "提示", the text as plain text.
+void showAccountMessage(QWidget* parent, const QString& text);
+
+// The request body: Qt's indented JSON (members in key order, a line feed at the end).
+QByteArray accountRequestBody(const QJsonObject& request);
+
+// Sends one request and judges the reply; shows nothing and touches no window, so it may run on any thread
+// (the HTTP layer's share handle is locked).
+AccountJudgement postAccountRequest(const QString& path, const QJsonObject& request);
+
+// Sends one request from a window; on any failure shows its text in an information box with that window as
+// parent and title "提示", and returns false. On success returns true and hands back the reply object.
+bool runAccountRequest(QWidget* window, const AccountTexts& texts, const QString& path, const QJsonObject& request,
+                       QJsonObject* reply = nullptr);
+
+// The password digest sent at log-in and unbinding: MD5 of the trimmed password's UTF-8 bytes, 32 upper-case
+// hexadecimal digits.
+QString passwordDigest(const QString& password);
+
+// Where a verification code goes, as the code request and the confirmation name it: "verify_type" "PHONE"
+// with "phone_number" and "region_code", or "EMAIL" with "e_mail".
+QJsonObject verifyCodeTarget(bool byPhone, const QString& phone, const QString& regionCode, const QString& mail);

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "AccountRequest.h"
+
+#include <QWidget>
+
+namespace Ui {
+class UserReg;
+}
+
+// The registration window: checks the form, sends the pre-registration and then the code request (by e-mail
+// or phone, from the code button's menu), and confirms with the received code. Created without parent,
+// deleted on close, application-modal.
+class UserReg : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit UserReg(QWidget* parent = nullptr);
+    ~UserReg() override;
+
+    void LoadRegionCodes();
+    void RequestRegisterCode(bool byPhone);
+    void ConfirmRegister();
+
+private:
+    AccountTexts accountTexts() const;
+    QJsonObject codeTarget(bool byPhone) const;
+
+    Ui::UserReg* ui;
+    // The channel of the last code request that succeeded; the confirmation names the same one.
+    bool codeSentByPhone = false;
+};

@@ -1,0 +1,97 @@
+#pragma once
+
+// Shared by the account-window suites: a guard that fails a test on Qt warnings (style-sheet parse errors,
+// unmatched by-name slots), a screenshot helper and a private working folder with its own configuration
+// folder.
+
+#include <QDir>
+#include <QApplication>
+#include <QMutex>
+#include <QPointer>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <QWidget>
+#include <QtTest>
+
+class QtWarningGuard
+{
+public:
+    static void install() { previous() = qInstallMessageHandler(&QtWarningGuard::handle); }
+    static QStringList take()
+    {
+        QMutexLocker locker(&mutex());
+        return std::exchange(warnings(), {});
+    }
+
+private:
+    static void handle(QtMsgType type, const QMessageLogContext& context, const QString& message)
+    {
+        // The offscreen platform's own notes say nothing about our code.
+        const bool platformNote = message.contains(QLatin1String("propagateSizeHints"));
+        if ((type == QtWarningMsg || type == QtCriticalMsg) && !platformNote) {
+            QMutexLocker locker(&mutex());
+            warnings().append(message);
+        }
+        if (previous())
+            previous()(type, context, message);
+    }
+    static QtMessageHandler& previous()
+    {
+        static QtMessageHandler handler = nullptr;
+        return handler;
+    }
+    static QStringList& warnings()
+    {
+        static QStringList list;
+        return list;
+    }
+    static QMutex& mutex()
+    {
+        static QMutex m;
+        return m;
+    }
+};
+
+#define VERIFY_NO_QT_WARNINGS()                                                                                        \
+    do {                                                                                                               \
+        const QStringList caught = QtWarningGuard::take();                                                             \
+        QVERIFY2(caught.isEmpty(), qPrintable(caught.join(QLatin1Char('\n'))));                                        \
+    } while (false)
+
+// Deletes every top-level widget left over (a window may own another, so each is checked first).
+inline void deleteTopLevelWidgets()
+{
+    QList<QPointer<QWidget>> windows;
+    const QList<QWidget*> all = QApplication::topLevelWidgets();
+    for (QWidget* window : all)
+        windows.append(window);
+    for (const QPointer<QWidget>& window : windows)
+        delete window.data();
+}
+
+// Saves the window as build/screenshots/<name>.png.
+inline void saveScreenshot(QWidget* window, const QString& name)
+{
+    QDir().mkpath(QStringLiteral(CORVANE_SCREENSHOT_DIR));
+    window->grab().save(QStringLiteral(CORVANE_SCREENSHOT_DIR "/") + name + QStringLiteral(".png"));
+}
+
+// A private working folder (made current) with the program folder's region list and a configuration folder
+// of its own (XDG_CONFIG_HOME), so no test touches the user's files.
+class AccountWorkFolder
+{
+public:
+    bool enter()
+    {
+        if (!folder.isValid())
+            return false;
+        qputenv("XDG_CONFIG_HOME", QFile::encodeName(folder.filePath(QStringLiteral("config"))));
+        QFile::copy(QStringLiteral(CORVANE_DIST_DIR "/regioncode.txt"),
+                    folder.filePath(QStringLiteral("regioncode.txt")));
+        return QDir::setCurrent(folder.path());
+    }
+    QString path(const QString& name) const { return folder.filePath(name); }
+
+private:
+    QTemporaryDir folder;
+};

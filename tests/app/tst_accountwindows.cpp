@@ -1,0 +1,598 @@
+// The account windows against the fake account server (its own process): log-in with the saved file, the
+// account window with binding, registration and password reset, and what the user sees when things fail.
+#include "AccountRequest.h"
+#include "AccountStyle.h"
+#include "AccountTestSupport.h"
+#include "AccountWindows.h"
+#include "AppGlobals.h"
+#include "FakeMaker.h"
+#include "HttpFunctions.h"
+#include "MessageBoxes.h"
+#include "SilentLogin.h"
+#include "UserFile.h"
+#include "UserInfo.h"
+#include "UserManage.h"
+#include "UserReg.h"
+#include "UserResetPassword.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QJsonDocument>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QTableWidget>
+#include <QTranslator>
+#include <QtTest>
+
+namespace {
+
+const QString DemoPassword = QStringLiteral("pellix2024");
+
+template<class T>
+T* topLevel()
+{
+    const QList<QWidget*> windows = QApplication::topLevelWidgets();
+    for (QWidget* window : windows) {
+        if (auto* found = qobject_cast<T*>(window); found && found->isVisible())
+            return found;
+    }
+    return nullptr;
+}
+
+template<class T = QWidget>
+T* child(QWidget* window, const char* name)
+{
+    T* found = window->findChild<T*>(QLatin1String(name));
+    if (!found)
+        qFatal("no child %s", name);
+    return found;
+}
+
+void type(QWidget* window, const char* name, const QString& text)
+{
+    child<QLineEdit>(window, name)->setText(text);
+}
+
+void click(QWidget* window, const char* name)
+{
+    QTest::mouseClick(child<QPushButton>(window, name), Qt::LeftButton);
+}
+
+QStringList shownTexts()
+{
+    QStringList texts;
+    for (const MessageBoxSeam::Shown& shown : MessageBoxSeam::takeShown())
+        texts.append(shown.text);
+    return texts;
+}
+
+// Shows "China (+0086)" and the like for every region line.
+class RewritingTranslator : public QTranslator
+{
+public:
+    QString translate(const char* context, const char* source, const char*, int) const override
+    {
+        return qstrcmp(context, "String") == 0 ? QStringLiteral("Region (+00%1)").arg(QString::fromUtf8(source))
+                                               : QString();
+    }
+    bool isEmpty() const override { return false; }
+};
+
+} // namespace
+
+class TestAccountWindows : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void loginLeadsToTheAccountWindow();
+    void failedLoginStillSavesTheName();
+    void rememberedDigestIsSentUntilTyping();
+    void accountButtonChoosesTheWindow();
+    void accountWindowFromTheStoredReply_data();
+    void accountWindowFromTheStoredReply();
+    void bindAndUnbind();
+    void unbindAnsweredNoSendsNothing();
+    void bindWithoutToolShowsTheServerCode();
+    void registrationChecks_data();
+    void registrationChecks();
+    void failingPreRegistrationSendsNoCodeRequest();
+    void registrationByPhone();
+    void passwordResetNeedsTheCodeSession();
+    void translatedRegionStillSendsItsCode();
+    void stalledServerShowsTheNetworkMessage();
+    void silentLoginWithTheSavedFile_data();
+    void silentLoginWithTheSavedFile();
+    void windowsInEnglish();
+
+private:
+    QList<FakeRequest> requestsTo(const QString& path) const;
+    QJsonObject lastBodyTo(const QString& path) const;
+    UserInfo* logInAndOpenAccountWindow();
+
+    FakeMaker fake;
+    QObject context;
+    std::unique_ptr<AccountWorkFolder> work;
+    int hostNumber = 0;
+};
+
+void TestAccountWindows::initTestCase()
+{
+    curl_global_init(CURL_GLOBAL_ALL);
+    QString error;
+    QVERIFY2(fake.start(&error), qPrintable(error));
+    fake.useAsProxy();
+    QtWarningGuard::install();
+}
+
+void TestAccountWindows::init()
+{
+    work = std::make_unique<AccountWorkFolder>();
+    QVERIFY(work->enter());
+    QVERIFY(fake.reset());
+    MessageBoxSeam::setCollecting(true);
+    // A host of its own for every test, so no cookie of an earlier test is sent.
+    serverHost = QStringLiteral("account%1.test").arg(++hostNumber);
+    accountReply.clear();
+    loginPassword.clear();
+    deviceSerial.clear();
+}
+
+void TestAccountWindows::cleanup()
+{
+    deleteTopLevelWidgets();
+    MessageBoxSeam::reset();
+    work.reset();
+    VERIFY_NO_QT_WARNINGS();
+}
+
+QList<FakeRequest> TestAccountWindows::requestsTo(const QString& path) const
+{
+    QList<FakeRequest> found;
+    for (const FakeRequest& request : fake.requests()) {
+        if (request.url.endsWith(path))
+            found.append(request);
+    }
+    return found;
+}
+
+QJsonObject TestAccountWindows::lastBodyTo(const QString& path) const
+{
+    const QList<FakeRequest> requests = requestsTo(path);
+    return requests.isEmpty() ? QJsonObject() : QJsonDocument::fromJson(requests.last().body).object();
+}
+
+UserInfo* TestAccountWindows::logInAndOpenAccountWindow()
+{
+    if (!UserManage::AutoLogin(QStringLiteral("demo"), passwordDigest(DemoPassword)))
+        return nullptr;
+    openAccountWindow(true, &context);
+    return topLevel<UserInfo>();
+}
+
+void TestAccountWindows::loginLeadsToTheAccountWindow()
+{
+    openAccountWindow(true, &context);
+    QPointer<UserManage> login = topLevel<UserManage>();
+    QVERIFY(login);
+    saveScreenshot(login, QStringLiteral("usermanage"));
+    QSignalSpy success(login.data(), &UserManage::LoginSuccess);
+
+    type(login, "edtUserName", QStringLiteral("  demo "));
+    type(login, "edtPassword", DemoPassword);
+    child<QCheckBox>(login, "cbRememberPsw")->setChecked(true);
+    click(login, "btnLogin");
+
+    QCOMPARE(success.count(), 1);
+    QTRY_VERIFY(login.isNull());
+    QCOMPARE(loginPassword, passwordDigest(DemoPassword));
+    UserInfo* info = topLevel<UserInfo>();
+    QVERIFY(info);
+    QCOMPARE(child<QLabel>(info, "lbUserName")->text(), QStringLiteral("用户名:demo"));
+    QCOMPARE(child<QLabel>(info, "lbPhone")->text(), QStringLiteral("手机号:1381***5678"));
+    auto* table = child<QTableWidget>(info, "tbDevInfo");
+    QCOMPARE(table->rowCount(), 1);
+    QCOMPARE(table->item(0, 0)->text(), QStringLiteral("Halvik"));
+    QCOMPARE(table->item(0, 1)->text(), QStringLiteral("MR2100457"));
+    QVERIFY(shownTexts().isEmpty());
+    saveScreenshot(info, QStringLiteral("userinfo"));
+
+    const UserFileContents saved = readUserFile();
+    QCOMPARE(saved.login.name, QStringLiteral("demo"));
+    QCOMPARE(saved.login.digest, passwordDigest(DemoPassword));
+}
+
+void TestAccountWindows::failedLoginStillSavesTheName()
+{
+    auto* login = new UserManage;
+    showAsAccountWindow(login);
+    type(login, "edtUserName", QStringLiteral("demo"));
+    type(login, "edtPassword", QStringLiteral("wrong password"));
+    click(login, "btnLogin");
+
+    QCOMPARE(shownTexts(), QStringList{QStringLiteral("密码错误")});
+    QVERIFY(login->isVisible());
+    QCOMPARE(child<QLineEdit>(login, "edtPassword")->text(), QStringLiteral("wrong password"));
+    QVERIFY(accountReply.isEmpty());
+    const UserFileContents saved = readUserFile();
+    QCOMPARE(saved.state, UserFileState::Usable);
+    QCOMPARE(saved.login.name, QStringLiteral("demo"));
+    QCOMPARE(saved.login.digest, QString());
+}
+
+void TestAccountWindows::rememberedDigestIsSentUntilTyping()
+{
+    const QString digest = passwordDigest(DemoPassword);
+    QVERIFY(writeUserFile({QStringLiteral("demo"), digest, false, true}));
+
+    auto* first = new UserManage;
+    showAsAccountWindow(first);
+    QCOMPARE(child<QLineEdit>(first, "edtPassword")->text(), QStringLiteral("********"));
+    QVERIFY(child<QCheckBox>(first, "cbRememberPsw")->isChecked());
+    click(first, "btnLogin");
+    QCOMPARE(lastBodyTo("/login.kv").value("password").toString(), digest);
+    QVERIFY(!accountReply.isEmpty());
+
+    accountReply.clear();
+    auto* second = new UserManage;
+    showAsAccountWindow(second);
+    QTest::keyClick(child<QLineEdit>(second, "edtPassword"), Qt::Key_X);
+    click(second, "btnLogin");
+    QCOMPARE(lastBodyTo("/login.kv").value("password").toString(), passwordDigest(QStringLiteral("********x")));
+    QCOMPARE(shownTexts(), QStringList{QStringLiteral("密码错误")});
+}
+
+void TestAccountWindows::accountButtonChoosesTheWindow()
+{
+    openAccountWindow(false, &context);
+    QVERIFY(!topLevel<UserManage>() && !topLevel<UserInfo>());
+
+    QPointer<UserInfo> info = logInAndOpenAccountWindow();
+    QVERIFY(info);
+    click(info, "btnClose");
+    QTRY_VERIFY(info.isNull());
+    openAccountWindow(true, &context);
+    info = topLevel<UserInfo>();
+    QVERIFY(info);
+    click(info, "btnExit");
+    QTRY_VERIFY(info.isNull());
+    QVERIFY(accountReply.isEmpty());
+    openAccountWindow(true, &context);
+    QVERIFY(topLevel<UserManage>());
+}
+
+void TestAccountWindows::accountWindowFromTheStoredReply_data()
+{
+    QTest::addColumn<QByteArray>("reply");
+    QTest::addColumn<QStringList>("rows"); // "type serial" from top to bottom
+    QTest::addColumn<QString>("message");
+
+    QTest::newRow("lists in reverse")
+        << QByteArray(R"({"return_code":"0","return_message":{"account_info":{"username":"<b>x</b>"},)"
+                      R"("device_info":[{"device_type":"Morrin","devicesn":"A","deviceid":"1"},)"
+                      R"({"device_type":"halvik","devicesn":"B","deviceid":"2"}],)"
+                      R"("device_info_TPMS":[{"sn":"9","devid":"C"}]}})")
+        << QStringList{"TPMS C", "halvik B", "Halvik A"} << QString();
+    QTest::newRow("no lists") << QByteArray(R"({"return_code":"0","return_message":{}})") << QStringList() << QString();
+    QTest::newRow("code not zero") << QByteArray(R"({"return_code":"0606"})") << QStringList()
+                                   << QStringLiteral("用户数据异常");
+    QTest::newRow("code as a number") << QByteArray(R"({"return_code":0})") << QStringList()
+                                      << QStringLiteral("用户数据异常");
+}
+
+void TestAccountWindows::accountWindowFromTheStoredReply()
+{
+    QFETCH(QByteArray, reply);
+    QFETCH(QStringList, rows);
+    QFETCH(QString, message);
+
+    accountReply = reply;
+    auto* info = new UserInfo;
+    showAsAccountWindow(info);
+    QCOMPARE(shownTexts(), message.isEmpty() ? QStringList() : QStringList{message});
+    auto* table = child<QTableWidget>(info, "tbDevInfo");
+    QStringList shown;
+    for (int row = 0; row < table->rowCount(); ++row)
+        shown.append(table->item(row, 0)->text() + QLatin1Char(' ') + table->item(row, 1)->text());
+    QCOMPARE(shown, rows);
+    QCOMPARE(child<QLabel>(info, "lbUserName")->text(),
+             message.isEmpty() ? QStringLiteral("用户名:") + (rows.isEmpty() ? QString() : QStringLiteral("<b>x</b>"))
+                               : QStringLiteral("用户名：a"));
+    QVERIFY(fake.requests().isEmpty());
+}
+
+void TestAccountWindows::bindAndUnbind()
+{
+    UserInfo* info = logInAndOpenAccountWindow();
+    QVERIFY(info);
+    auto* table = child<QTableWidget>(info, "tbDevInfo");
+    deviceSerial = QStringLiteral("PX20240001");
+    click(info, "btnBind");
+    QCOMPARE(shownTexts(), QStringList{QStringLiteral("绑定成功")});
+    const QJsonObject bind = lastBodyTo("/bindingdevice.kv");
+    QCOMPARE(bind.value("devicesn").toString(), deviceSerial);
+    QVERIFY(bind.value("deviceid").isNull());
+    QCOMPARE(bind.value("device_type").toString(), QStringLiteral("TPMS"));
+    QCOMPARE(table->rowCount(), 2);
+    QCOMPARE(table->item(0, 0)->text(), QStringLiteral("TPMS"));
+    QCOMPARE(table->item(0, 1)->text(), deviceSerial);
+    saveScreenshot(info, QStringLiteral("userinfo-bound"));
+
+    MessageBoxSeam::setNextAnswer(QMessageBox::Yes);
+    QTest::mouseClick(table->cellWidget(1, 2)->findChild<QPushButton*>(), Qt::LeftButton);
+    QCOMPARE(shownTexts(), QStringList{QStringLiteral("解绑成功")});
+    const QJsonObject unbind = lastBodyTo("/unbindingdevice.kv");
+    QCOMPARE(unbind.value("device_type").toString(), QStringLiteral("MORRIN"));
+    QCOMPARE(unbind.value("devicesn").toString(), QStringLiteral("MR2100457"));
+    QCOMPARE(unbind.value("password").toString(), loginPassword);
+    QCOMPARE(table->rowCount(), 1);
+    QCOMPARE(table->item(0, 1)->text(), deviceSerial);
+    QVERIFY(QJsonDocument::fromJson(accountReply)
+                .object()
+                .value("return_message")
+                .toObject()
+                .value("device_info")
+                .toArray()
+                .isEmpty());
+}
+
+void TestAccountWindows::unbindAnsweredNoSendsNothing()
+{
+    UserInfo* info = logInAndOpenAccountWindow();
+    QVERIFY(info);
+    MessageBoxSeam::setNextAnswer(QMessageBox::No);
+    auto* table = child<QTableWidget>(info, "tbDevInfo");
+    QTest::mouseClick(table->cellWidget(0, 2)->findChild<QPushButton*>(), Qt::LeftButton);
+    const QList<MessageBoxSeam::Shown> questions = MessageBoxSeam::takeQuestions();
+    QCOMPARE(questions.size(), 1);
+    QCOMPARE(questions[0].text, QStringLiteral("将会解绑设备MR2100457，是否继续？"));
+    QVERIFY(requestsTo("/unbindingdevice.kv").isEmpty());
+    QCOMPARE(table->rowCount(), 1);
+}
+
+void TestAccountWindows::bindWithoutToolShowsTheServerCode()
+{
+    UserInfo* info = logInAndOpenAccountWindow();
+    QVERIFY(info);
+    click(info, "btnBind");
+    QCOMPARE(shownTexts(), QStringList{QStringLiteral("DEVICESN不正确")});
+    QCOMPARE(lastBodyTo("/bindingdevice.kv").value("devicesn").toString(), QString());
+    QVERIFY(requestsTo("/getbindingdevice.kv").isEmpty());
+}
+
+void TestAccountWindows::registrationChecks_data()
+{
+    QTest::addColumn<QString>("userName");
+    QTest::addColumn<QString>("password");
+    QTest::addColumn<QString>("repeated");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("3-letter name first") << "abc"
+                                         << "1"
+                                         << "2"
+                                         << "用户名长度不符合要求";
+    QTest::newRow("name trimmed") << "  abc  "
+                                  << "12345678"
+                                  << "12345678"
+                                  << "用户名长度不符合要求";
+    QTest::newRow("7 characters after trimming") << "abcd"
+                                                 << " 1234567 "
+                                                 << " 1234567 "
+                                                 << "密码最少为8位字符";
+    QTest::newRow("passwords differ") << "abcd"
+                                      << "12345678"
+                                      << "12345679"
+                                      << "两次密码输入不一致,请重新输入!";
+}
+
+void TestAccountWindows::registrationChecks()
+{
+    QFETCH(QString, userName);
+    QFETCH(QString, password);
+    QFETCH(QString, repeated);
+    QFETCH(QString, message);
+
+    auto* reg = new UserReg;
+    showAsAccountWindow(reg);
+    type(reg, "edtUserName", userName);
+    type(reg, "edtPassword", password);
+    type(reg, "edtRePassword", repeated);
+    child<QPushButton>(reg, "btnGetCode")->menu()->actions().at(0)->trigger();
+    QCOMPARE(shownTexts(), QStringList{message});
+    QVERIFY(fake.requests().isEmpty());
+}
+
+void TestAccountWindows::failingPreRegistrationSendsNoCodeRequest()
+{
+    auto* reg = new UserReg;
+    showAsAccountWindow(reg);
+    type(reg, "edtUserName", QStringLiteral("demo"));
+    type(reg, "edtPassword", QStringLiteral("secret123"));
+    type(reg, "edtRePassword", QStringLiteral("secret123"));
+    type(reg, "edtMail", QStringLiteral("someone@example.com"));
+    child<QPushButton>(reg, "btnGetCode")->menu()->actions().at(0)->trigger();
+    QCOMPARE(shownTexts(), QStringList{QStringLiteral("用户名已被注册使用")});
+    QCOMPARE(requestsTo("/preregister.kv").size(), 1);
+    QVERIFY(requestsTo("/getcode.kv").isEmpty());
+}
+
+void TestAccountWindows::registrationByPhone()
+{
+    QPointer<UserReg> reg = new UserReg;
+    showAsAccountWindow(reg);
+    QCOMPARE(child<QComboBox>(reg, "cbbRegionCode")->currentText(), QStringLiteral("中国 +86"));
+    type(reg, "edtPhone", QStringLiteral("13900001111"));
+    type(reg, "edtUserName", QStringLiteral("newuser"));
+    type(reg, "edtPassword", QStringLiteral("secret123"));
+    type(reg, "edtRePassword", QStringLiteral("secret123"));
+    type(reg, "edtName", QStringLiteral("New User"));
+    type(reg, "edtMail", QStringLiteral("new@example.com"));
+    child<QPushButton>(reg, "btnGetCode")->menu()->actions().at(1)->trigger();
+    QCOMPARE(shownTexts(), QStringList{QStringLiteral("验证码已发送,请注意查收!")});
+    const QJsonObject codeRequest = lastBodyTo("/getcode.kv");
+    QCOMPARE(codeRequest.value("verify_type").toString(), QStringLiteral("PHONE"));
+    QCOMPARE(codeRequest.value("region_code").toString(), QStringLiteral("86"));
+    QCOMPARE(codeRequest.value("application_type").toString(), QStringLiteral("REGISTER_ACCOUNT"));
+    QVERIFY(!codeRequest.contains("e_mail"));
+
+    type(reg, "edtCode", fake.lastAccountCode());
+    saveScreenshot(reg, QStringLiteral("userreg"));
+    // Real boxes from here: the success box has no parent and stays when the window goes.
+    MessageBoxSeam::setCollecting(false);
+    click(reg, "btnSubmit");
+    QTRY_VERIFY(reg.isNull());
+    QMessageBox* box = topLevel<QMessageBox>();
+    QVERIFY(box);
+    QCOMPARE(box->text(), QStringLiteral("注册成功"));
+    QVERIFY(!box->parentWidget());
+    QCOMPARE(lastBodyTo("/confirmregister.kv").value("verify_type").toString(), QStringLiteral("PHONE"));
+    QVERIFY(UserManage::AutoLogin(QStringLiteral("newuser"), passwordDigest(QStringLiteral("secret123"))));
+}
+
+void TestAccountWindows::passwordResetNeedsTheCodeSession()
+{
+    QPointer<UserResetPassword> reset = new UserResetPassword;
+    showAsAccountWindow(reset);
+    saveScreenshot(reset, QStringLiteral("userresetpassword-choice"));
+    click(reset, "btnByMail");
+    QVERIFY(child(reset, "lbPhone")->isHidden() && child(reset, "cbbRegionCode")->isHidden());
+    QVERIFY(!child(reset, "edtMail")->isHidden());
+    QCOMPARE(child<QPushButton>(reset, "btnGetCode")->text(), QStringLiteral("向邮箱发送验证码"));
+    type(reset, "edtMail", QStringLiteral("demo@example.com"));
+    type(reset, "edtPassword", QStringLiteral("brandnew88"));
+    type(reset, "edtRePassword", QStringLiteral("brandnew88"));
+    click(reset, "btnGetCode");
+    QCOMPARE(shownTexts(), QStringList{QStringLiteral("验证码已发送,请注意查收!")});
+    type(reset, "edtCode", fake.lastAccountCode());
+    saveScreenshot(reset, QStringLiteral("userresetpassword"));
+
+    // The right code from another host carries no session cookie: refused.
+    const QString host = serverHost;
+    serverHost = QStringLiteral("elsewhere.test");
+    click(reset, "btnSubmit");
+    QCOMPARE(shownTexts(), QStringList{QStringLiteral("未找到验证码")});
+    serverHost = host;
+
+    MessageBoxSeam::setCollecting(false);
+    click(reset, "btnSubmit");
+    QTRY_VERIFY(reset.isNull());
+    QMessageBox* box = topLevel<QMessageBox>();
+    QVERIFY(box);
+    QCOMPARE(box->text(), QStringLiteral("密码重置成功"));
+    QVERIFY(!box->parentWidget());
+    QVERIFY(UserManage::AutoLogin(QStringLiteral("demo"), passwordDigest(QStringLiteral("brandnew88"))));
+}
+
+void TestAccountWindows::translatedRegionStillSendsItsCode()
+{
+    RewritingTranslator translator;
+    QCoreApplication::installTranslator(&translator);
+    auto* reset = new UserResetPassword;
+    QCoreApplication::removeTranslator(&translator);
+    showAsAccountWindow(reset);
+    click(reset, "btnByPhone");
+    QCOMPARE(child<QComboBox>(reset, "cbbRegionCode")->currentText(), QStringLiteral("Region (+00中国 +86)"));
+    type(reset, "edtPhone", QStringLiteral("13812345678"));
+    type(reset, "edtPassword", QStringLiteral("brandnew88"));
+    type(reset, "edtRePassword", QStringLiteral("brandnew88"));
+    click(reset, "btnGetCode");
+    QCOMPARE(shownTexts(), QStringList{QStringLiteral("验证码已发送,请注意查收!")});
+    QCOMPARE(lastBodyTo("/getcode.kv").value("region_code").toString(), QStringLiteral("86"));
+}
+
+void TestAccountWindows::stalledServerShowsTheNetworkMessage()
+{
+    QVERIFY(fake.addRule(
+        QJsonObject{{"prefix", "http://" + serverHost + "/"}, {"answer", QJsonObject{{"fault", "stall"}}}}));
+    const TransferLimits saved = transferLimits();
+    TransferLimits quick = saved;
+    quick.lowSpeedSeconds = 1;
+    setTransferLimits(quick);
+    auto* login = new UserManage;
+    showAsAccountWindow(login);
+    type(login, "edtUserName", QStringLiteral("demo"));
+    type(login, "edtPassword", DemoPassword);
+    click(login, "btnLogin");
+    setTransferLimits(saved);
+    QCOMPARE(shownTexts(), QStringList{QStringLiteral("网络可能不通,请捡查网络是否正常。")});
+    QVERIFY(login->isVisible());
+    QCOMPARE(child<QLineEdit>(login, "edtUserName")->text(), QStringLiteral("demo"));
+}
+
+void TestAccountWindows::silentLoginWithTheSavedFile_data()
+{
+    QTest::addColumn<bool>("autoLogin");
+    QTest::addColumn<QString>("password");
+    QTest::addColumn<bool>("loggedIn");
+    QTest::newRow("auto with the right digest") << true << DemoPassword << true;
+    QTest::newRow("auto with a stale digest") << true << QStringLiteral("old password") << false;
+    QTest::newRow("remembered only") << false << DemoPassword << false;
+}
+
+void TestAccountWindows::silentLoginWithTheSavedFile()
+{
+    QFETCH(bool, autoLogin);
+    QFETCH(QString, password);
+    QFETCH(bool, loggedIn);
+
+    QVERIFY(writeUserFile({QStringLiteral("demo"), passwordDigest(password), autoLogin, !autoLogin}));
+    int calls = 0;
+    bool stored = !loggedIn;
+    startSilentLogin(&context, [&](bool result) {
+        ++calls;
+        stored = result;
+    });
+    QTRY_COMPARE(calls, 1);
+    QCOMPARE(stored, loggedIn);
+    QCOMPARE(accountReply.isEmpty(), !loggedIn);
+    QCOMPARE(loginPassword, loggedIn ? passwordDigest(password) : QString());
+    QVERIFY(shownTexts().isEmpty());
+    QCOMPARE(requestsTo("/login.kv").size(), autoLogin ? 1 : 0);
+
+    // An interactive log-in that came first is kept.
+    const QByteArray interactive = R"({"return_code": "0", "return_message": {}})";
+    accountReply = interactive;
+    QCOMPARE(LoginWithUserFile(), loggedIn);
+    accountReply = interactive;
+    startSilentLogin(&context, [&](bool result) {
+        ++calls;
+        stored = result;
+    });
+    QTRY_COMPARE(calls, 2);
+    QVERIFY(!stored);
+    QCOMPARE(accountReply, interactive);
+}
+
+void TestAccountWindows::windowsInEnglish()
+{
+    QTranslator english;
+    QVERIFY(english.load(QStringLiteral(CORVANE_DIST_DIR "/lang/en.qm")));
+    QCoreApplication::installTranslator(&english);
+    UserInfo* info = logInAndOpenAccountWindow();
+    QVERIFY(info);
+    QCOMPARE(child<QPushButton>(info, "btnExit")->text(), QStringLiteral("Log out"));
+    saveScreenshot(info, QStringLiteral("userinfo-en"));
+    auto* login = new UserManage;
+    showAsAccountWindow(login);
+    QCOMPARE(child<QPushButton>(login, "btnLogin")->text(), QStringLiteral("Log in"));
+    saveScreenshot(login, QStringLiteral("usermanage-en"));
+    auto* reg = new UserReg;
+    showAsAccountWindow(reg);
+    QCOMPARE(child<QComboBox>(reg, "cbbRegionCode")->currentText(), QStringLiteral("China +86"));
+    saveScreenshot(reg, QStringLiteral("userreg-en"));
+    auto* reset = new UserResetPassword;
+    showAsAccountWindow(reset);
+    click(reset, "btnByPhone");
+    saveScreenshot(reset, QStringLiteral("userresetpassword-en"));
+    QCoreApplication::removeTranslator(&english);
+}
+
+QTEST_MAIN(TestAccountWindows)
+#include "tst_accountwindows.moc"
