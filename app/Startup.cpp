@@ -13,6 +13,7 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QFont>
 #include <QSettings>
 #include <QWidget>
 
@@ -48,36 +49,49 @@ QStringList removeLeftoverFiles(const QString& programFolder, const QString& app
     return removed;
 }
 
+StartupResources::StartupResources() = default;
+StartupResources::~StartupResources() = default;
+StartupResources::StartupResources(StartupResources&&) noexcept = default;
+StartupResources& StartupResources::operator=(StartupResources&&) noexcept = default;
+
+StartupResources runStartupSteps(LeftoverFiles leftovers)
+{
+    StartupResources resources;
+    QDir::setCurrent(QCoreApplication::applicationDirPath());
+    curl_global_init(CURL_GLOBAL_ALL);
+    if (leftovers == LeftoverFiles::Remove)
+        removeLeftoverFiles(QDir::currentPath(), QCoreApplication::applicationName());
+
+    resources.settings = std::make_unique<QSettings>(QStringLiteral("config.ini"), QSettings::IniFormat);
+    const StartupSettings startup = readStartupSettings(*resources.settings);
+    configMode = startup.mode;
+
+    loadTranslator(&appTranslator, startup.language);
+
+    installFontSubstitutions();
+    resources.font = std::make_unique<QFont>(QStringLiteral("Microsoft YaHei UI"), 9);
+    qDebug() << ScaledSize(12);
+    if (ScaledSize(10) != 10 && ScaledSize(10) > 0)
+        resources.font->setPixelSize(ScaledSize(10));
+    QApplication::setFont(*resources.font);
+    QCoreApplication::installTranslator(&appTranslator);
+
+    resources.dragger = std::make_unique<AppInit>();
+
+    serverHost = ChooseServer();
+    qDebug() << serverHost;
+    if (serverHost.isEmpty())
+        serverHost = serverCandidates().value(0);
+    return resources;
+}
+
 int runCorvane(int& argc, char** argv, const MainWindowFactory& makeMainWindow)
 {
     SingleApplication app(argc, argv);
     if (app.isRunning())
         return 0;
 
-    QDir::setCurrent(QCoreApplication::applicationDirPath());
-    curl_global_init(CURL_GLOBAL_ALL);
-    removeLeftoverFiles(QDir::currentPath(), QCoreApplication::applicationName());
-
-    auto settings = std::make_unique<QSettings>(QStringLiteral("config.ini"), QSettings::IniFormat);
-    const StartupSettings startup = readStartupSettings(*settings);
-    configMode = startup.mode;
-
-    loadTranslator(&appTranslator, startup.language);
-
-    installFontSubstitutions();
-    auto font = std::make_unique<QFont>(QStringLiteral("Microsoft YaHei UI"), 9);
-    qDebug() << ScaledSize(12);
-    if (ScaledSize(10) != 10 && ScaledSize(10) > 0)
-        font->setPixelSize(ScaledSize(10));
-    QApplication::setFont(*font);
-    QCoreApplication::installTranslator(&appTranslator);
-
-    auto dragger = std::make_unique<AppInit>();
-
-    serverHost = ChooseServer();
-    qDebug() << serverHost;
-    if (serverHost.isEmpty())
-        serverHost = serverCandidates().value(0);
+    StartupResources resources = runStartupSteps(LeftoverFiles::Remove);
 
     std::unique_ptr<QWidget> window = makeMainWindow();
     app.mainWindow = window.get();
@@ -87,8 +101,5 @@ int runCorvane(int& argc, char** argv, const MainWindowFactory& makeMainWindow)
     const int result = QApplication::exec();
 
     window.reset();
-    dragger.reset();
-    font.reset();
-    settings.reset();
     return result;
 }

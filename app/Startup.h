@@ -6,6 +6,8 @@
 #include <functional>
 #include <memory>
 
+class AppInit;
+class QFont;
 class QSettings;
 class QWidget;
 
@@ -22,6 +24,27 @@ StartupSettings readStartupSettings(const QSettings& settings);
 // Deletes what an interrupted update can leave in the program folder: "<app>_Old", "<app>_~tmp" and every
 // "*.~tmp" file below the folder. Returns the paths it removed.
 QStringList removeLeftoverFiles(const QString& programFolder, const QString& applicationName);
+
+// What the shared start-up steps leave in place for the program's windows. Destroyed after the windows, in
+// the reverse order of construction: dragger, font, settings.
+struct StartupResources
+{
+    StartupResources();
+    ~StartupResources();
+    StartupResources(StartupResources&&) noexcept;
+    StartupResources& operator=(StartupResources&&) noexcept;
+
+    std::unique_ptr<QSettings> settings;
+    std::unique_ptr<QFont> font;
+    std::unique_ptr<AppInit> dragger;
+};
+
+enum class LeftoverFiles { Remove, Keep };
+
+// The start-up steps every program of the folder runs once its application object exists: the program folder
+// as working folder, libcurl, the leftovers of an update (when asked), "config.ini" read (never written), the
+// translation, the fonts, the frameless-window dragger and the server choice (serverHost).
+StartupResources runStartupSteps(LeftoverFiles leftovers);
 
 // Makes the main window once start-up has chosen the server; the program hands it in, since the window's
 // library sits above this one.

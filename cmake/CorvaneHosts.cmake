@@ -8,7 +8,7 @@ set(CORVANE_WEB_HOST "http://127.0.0.1:8080" CACHE STRING "Base address of the m
 set(CORVANE_FIRMWARE_HOST "http://127.0.0.1:8081" CACHE STRING "Base address of the maker's firmware web host")
 set(CORVANE_UPDATE_MANIFEST_URL "http://127.0.0.1:8080/vavezoz/update/Update.json" CACHE STRING "Default manifest address written into info.ini")
 set(CORVANE_CLIENT_TOKEN "C0RVANEDESKT0PCL1ENT00000000000000000000000000000000000000000001" CACHE STRING "Client-identification token (64 upper-case letters and digits) sent with JSON requests")
-set(CORVANE_MANAGE_KEY "KV1103" CACHE STRING "Value of \"manage\" in the tool-software service's application-list request")
+set(CORVANE_MANAGE_KEY "KV1103" CACHE STRING "Value of \"manage\" in the tool-software service's requests (application list, firmware commands)")
 # The vehicle database's password, as the hexadecimal digits of its bytes. The program reads those bytes as UTF-8
 # text, the form in which the maker's files were keyed.
 set(CORVANE_VEHICLE_DB_KEY "A73B020C" CACHE STRING "Password of the vehicle database tpms.bin, hexadecimal bytes")

@@ -1414,4 +1414,193 @@
             <translation>%1</translation>
         </message>
     </context>
+    <context>
+        <name>BulkUpload</name>
+        <message>
+            <source>Dialog</source>
+            <translation>Dialog</translation>
+        </message>
+        <message>
+            <source>批量固件上传</source>
+            <translation>Bulk firmware upload</translation>
+        </message>
+        <message>
+            <source>是否为加密的安装文件</source>
+            <translation>Encrypted installation file</translation>
+        </message>
+        <message>
+            <source>关闭</source>
+            <translation>Close</translation>
+        </message>
+        <message>
+            <source>上传</source>
+            <translation>Upload</translation>
+        </message>
+        <message>
+            <source>文件不存在</source>
+            <translation>The file does not exist</translation>
+        </message>
+        <message>
+            <source>文件过大</source>
+            <translation>File too large</translation>
+        </message>
+        <message>
+            <source>文件不可读</source>
+            <translation>File not readable</translation>
+        </message>
+        <message>
+            <source>上传成功</source>
+            <translation>Uploaded</translation>
+        </message>
+        <message>
+            <source>上传失败</source>
+            <translation>Upload failed</translation>
+        </message>
+        <message>
+            <source>文件名</source>
+            <translation>File name</translation>
+        </message>
+        <message>
+            <source>上传进度</source>
+            <translation>Upload progress</translation>
+        </message>
+        <message>
+            <source>正在退出,请稍候...</source>
+            <translation>Exiting, please wait...</translation>
+        </message>
+    </context>
+    <context>
+        <name>Manager</name>
+        <message>
+            <source>MainWindow</source>
+            <translation>MainWindow</translation>
+        </message>
+        <message>
+            <source>Pellix固件维护助手</source>
+            <translation>Pellix firmware maintenance</translation>
+        </message>
+        <message>
+            <source>上传固件</source>
+            <translation>Upload firmware</translation>
+        </message>
+        <message>
+            <source>批量上传</source>
+            <translation>Bulk upload</translation>
+        </message>
+        <message>
+            <source>按目录刷新</source>
+            <translation>Refresh by folder</translation>
+        </message>
+        <message>
+            <source>按名称刷新</source>
+            <translation>Refresh by name</translation>
+        </message>
+        <message>
+            <source>软件名称</source>
+            <translation>Software</translation>
+        </message>
+        <message>
+            <source>版本号</source>
+            <translation>Version</translation>
+        </message>
+        <message>
+            <source>语言</source>
+            <translation>Language</translation>
+        </message>
+        <message>
+            <source>上传日期</source>
+            <translation>Uploaded on</translation>
+        </message>
+        <message>
+            <source>日志</source>
+            <translation>Notes</translation>
+        </message>
+        <message>
+            <source>操作</source>
+            <translation>Action</translation>
+        </message>
+        <message>
+            <source>删除</source>
+            <translation>Delete</translation>
+        </message>
+        <message>
+            <source>提示</source>
+            <translation>Note</translation>
+        </message>
+        <message>
+            <source>将要删除固件,是否继续？</source>
+            <translation>The firmware will be deleted. Continue?</translation>
+        </message>
+        <message>
+            <source>版本</source>
+            <translation>Version</translation>
+        </message>
+        <message>
+            <source>选择文件夹</source>
+            <translation>Choose a folder</translation>
+        </message>
+    </context>
+    <context>
+        <name>UpLoad</name>
+        <message>
+            <source>Dialog</source>
+            <translation>Dialog</translation>
+        </message>
+        <message>
+            <source>固件上传</source>
+            <translation>Firmware upload</translation>
+        </message>
+        <message>
+            <source>浏览</source>
+            <translation>Browse</translation>
+        </message>
+        <message>
+            <source>更新日志</source>
+            <translation>Update notes</translation>
+        </message>
+        <message>
+            <source>是否为加密的安装文件</source>
+            <translation>Encrypted installation file</translation>
+        </message>
+        <message>
+            <source>关闭</source>
+            <translation>Close</translation>
+        </message>
+        <message>
+            <source>上传</source>
+            <translation>Upload</translation>
+        </message>
+        <message>
+            <source>打开</source>
+            <translation>Open</translation>
+        </message>
+        <message>
+            <source>固件 (*.aut *.bin)</source>
+            <translation>Firmware (*.aut *.bin)</translation>
+        </message>
+        <message>
+            <source>提示</source>
+            <translation>Note</translation>
+        </message>
+        <message>
+            <source>请先选择要上传的固件</source>
+            <translation>Please choose the firmware to upload first</translation>
+        </message>
+        <message>
+            <source>文件不存在</source>
+            <translation>The file does not exist</translation>
+        </message>
+        <message>
+            <source>文件过大了，可能不是固件。</source>
+            <translation>The file is too large; it may not be firmware.</translation>
+        </message>
+        <message>
+            <source>读取固件失败。</source>
+            <translation>Reading the firmware failed.</translation>
+        </message>
+        <message>
+            <source>固件上传失败了</source>
+            <translation>The firmware upload failed</translation>
+        </message>
+    </context>
 </TS>

@@ -1,8 +1,16 @@
 #!/usr/bin/env bash
 # Installs the dependencies, builds Corvane into build/dist and starts it on its embedded default: the simulated
 # tool on a pseudo-terminal and the fake maker services on loopback, so that nothing real is needed.
+#
+#     bash scripts/run.sh [--firmware]
+#
+# --firmware starts corvane-firmware, the firmware-maintenance program, in place of Corvane: the fake
+# tool-software service holds a seeded firmware store, and build/run/firmware-samples holds a folder of
+# firmware files for the bulk upload.
 set -euo pipefail
 top="$(cd "$(dirname "$0")/.." && pwd)"
+firmware=0
+[ "${1:-}" = "--firmware" ] && firmware=1
 bash "$top/scripts/setup.sh"
 
 build="${CORVANE_BUILD:-$top/build}"
@@ -19,33 +27,61 @@ cleanup() {
 }
 trap cleanup EXIT
 
+# Waits for the fake maker services' port (and the simulated tool's link when named) and points every HTTP
+# request of the program at them through the proxy variable.
+wait_for_fake() {
+    for _ in $(seq 100); do
+        [ -s "$run/fake.port" ] && { [ -z "${1:-}" ] || [ -e "$1" ]; } && break
+        sleep 0.1
+    done
+    [ -s "$run/fake.port" ] || { echo "run: the fake maker services did not start (see $run/fake.log)" >&2; exit 1; }
+    export http_proxy="http://127.0.0.1:$(cat "$run/fake.port")" no_proxy="" all_proxy="" NO_PROXY="" ALL_PROXY=""
+}
+
+# Runs a program of the folder; with no display under Xvfb, with a screenshot after start-up, until interrupted.
+show_program() {
+    if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
+        shot="$build/${1,,}-screenshot.png"
+        echo "run: no display; starting $1 under Xvfb, screenshot in $shot"
+        xvfb-run -a -s "-screen 0 1280x800x24" bash -c '
+            "$1" & pid=$!
+            sleep 8
+            import -window root "$2" && echo "run: screenshot saved to $2"
+            wait $pid' _ "$dist/$1" "$shot"
+    else
+        "$dist/$1"
+    fi
+}
+
+if [ "$firmware" = 1 ]; then
+    # Sample firmware for the bulk upload: a folder tree with notes beside one file.
+    samples="$run/firmware-samples"
+    mkdir -p "$samples/pellix/sensor" "$samples/pellix/tool/enc"
+    head -c 65536 /dev/urandom >"$samples/pellix/sensor/en_Sensor_V1.05.bin"
+    printf 'Sensor V1.05: faster wake-up.\n传感器唤醒更快。\n' >"$samples/pellix/sensor/en_Sensor_V1.05.bin.txt"
+    head -c 131072 /dev/urandom >"$samples/pellix/sensor/de_Sensor_V1.05.bin"
+    head -c 262144 /dev/urandom >"$samples/pellix/tool/enc/cn_Tool_V3.2.aut"
+    rm -f "$run/fake.port"
+    manage_key="$(sed -n 's/^CORVANE_MANAGE_KEY:STRING=//p' "$build/CMakeCache.txt")"
+    python3 "$top/tests/fakes/maker/fake_maker.py" --port-file "$run/fake.port" --manage-key "$manage_key" \
+        --firmware-seed "$top/tests/fakes/maker/firmware_seed.json" >"$run/fake.log" 2>&1 &
+    pids+=($!)
+    wait_for_fake
+    echo "run: firmware samples for the bulk upload in $samples"
+    show_program corvane-firmware
+    exit 0
+fi
+
 # The simulated tool: Corvane opens the port named by CORVANE_TOOL_PORT in place of a USB search.
 rm -f "$run/tool" "$run/fake.port"
 # It already holds the sensor application V1.2, so that the update page offers an upgrade beside the installs.
 "$build/bin/corvane-simtool" --link "$run/tool" --dump-dir "$run/flash" --installed 3=V1.2 >"$run/simtool.log" 2>&1 &
 pids+=($!)
-# The fake maker services: every HTTP request of the program goes to them through the proxy variable. The
-# catalogue made at build time answers the application-list requests and serves the application images.
+# The fake maker services. The catalogue made at build time answers the application-list requests and serves
+# the application images.
 python3 "$top/tests/fakes/maker/fake_maker.py" --port-file "$run/fake.port" \
     --script "$build/fixtures/apps/catalogue.json" >"$run/fake.log" 2>&1 &
 pids+=($!)
-for _ in $(seq 100); do
-    [ -s "$run/fake.port" ] && [ -e "$run/tool" ] && break
-    sleep 0.1
-done
-[ -s "$run/fake.port" ] || { echo "run: the fake maker services did not start (see $run/fake.log)" >&2; exit 1; }
+wait_for_fake "$run/tool"
 export CORVANE_TOOL_PORT="$run/tool"
-export http_proxy="http://127.0.0.1:$(cat "$run/fake.port")" no_proxy="" all_proxy="" NO_PROXY="" ALL_PROXY=""
-
-if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
-    # No display: run under Xvfb, take a screenshot after start-up and keep running until interrupted.
-    shot="$build/corvane-screenshot.png"
-    echo "run: no display; starting Corvane under Xvfb, screenshot in $shot"
-    xvfb-run -a -s "-screen 0 1280x800x24" bash -c '
-        "$1/Corvane" & pid=$!
-        sleep 8
-        import -window root "$2" && echo "run: screenshot saved to $2"
-        wait $pid' _ "$dist" "$shot"
-else
-    "$dist/Corvane"
-fi
+show_program Corvane

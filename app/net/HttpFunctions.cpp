@@ -46,20 +46,31 @@ void watchApplicationQuit()
     });
 }
 
-// Posts progress to a receiver, no more often than every progressIntervalMs; a change of the total, the end of
-// the transfer and the last value at the end always get through.
+// Hands progress on, no more often than every progressIntervalMs; a change of the total, the end of the
+// transfer and the last value at the end always get through.
 class ProgressThrottle
 {
 public:
-    ProgressThrottle(QObject* receiver, Qt::EventPriority priority, int intervalMs)
-        : receiver(receiver)
-        , priority(priority)
+    using Deliver = std::function<void(double total, double current)>;
+
+    ProgressThrottle(Deliver deliver, int intervalMs)
+        : deliver(std::move(deliver))
         , intervalMs(intervalMs)
     {}
 
+    // Posts ProgressEvents to the receiver (nothing when it is null).
+    static Deliver posting(QObject* receiver, Qt::EventPriority priority)
+    {
+        if (!receiver)
+            return {};
+        return [receiver, priority](double total, double current) {
+            QCoreApplication::postEvent(receiver, new ProgressEvent(total, current), priority);
+        };
+    }
+
     void update(double total, double current)
     {
-        if (!receiver || (total == postedTotal && current == postedCurrent))
+        if (!deliver || (total == postedTotal && current == postedCurrent))
             return;
         const bool finished = total > 0 && current >= total;
         if (!finished && total == postedTotal && clock.isValid() && clock.elapsed() < intervalMs) {
@@ -80,15 +91,14 @@ public:
 private:
     void post(double total, double current)
     {
-        QCoreApplication::postEvent(receiver, new ProgressEvent(total, current), priority);
         postedTotal = total;
         postedCurrent = current;
         pending = false;
         clock.start();
+        deliver(total, current);
     }
 
-    QObject* receiver;
-    Qt::EventPriority priority;
+    Deliver deliver;
     int intervalMs;
     QElapsedTimer clock;
     double postedTotal = -1;
@@ -406,7 +416,8 @@ QByteArray httpGet(const QString& url, QObject* progressReceiver)
     if (!easy)
         return {};
     const TransferLimits limits = transferLimits();
-    ProgressThrottle throttle(progressReceiver, Qt::HighEventPriority, limits.progressIntervalMs);
+    ProgressThrottle throttle(ProgressThrottle::posting(progressReceiver, Qt::HighEventPriority),
+                              limits.progressIntervalMs);
     TransferContext context{&throttle, ProgressKind::Download, false};
     ReplyBuffer reply;
     reply.easy = easy;
@@ -571,14 +582,16 @@ bool downloadFile(const QString& url, const QString& localPath, QObject* progres
     return false;
 }
 
-bool uploadToApi(const QString& url, const QByteArray& body, QObject* progressReceiver)
+namespace {
+
+bool uploadWithProgress(const QString& url, const QByteArray& body, ProgressThrottle::Deliver deliver)
 {
     watchApplicationQuit();
     CURL* easy = curl_easy_init();
     if (!easy)
         return false;
     const TransferLimits limits = transferLimits();
-    ProgressThrottle throttle(progressReceiver, Qt::NormalEventPriority, limits.progressIntervalMs);
+    ProgressThrottle throttle(std::move(deliver), limits.progressIntervalMs);
     TransferContext context{&throttle, ProgressKind::Upload, false};
     QByteArray reply;
     const QByteArray encoded = spaceEncodedUrl(url);
@@ -598,6 +611,18 @@ bool uploadToApi(const QString& url, const QByteArray& body, QObject* progressRe
     bool ok = false;
     const QJsonObject object = parseJsonObject(reply, &ok);
     return ok && object.value(QStringLiteral("code")).toString() == QLatin1String("000000");
+}
+
+} // namespace
+
+bool uploadToApi(const QString& url, const QByteArray& body, QObject* progressReceiver)
+{
+    return uploadWithProgress(url, body, ProgressThrottle::posting(progressReceiver, Qt::NormalEventPriority));
+}
+
+bool uploadToApi(const QString& url, const QByteArray& body, const UploadProgress& onProgress)
+{
+    return uploadWithProgress(url, body, onProgress);
 }
 
 QJsonObject parseJsonObject(const QByteArray& bytes, bool* ok)

@@ -7,6 +7,7 @@
 #include <curl/curl.h>
 
 #include <atomic>
+#include <functional>
 
 class QObject;
 
@@ -33,6 +34,11 @@ bool downloadFile(const QString& url, const QString& localPath, QObject* progres
 
 // POST whose reply is judged by its "code": true only for the text "000000".
 bool uploadToApi(const QString& url, const QByteArray& body, QObject* progressReceiver);
+
+// The same request, with its progress (total and sent bytes) handed to onProgress on the calling thread, as
+// often as the events of the other form are posted; the last value always arrives.
+using UploadProgress = std::function<void(double total, double current)>;
+bool uploadToApi(const QString& url, const QByteArray& body, const UploadProgress& onProgress);
 
 // Bytes to a JSON object; *ok tells whether the bytes were well-formed JSON (an array gives ok and {}).
 QJsonObject parseJsonObject(const QByteArray& bytes, bool* ok);

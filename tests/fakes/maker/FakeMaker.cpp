@@ -1,5 +1,7 @@
 #include "FakeMaker.h"
 
+#include "corvane_hosts.h"
+
 #include <QElapsedTimer>
 #include <QJsonDocument>
 
@@ -38,7 +40,8 @@ bool FakeMaker::start(QString* error)
     process->setProcessChannelMode(QProcess::SeparateChannels);
     process->setReadChannel(QProcess::StandardOutput);
     process->start(QStringLiteral(CORVANE_FAKE_MAKER_PYTHON),
-                   {QStringLiteral(CORVANE_FAKE_MAKER_SCRIPT), QStringLiteral("--exit-with-stdin")});
+                   {QStringLiteral(CORVANE_FAKE_MAKER_SCRIPT), QStringLiteral("--exit-with-stdin"),
+                    QStringLiteral("--manage-key"), QStringLiteral(CORVANE_MANAGE_KEY)});
     QElapsedTimer clock;
     clock.start();
     if (process->waitForStarted(10000)) {
@@ -199,6 +202,20 @@ QString FakeMaker::lastAccountCode() const
 {
     const QJsonArray codes = accountCodes();
     return codes.isEmpty() ? QString() : codes.last().toObject().value(QStringLiteral("code")).toString();
+}
+
+QJsonArray FakeMaker::firmwareStore() const
+{
+    QByteArray data;
+    if (!control("GET", QStringLiteral("/_fake/firmware"), {}, &data))
+        return {};
+    return QJsonDocument::fromJson(data).array();
+}
+
+bool FakeMaker::setFirmwareStore(const QJsonArray& entries)
+{
+    return control("POST", QStringLiteral("/_fake/firmware"), QJsonDocument(entries).toJson(QJsonDocument::Compact),
+                   nullptr);
 }
 
 QJsonObject FakeMaker::reply(int status, const QByteArray& body, const QJsonObject& headers)

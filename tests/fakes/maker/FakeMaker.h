@@ -66,6 +66,11 @@ public:
     QJsonArray accountCodes() const;
     QString lastAccountCode() const;
 
+    // The firmware store of the tool-software service: its entries with "size" and "md5" of each file, and a
+    // new set of entries ("appname", optional "ID", "time", "uplog", "state", "encrypt", "data" as hex).
+    QJsonArray firmwareStore() const;
+    bool setFirmwareStore(const QJsonArray& entries);
+
     // Builds an answer object with a status and a body.
     static QJsonObject reply(int status, const QByteArray& body = {}, const QJsonObject& headers = {});
 

@@ -47,6 +47,8 @@ whose length does not match, answers 400. A rule may add "match": {member: value
 member is in the decoded request with that value ({"match": {"bootver": 200}}); replies are plain JSON.
 The account server's eight paths are answered by a built-in model (fake_account.py) when no rule matched; it
 has a demo account and its own control path GET /_fake/account/codes.
+The firmware store (POST http://<host>:19320/universalex.kva) is a built-in model too (fake_firmware.py), with
+--manage-key, --firmware-seed and the control path GET/POST /_fake/firmware.
 Unmatched requests: HEAD or GET of any path on port 19320 answers 200 with an empty body (the reachability
 probe); everything else answers 404 with a short HTML page.
 """
@@ -68,6 +70,7 @@ from http.server import BaseHTTPRequestHandler, ThreadingHTTPServer
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import fake_account  # noqa: E402
+import fake_firmware  # noqa: E402
 
 stopping = threading.Event()
 
@@ -118,6 +121,7 @@ class State:
 
 STATE = State()
 ACCOUNTS = fake_account.AccountModel()
+FIRMWARE = fake_firmware.FirmwareModel()
 
 
 # ---- Tool-software service: the application-list request ----
@@ -237,6 +241,7 @@ class Handler(BaseHTTPRequestHandler):
         STATE.record(entry)
         answer = (STATE.answer_for(self.command, url, decoded)
                   or ACCOUNTS.answer(self.command, url, self.headers, body)
+                  or FIRMWARE.answer(self.command, url, body)
                   or default_answer(self.command, url))
         self.play(answer, url)
 
@@ -251,6 +256,7 @@ class Handler(BaseHTTPRequestHandler):
         elif path == "/_fake/reset":
             STATE.reset()
             ACCOUNTS.reset()
+            FIRMWARE.reset()
             self.send_simple(200, b"{}", "application/json")
         elif path == "/_fake/clearlog":
             with STATE.lock:
@@ -263,6 +269,11 @@ class Handler(BaseHTTPRequestHandler):
         elif path == "/_fake/quit":
             self.send_simple(200, b"{}", "application/json")
             stopping.set()
+        elif path == "/_fake/firmware":
+            try:
+                self.send_simple(200, FIRMWARE.control(self.command, path, body), "application/json")
+            except (ValueError, TypeError, KeyError) as error:
+                self.send_simple(400, str(error).encode())
         elif ACCOUNTS.control(path) is not None:
             self.send_simple(200, ACCOUNTS.control(path), "application/json")
         else:
@@ -391,7 +402,12 @@ def main():
     parser.add_argument("--script", help="JSON file with rules loaded at start")
     parser.add_argument("--port", type=int, default=0)
     parser.add_argument("--exit-with-stdin", action="store_true")
+    parser.add_argument("--manage-key", help="the \"manage\" value the firmware service accepts")
+    parser.add_argument("--firmware-seed", help="JSON array of firmware entries loaded at start and on reset")
     args = parser.parse_args()
+    FIRMWARE.manage_key = args.manage_key
+    if args.firmware_seed:
+        FIRMWARE.load_seed(args.firmware_seed)
     if args.script:
         with open(args.script, encoding="utf-8") as f:
             STATE.add_rules(json.load(f))

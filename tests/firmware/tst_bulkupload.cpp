@@ -1,0 +1,251 @@
+// The bulk upload window with its worker thread against the fake service, replies delayed where the test
+// needs a transfer in flight: the order, notes and folders sent, the per-row outcomes, closing mid-transfer
+// and a table cleared under a running worker.
+
+#include "AccountTestSupport.h"
+#include "BulkUpload.h"
+#include "FirmwareFiles.h"
+#include "FirmwareTestSupport.h"
+#include "Manager.h"
+
+#include <QCheckBox>
+#include <QFile>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QTreeWidget>
+
+using namespace firmwaretest;
+
+namespace {
+
+void writeFile(const QString& path, const QByteArray& bytes, qint64 size = -1)
+{
+    QDir().mkpath(QFileInfo(path).path());
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+    if (size >= 0)
+        QVERIFY(file.resize(size));
+}
+
+QTableWidget* tableOf(BulkUpload& window)
+{
+    return window.findChild<QTableWidget*>(QStringLiteral("tableWidget"));
+}
+
+QString statusOf(BulkUpload& window, int row)
+{
+    return tableOf(window)->item(row, 1)->data(Qt::UserRole + 2).toString();
+}
+
+QStringList statuses(BulkUpload& window)
+{
+    QStringList texts;
+    for (int row = 0; row < tableOf(window)->rowCount(); ++row)
+        texts << statusOf(window, row);
+    return texts;
+}
+
+QJsonObject delayed(double seconds)
+{
+    QJsonObject answer = FakeMaker::reply(200, R"({"code":"000000"})");
+    answer.insert("delay", seconds);
+    return answer;
+}
+
+// Waits until the service has received this many uploads.
+bool waitForUploads(const FakeMaker& fake, int count)
+{
+    QElapsedTimer clock;
+    clock.start();
+    while (clock.elapsed() < 20000) {
+        if (firmwareCommands(fake).size() >= count)
+            return true;
+        QTest::qWait(20);
+    }
+    return false;
+}
+
+} // namespace
+
+class TestBulkUpload : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void cleanupTestCase();
+
+    void relativeDir_data();
+    void relativeDir();
+    void run();
+    void closingMidTransfer();
+    void clearingTheTableMidRun();
+    void closingBeforeARun();
+
+private:
+    FakeMaker fake;
+};
+
+void TestBulkUpload::initTestCase()
+{
+    QVERIFY(startFake(fake));
+    QtWarningGuard::install();
+}
+
+void TestBulkUpload::init()
+{
+    QVERIFY(fake.reset());
+    QVERIFY(fake.setFirmwareStore({}));
+    QVERIFY(fake.clearLog());
+}
+
+void TestBulkUpload::cleanup()
+{
+    const QStringList warnings = QtWarningGuard::take();
+    QVERIFY2(warnings.isEmpty(), qPrintable(warnings.join('\n')));
+}
+
+void TestBulkUpload::cleanupTestCase()
+{
+    FakeMaker::clearProxy();
+}
+
+void TestBulkUpload::relativeDir_data()
+{
+    QTest::addColumn<QString>("root");
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("dir");
+    QTest::newRow("prefix only") << "/r/"
+                                 << "/r/fw/s/r/t/a.bin"
+                                 << "fw/s/r/t";
+    QTest::newRow("chosen folder itself") << "/r/"
+                                          << "/r/fw/a.bin"
+                                          << "fw";
+    QTest::newRow("root in the middle") << "/r/"
+                                        << "/x/r/fw/a.bin"
+                                        << "";
+    QTest::newRow("filesystem root") << "/"
+                                     << "/fw/new/a.bin"
+                                     << "fw/new";
+    QTest::newRow("no root") << ""
+                             << "/r/fw/a.bin"
+                             << "";
+}
+
+void TestBulkUpload::relativeDir()
+{
+    QFETCH(QString, root);
+    QFETCH(QString, file);
+    QTEST(firmwareRelativeDir(root, file), "dir");
+}
+
+void TestBulkUpload::run()
+{
+    QTemporaryDir temp;
+    const QString fw = QFileInfo(temp.path()).canonicalFilePath() + "/fw";
+    writeFile(fw + "/a.bin", QByteArray("\x00\xab\x10", 3));
+    writeFile(fw + "/a.bin.txt", QStringLiteral("说明 \"one\"\n").toUtf8());
+    writeFile(fw + "/s/r/t/b.aut", "\x01");
+    writeFile(fw + "/full.bin", {}, 10485760);
+    writeFile(fw + "/big.bin", {}, 10485761);
+    QVERIFY(fake.answer(firmwareUrl, delayed(0.2)));
+
+    Manager manager;
+    BulkUpload window(&manager);
+    window.SetRootDir(fw);
+    QCOMPARE(window.rootDirectory(), QFileInfo(temp.path()).canonicalFilePath() + "/");
+    window.SetFiles({fw + "/a.bin", fw + "/s/r/t/b.aut", fw + "/full.bin", fw + "/big.bin", fw + "/gone.bin"});
+    QTableWidget* table = tableOf(window);
+    QCOMPARE(table->item(0, 0)->text(), fw + "/gone.bin");
+    QCOMPARE(table->item(4, 0)->text(), fw + "/a.bin");
+    window.findChild<QCheckBox*>("cbEncrypt")->setChecked(true);
+    window.show();
+
+    QTest::mouseClick(window.findChild<QPushButton*>("btnUpload"), Qt::LeftButton);
+    QVERIFY(!window.findChild<QPushButton*>("btnUpload")->isEnabled());
+    QTRY_VERIFY_WITH_TIMEOUT(!window.isRunning(), 30000);
+    QTRY_VERIFY(window.findChild<QPushButton*>("btnUpload")->isEnabled());
+    QTRY_COMPARE(statuses(window), QStringList({"文件不存在", "文件过大", "上传成功", "上传成功", "上传成功"}));
+    QCOMPARE(table->item(2, 1)->data(Qt::UserRole + 1).toInt(), 100);
+    saveScreenshot(&window, QStringLiteral("firmware-bulk-upload"));
+
+    // Sent from the top row down, then the list reloads once.
+    QTRY_COMPARE(commandNumbers(fake), QList<int>({98, 98, 98, 99}));
+    const QList<QJsonObject> sent = firmwareCommands(fake);
+    const auto data = [&sent](int i) { return sent.at(i).value("data").toObject(); };
+    QCOMPARE(data(0).value("name").toString(), QStringLiteral("full.bin"));
+    QCOMPARE(data(0).value("dir").toString(), QStringLiteral("fw"));
+    QCOMPARE(data(0).value("log").toString(), QString());
+    QCOMPARE(data(1).value("dir").toString(), QStringLiteral("fw/s/r/t"));
+    QCOMPARE(data(2).value("data").toString(), QStringLiteral("00ab10"));
+    QCOMPARE(data(2).value("log").toString(), QStringLiteral("说明 \"one\"\n"));
+    QCOMPARE(data(2).value("encrypt").toInt(), 1);
+}
+
+void TestBulkUpload::closingMidTransfer()
+{
+    QTemporaryDir temp;
+    const QString fw = temp.path() + "/fw";
+    for (const char* name : {"one.bin", "two.bin", "three.bin"})
+        writeFile(fw + "/" + name, QByteArray(64 * 1024, 'x'));
+    QVERIFY(fake.answer(firmwareUrl, delayed(1.0)));
+    Manager manager;
+    BulkUpload window(&manager);
+    QSignalSpy finished(&window, &QDialog::finished);
+    window.SetRootDir(fw);
+    window.SetFiles({fw + "/one.bin", fw + "/two.bin", fw + "/three.bin"});
+    window.show();
+    QTest::mouseClick(window.findChild<QPushButton*>("btnUpload"), Qt::LeftButton);
+    QVERIFY(waitForUploads(fake, 1));
+
+    // A second close while the first waits is ignored.
+    QTimer::singleShot(100, &window, [&window] { window.close(); });
+    window.close();
+    QVERIFY(!window.isRunning());
+    QVERIFY(!window.isVisible());
+    QCOMPARE(finished.count(), 1);
+    QCOMPARE(statusOf(window, 0), QStringLiteral("正在退出,请稍候..."));
+    QCoreApplication::processEvents();
+    QCOMPARE(statusOf(window, 0), QStringLiteral("正在退出,请稍候..."));
+    QCOMPARE(statusOf(window, 1), QString());
+    QTRY_COMPARE(commandNumbers(fake), QList<int>({98, 99}));
+    QTest::qWait(300);
+    QCOMPARE(commandNumbers(fake), QList<int>({98, 99}));
+}
+
+void TestBulkUpload::clearingTheTableMidRun()
+{
+    QTemporaryDir temp;
+    const QString fw = temp.path() + "/fw";
+    writeFile(fw + "/one.bin", "\x01");
+    writeFile(fw + "/two.bin", "\x02");
+    QVERIFY(fake.answer(firmwareUrl, delayed(0.5)));
+    BulkUpload window;
+    window.SetRootDir(fw);
+    window.SetFiles({fw + "/one.bin", fw + "/two.bin"});
+    QTest::mouseClick(window.findChild<QPushButton*>("btnUpload"), Qt::LeftButton);
+    QVERIFY(waitForUploads(fake, 1));
+    tableOf(window)->setRowCount(0);
+    QTRY_VERIFY_WITH_TIMEOUT(!window.isRunning(), 10000);
+    QCoreApplication::processEvents();
+    QCOMPARE(tableOf(window)->rowCount(), 0);
+    QCOMPARE(commandNumbers(fake), QList<int>({98, 98}));
+}
+
+void TestBulkUpload::closingBeforeARun()
+{
+    BulkUpload window;
+    window.show();
+    QCOMPARE(window.windowTitle(), QStringLiteral("批量固件上传"));
+    QTest::keyClick(&window, Qt::Key_Escape);
+    QVERIFY(!window.isVisible());
+    QVERIFY(firmwareCommands(fake).isEmpty());
+}
+
+QTEST_MAIN(TestBulkUpload)
+#include "tst_bulkupload.moc"
