@@ -419,6 +419,21 @@
         </message>
     </context>
     <context>
+        <name>ReportEngine</name>
+        <message>
+            <source>公式不能在另一公式运行时计算</source>
+            <translation>A formula cannot be evaluated while another one runs</translation>
+        </message>
+        <message>
+            <source>报表的脚本运行时间已用完</source>
+            <translation>The report's time for scripts is spent</translation>
+        </message>
+        <message>
+            <source>公式运行超过时间限制</source>
+            <translation>The formula ran past its time limit</translation>
+        </message>
+    </context>
+    <context>
         <name>SQLiteCipherDriver</name>
         <message>
             <source>Error opening database</source>

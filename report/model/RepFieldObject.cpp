@@ -4,6 +4,7 @@
 #include "RepBand.h"
 #include "RepCrossTabObject.h"
 #include "RepTemplateFormat.h"
+#include "ReportEngine.h"
 
 #include <QtMath>
 
@@ -204,6 +205,21 @@ bool RepFieldObject::isCrossTabCell() const
 bool RepFieldObject::isVisible() const
 {
     return visible;
+}
+
+void RepFieldObject::updateHighlighting()
+{
+    if (!engine) {
+        return;
+    }
+    QFont styled = font;
+    styled.setWeight(engine->applyHighlighting(this, ReportEngine::Bold).toInt() != 0 ? QFont::Bold : QFont::Normal);
+    styled.setItalic(engine->applyHighlighting(this, ReportEngine::Italic).toInt() != 0);
+    styled.setUnderline(engine->applyHighlighting(this, ReportEngine::Underline).toInt() != 0);
+    styled.setStrikeOut(engine->applyHighlighting(this, ReportEngine::StrikeOut).toInt() != 0);
+    font = styled;
+    backgroundColor = colorFromRgbaText(engine->applyHighlighting(this, ReportEngine::BackgroundColor).toString());
+    fontColor = colorFromRgbaText(engine->applyHighlighting(this, ReportEngine::FontColor).toString());
 }
 
 int RepFieldObject::recNo() const

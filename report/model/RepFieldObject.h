@@ -41,6 +41,9 @@ public:
     void setPrintedTop(int top);
     bool isCrossTabCell() const;
     bool isVisible() const;
+    // Evaluates the highlighting rules for the current record through the engine and sets the font's styles and
+    // the two colours from them; without an engine nothing changes.
+    void updateHighlighting();
     // The field's fragment for the HTML export: a style attribute for text fields, an image element for
     // picture fields, empty for every other kind.
     QString htmlStyle();

@@ -38,6 +38,9 @@ QColor colorFromRgbaText(const QString& text)
 
 QString colorToRgbaText(const QColor& colour)
 {
+    if (!colour.isValid()) {
+        return QString();
+    }
     const QColor rgb = colour.toRgb();
     return QStringLiteral("rgba(%1,%2,%3,%4)").arg(rgb.red()).arg(rgb.green()).arg(rgb.blue()).arg(rgb.alpha());
 }

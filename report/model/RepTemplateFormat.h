@@ -42,7 +42,7 @@ enum FieldType : int {
 // The colour of a colour text "rgba(r,g,b,a)"; an empty text gives an invalid colour (no colour). The word before
 // "(" is not checked and missing or non-numeric parts read 0, so "rgba(1,2,3)" is transparent.
 QColor colorFromRgbaText(const QString& text);
-// "rgba(r,g,b,a)" in decimal without spaces.
+// "rgba(r,g,b,a)" in decimal without spaces; the empty text for no colour, so that it reads back as no colour.
 QString colorToRgbaText(const QColor& colour);
 
 // Readers of template attribute values. An absent attribute takes the given text; a present but empty one reads

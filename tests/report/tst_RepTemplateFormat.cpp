@@ -58,6 +58,7 @@ private slots:
         QTest::newRow("opaque red") << QColor(255, 0, 0) << "rgba(255,0,0,255)";
         QTest::newRow("half blue") << QColor(0, 0, 255, 128) << "rgba(0,0,255,128)";
         QTest::newRow("hsv") << QColor::fromHsv(0, 255, 255) << "rgba(255,0,0,255)";
+        QTest::newRow("no colour") << QColor() << "";
     }
     void colourToText()
     {

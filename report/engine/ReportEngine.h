@@ -1,0 +1,167 @@
+#pragma once
+
+#include "GraphData.h"
+#include "RepEngineTypes.h"
+#include "RepExpressionText.h"
+#include "RepScriptEngine.h"
+
+#include <QDomDocument>
+#include <QHash>
+#include <QImage>
+#include <QList>
+#include <QLoggingCategory>
+#include <QObject>
+#include <QPrinter>
+#include <QString>
+#include <QVariant>
+
+class QAction;
+class QPainter;
+class QPixmap;
+class QPrintPreviewWidget;
+class RepDsAbstract;
+class RepFieldObject;
+class RepPageObject;
+struct RepBand;
+
+Q_DECLARE_LOGGING_CATEGORY(lcReport)
+
+// The report engine: one loaded template (document, page objects, report script), the state of a run over it, and
+// the evaluation of its field texts, printing conditions and highlighting rules. Everything the template refers to
+// and no data source of the page supplies is asked of the host through the signals, which the host answers
+// synchronously by writing into the reference argument.
+//
+// An answer is data wherever it goes: printed text shows it exactly as it stands, and a formula, a condition, a
+// highlighting rule or the report script receives it only as an escaped literal. Scripts see the engine, its pages
+// (through pageList) and the published fields, never deleteLater, child objects or QObject's own members; loading
+// and output are plain members that no script can call. No template load starts while a run or an evaluation is in
+// progress anywhere in the process (RepActivity).
+class ReportEngine : public QObject
+{
+    Q_OBJECT
+    Q_PROPERTY(PageList pageList READ pages)
+
+public:
+    enum HighlightKind { Bold = 0, Italic = 1, Underline = 2, StrikeOut = 3, FontColor = 4, BackgroundColor = 5 };
+
+    explicit ReportEngine(QObject* parent = nullptr);
+    // Deletes the page objects, and the painter and printer the engine holds.
+    ~ReportEngine() override;
+
+    // Keeps `printer` (the engine then owns it) when the engine has none yet; false, keeping the earlier one,
+    // otherwise.
+    bool setPrinter(QPrinter* printer);
+
+    // Reads and parses the template file (a resource path too). Only on success are the document, the pages, the
+    // script and the aggregate store replaced; a file that cannot be opened or parsed, or a load while the process
+    // is busy with a run or an evaluation, changes nothing and gives false.
+    bool openTemplate(const QString& fileName);
+    // Rebuilds the page objects and the script from the document, freeing the data sources of the previous run.
+    void readTemplate();
+    // Creates the data sources of page object `pageIndex` from its "DataSource" elements, replacing (and freeing)
+    // the ones made for that page before, and records their record counts in dataSetInfoList.
+    void readDataSources(int pageIndex);
+
+    // Record-count bookkeeping; names compare exactly. The look-ups give the last matching entry's count, 0 when
+    // none; the setters change every matching entry and say whether there was one.
+    int dataSetRecordCount(int page, int dataSetNo) const;
+    int dataSetRecordCountByName(int page, const QString& name) const;
+    bool setDataSetRecordCount(int page, int dataSetNo, int count);
+    bool setDataSetRecordCountByName(int page, const QString& name, int count);
+
+    // The printed text of a field's value text: variables, references, formula tags (unless rich text is on; the
+    // first rich-text mark turns it on) and the number format. With `collect` every reference's value is recorded
+    // in the aggregate store. `band` gives the formulas "showInGroup" and "groupLevel"; it may be null.
+    QString expandFieldExpression(RepBand* band, const QString& text, bool richText, bool collect,
+                                  const QString& format);
+    // The same as parts, so that a painter tells the text's own marks from a value that reads like one: every
+    // part is Literal (printed as it stands) or Mark. The number format is not applied.
+    QList<RepExpression::Part> expandFieldParts(RepBand* band, const QString& text, bool richText, bool collect,
+                                                const QString& format);
+    // Every reference of the text, brackets included, in order.
+    static QStringList findFieldRefs(const QString& text);
+    // The value of one reference (brackets may be included) for record `recNo` (negative: the current record):
+    // from the page's SQL source or other source when the reference contains its name, else from the host.
+    QString fieldValue(const QString& reference, int recNo = -1);
+    // `text` with each reference replaced by its own value: as script literals with `quoteText`, as plain text
+    // without.
+    QString substituteFieldRefs(const QString& text, bool quoteText);
+    // The report script ready to run: variables expanded, aggregate names rewritten, references as literals.
+    QString scriptWithValues(const QString& scriptText);
+    QImage hostImage(const QString& reference);
+    QImage dataSourceImage(const QString& reference);
+    static QString formatNumber(const QString& value, const QString& format);
+
+    // The text with the built-in variables <Date>, <Time>, <Page>, <TotalPages>, <LineNo> and <LineCount>
+    // replaced; `format` is the field's format (only <Date> uses it).
+    QString expandVariables(const QString& text, const QString& format);
+    // "Date", "Time", "LineNo" or "LineCount"; an invalid variant for any other name.
+    QVariant variableValue(const QString& name, const QString& format);
+
+    // The field's printing condition for the current record.
+    bool evaluateFormula(RepFieldObject* field);
+    // One highlighting attribute for the current record: a number (styles; a boolean without highlighting) or a
+    // colour text (the empty text for no colour); invalid when no rule decides.
+    QVariant applyHighlighting(RepFieldObject* field, HighlightKind kind);
+
+    // Time limits of every script evaluation; a run resets the budget at its start.
+    RepEvaluationBudget* evaluationBudget() { return &m_budget; }
+    void setEvaluationLimits(int perEvaluationMs, int perRunMs);
+    void resetEvaluationBudget();
+
+    PageList pages() const { return pageList; }
+
+    PageList pageList;
+    QPixmap* pageWatermark = nullptr;
+    QPrinter* printer = nullptr;
+    QPainter* painter = nullptr;
+    int recNo = 0;
+    int lineNo = 0;
+    int reportPage = 0;
+    double scaleY = 1.0;
+    double scaleX = 1.0;
+    int pageHeight = 0;
+    int pageWidth = 0;
+    int marginsLeft = 0;
+    int marginsRight = 0;
+    int marginsTop = 0;
+    int marginsBottom = 0;
+    int curPage = 0;
+    int totalPages = 0;
+    int pageOrientation = 0;
+    float watermarkOpacity = 1.0f;
+    QString script;
+    RepScriptEngine* scriptEngine = nullptr;
+    QPrintPreviewWidget* previewWidget = nullptr;
+    QList<QAction*> previewActions;
+    QDomDocument templateDoc;
+    int fromPage = 0;
+    int toPage = 0;
+    QList<DataSetInfo> dataSetInfoList;
+    QString html;
+    int outputKind = 0;
+    QPrinter::PrinterMode printerMode = QPrinter::HighResolution;
+
+signals:
+    void setValue(int recNo, QString paramName, QVariant& paramValue, int reportPage);
+    void setField(RepFieldObject& fieldObject);
+    void setValueImage(int recNo, QString paramName, QImage& paramValue, int reportPage);
+    void setValueDiagram(GraphDataList& data);
+    void newPage(int page);
+    void setDSInfo(DataSetInfo& dsInfo);
+    void previewDestroyed();
+
+private:
+    QString referenceValue(const QString& name, bool collect);
+    QString plainReferenceValues(const QString& text, bool collect, bool printed);
+    QString evaluateFormulaTag(RepBand* band, const QString& tag, const QString& format, bool collect);
+    QScriptValue evaluateCondition(const QString& condition);
+    void freeDataSources(int pageIndex);
+    void adoptDataSource(int pageIndex, RepDsAbstract*& slot, RepDsAbstract* source);
+
+    // Formulas, conditions and highlighting rules, each on globals of its own.
+    RepScriptEngine* m_formulaEngine = nullptr;
+    RepEvaluationBudget m_budget;
+    // The data sources made for each page object by the last readDataSources.
+    QHash<int, QList<RepDsAbstract*>> m_dataSources;
+};

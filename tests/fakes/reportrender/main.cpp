@@ -1,0 +1,62 @@
+// corvane-report-render: runs report-engine steps given as options, in order, on one engine.
+//
+//   --template FILE   load a template (may repeat)
+//   --record FILE     answer the engine from this customer record (JSON)
+//   --expand          print every text field: name, tab, printed or hidden, tab, its text for record 0
+//
+// A failing step writes its message to standard error and the later steps still run; the exit status is then 1.
+
+#include "ReportEngine.h"
+#include "ReportRenderHost.h"
+
+#include <QGuiApplication>
+#include <QTextStream>
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
+    QGuiApplication app(argc, argv);
+    QTextStream out(stdout);
+    QTextStream err(stderr);
+    out.setCodec("UTF-8");
+    err.setCodec("UTF-8");
+
+    ReportEngine engine;
+    ReportRenderHost host(&engine);
+    bool failed = false;
+    const QStringList arguments = app.arguments().mid(1);
+    for (int i = 0; i < arguments.size(); ++i) {
+        const QString& option = arguments.at(i);
+        const bool takesFile = option == QLatin1String("--template") || option == QLatin1String("--record");
+        if (takesFile && i + 1 >= arguments.size()) {
+            err << option << ": a file name is missing\n";
+            failed = true;
+            continue;
+        }
+        if (option == QLatin1String("--template")) {
+            const QString file = arguments.at(++i);
+            if (!engine.openTemplate(file)) {
+                err << "--template " << file << ": cannot be opened or is no well-formed template\n";
+                failed = true;
+            }
+        } else if (option == QLatin1String("--record")) {
+            QString error;
+            if (!host.loadRecord(arguments.at(++i), &error)) {
+                err << "--record: " << error << '\n';
+                failed = true;
+            }
+        } else if (option == QLatin1String("--expand")) {
+            for (const QString& line : host.expandTextFields()) {
+                out << line << '\n';
+            }
+            out.flush();
+        } else {
+            err << option << ": unknown option\n";
+            failed = true;
+        }
+        err.flush();
+    }
+    return failed ? 1 : 0;
+}
