@@ -1,7 +1,8 @@
 #pragma once
 
-// Stands in for the main window in the look-up suites: the two tabs' widgets under the window's object names,
-// by-name slots that call the look-up steps, and the vehicle database "./tpms.bin" of the working folder.
+// Stands in for the main window in the look-up benchmark: the two tabs' widgets under the window's object names
+// and by-name slots that call the look-up steps, as the window's own slots do, over a vehicle database of its
+// own connection.
 
 #include "LookupTabs.h"
 #include "SQLiteCipherDriver.h"
@@ -19,7 +20,7 @@ class LookupHarness : public QWidget
     Q_OBJECT
 
 public:
-    LookupHarness()
+    LookupHarness(const QString& path, const QString& key, const QString& connection)
     {
         auto combo = [this](const char* name, bool editable) {
             auto* c = new QComboBox(this);
@@ -44,9 +45,8 @@ public:
         m_checkNumber = button("btnCheckNumber");
         m_checkVehicle = button("btnCheck_2");
         QMetaObject::connectSlotsByName(this);
-        vehicleDb = QSqlDatabase::addDatabase(new SQLiteCipherDriver);
-        openResult = openVehicleDatabase(vehicleDb, QStringLiteral("./tpms.bin"), vehicleDatabaseKey());
-        loadAreas();
+        vehicleDb = QSqlDatabase::addDatabase(new SQLiteCipherDriver, connection);
+        openResult = openVehicleDatabase(vehicleDb, path, key);
         connect(m_sensor.number->lineEdit(), &QLineEdit::returnPressed, this,
                 [this] { sensortab::suggestNumbers(vehicleDb, m_sensor); });
     }
@@ -55,6 +55,9 @@ public:
 
     QSqlDatabase vehicleDb;
     VehicleDbOpenResult openResult;
+    SensorTab sensor() const { return m_sensor; }
+    VehicleTab vehicle() const { return m_vehicle; }
+    QPushButton* checkNumber() const { return m_checkNumber; }
 
 private slots:
     void on_cbArea_2_currentIndexChanged(const QString&) { vehicletab::areaChanged(vehicleDb, m_vehicle); }

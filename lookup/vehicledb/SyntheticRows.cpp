@@ -65,10 +65,18 @@ QVector<VehicleRow> syntheticVehicleRows(int count, quint32 seed)
         row[2] = QStringLiteral("%1 M%2").arg(brand).arg(modelIndex + 1, 2, 10, QLatin1Char('0'));
         row[3] = QString::number(2000 + pick(25));
         row[4] = QLatin1String(devices[pick(4)]);
-        row[5] = QStringLiteral("S%1").arg(sensor * 7919 % 1000000, 6, 10, QLatin1Char('0'));
-        row[6] =
-            QStringLiteral("%1-%2").arg(sensor % 977 + 40000).arg(sensor * 104729 % 100000, 5, 10, QLatin1Char('0'));
-        row[7] = pick(2) == 0 ? QStringLiteral("315MHz") : QStringLiteral("433MHz");
+        const bool at433 = pick(2) == 0;
+        // One row in sixteen is a universal sensor, which fits vehicles of every brand.
+        if (pick(16) == 0) {
+            row[5] = at433 ? QStringLiteral("UNI433-01") : QStringLiteral("UNI315-01");
+            row[6] = at433 ? QStringLiteral("PX-U433") : QStringLiteral("PX-U315");
+        } else {
+            row[5] = QStringLiteral("S%1").arg(sensor * 7919 % 1000000, 6, 10, QLatin1Char('0'));
+            row[6] = QStringLiteral("%1-%2")
+                         .arg(sensor % 977 + 40000)
+                         .arg(sensor * 104729 % 100000, 5, 10, QLatin1Char('0'));
+        }
+        row[7] = at433 ? QStringLiteral("433MHz") : QStringLiteral("315MHz");
         row[8] = QLatin1String(types[pick(4)]);
         row[9] = QLatin1String(makers[pick(6)]);
         rows.append(row);

@@ -25,13 +25,14 @@
 namespace {
 
 // One index per group of statements: the vehicle cascade, the suggestions of each number kind, the exact match
-// on either number, the customer form's lists.
+// on either number (holding the columns its lists read, so a universal sensor's thousands of rows are read from
+// the index alone), the customer form's lists.
 const char* const indexStatements[] = {
     "CREATE INDEX data_vehicle ON data(area, platform, model, year, dev)",
     "CREATE INDEX data_area_printing ON data(area, printingnumber)",
     "CREATE INDEX data_area_part ON data(area, partnumber)",
-    "CREATE INDEX data_printing ON data(printingnumber, area)",
-    "CREATE INDEX data_part ON data(partnumber, area)",
+    "CREATE INDEX data_printing ON data(printingnumber, area, dev, platform, model)",
+    "CREATE INDEX data_part ON data(partnumber, area, dev, platform, model)",
     "CREATE INDEX data_form ON data(platform, model, year)",
 };
 

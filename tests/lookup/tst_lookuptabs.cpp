@@ -139,6 +139,8 @@ void TestLookupTabs::initTestCase()
     QVERIFY(QDir::setCurrent(m_dir.path()));
     QLocale::setDefault(QLocale(QLocale::Chinese, QLocale::China));
     MessageBoxSeam::setCollecting(true);
+    // No tool here: the window watches a port that never appears instead of the machine's serial ports.
+    qputenv("CORVANE_TOOL_PORT", QFile::encodeName(m_dir.filePath(QStringLiteral("no-tool"))));
 }
 
 void TestLookupTabs::init()
