@@ -11,7 +11,7 @@ import sys
 import tempfile
 
 lupdate, source_dir = sys.argv[1], sys.argv[2]
-dirs = [os.path.join(source_dir, d) for d in ("app", "device", "report", "lookup", "updater")
+dirs = [os.path.join(source_dir, d) for d in ("app", "device", "report", "lookup", "mainwindow", "updater")
         if os.path.isdir(os.path.join(source_dir, d))]
 with tempfile.TemporaryDirectory() as tmp:
     ts = os.path.join(tmp, "en.ts")
