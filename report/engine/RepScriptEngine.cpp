@@ -4,6 +4,7 @@
 #include "RepActivity.h"
 #include "RepAggregateStore.h"
 #include "RepEngineTypes.h"
+#include "RepExpressionText.h"
 #include "RepPageObject.h"
 #include "ReportEngine.h"
 
@@ -87,6 +88,13 @@ protected:
         }
     }
 };
+
+// A global through which a value is handed to a helper program: "\x01" and the word, a name no formula uses by
+// chance.
+QString handOverName(const char* word)
+{
+    return QString(QChar(1)) + QLatin1String(word);
+}
 
 double numberArgument(QScriptContext* context, int index)
 {
@@ -279,6 +287,7 @@ RepScriptEngine::RepScriptEngine(QObject* parent)
     }
     qScriptRegisterMetaType<PageList>(this, pageListToScript, pageListFromScript);
     m_standardGlobal = global;
+    m_errorConstructor = global.property(QStringLiteral("Error"));
 
     if (auto* engine = qobject_cast<ReportEngine*>(parent)) {
         m_budget = engine->evaluationBudget();
@@ -362,7 +371,7 @@ void RepScriptEngine::startCleanGlobals()
 QScriptValue RepScriptEngine::makeError(const QString& message)
 {
     clearExceptions();
-    return m_standardGlobal.property(QStringLiteral("Error")).construct(QScriptValueList() << QScriptValue(message));
+    return m_errorConstructor.construct(QScriptValueList() << QScriptValue(message));
 }
 
 QScriptValue RepScriptEngine::evaluateIsolated(const QString& program, const QString& shownText, const Globals& globals)
@@ -381,11 +390,29 @@ QScriptValue RepScriptEngine::evaluateIsolated(const QString& program, const QSt
     return value;
 }
 
+QScriptValue RepScriptEngine::callScriptFunction(const QString& name, const QScriptValueList& arguments)
+{
+    // Even looking the function up may run script code (a getter), so that happens inside the evaluation too.
+    QScriptValue global = globalObject();
+    const QString hidden = handOverName("arguments");
+    QScriptValue list = newArray(uint(arguments.size()));
+    for (int i = 0; i < arguments.size(); ++i) {
+        list.setProperty(quint32(i), arguments.at(i));
+    }
+    global.setProperty(hidden, list);
+    const QString function = QStringLiteral("this[") + RepExpression::scriptLiteral(name) + QLatin1Char(']');
+    const QString program = QStringLiteral("typeof ") + function + QStringLiteral(" === 'function' ? ") + function +
+                            QStringLiteral(".apply(this, this['\\x01arguments']) : undefined");
+    const QScriptValue value = evaluateScript(program, QString(), 1, name + QStringLiteral("()"));
+    global.setProperty(hidden, QScriptValue());
+    return value;
+}
+
 // An object's text may come from script code (its own toString), so it is taken inside an evaluation, where the
 // time limit holds, and handed back as a plain text; `kind` gets the name of an error object.
 QScriptValue RepScriptEngine::textOfObject(const QScriptValue& object, QString* kind)
 {
-    static const QString hidden = QStringLiteral("\x01result");
+    const QString hidden = handOverName("result");
     static const QString program =
         QStringLiteral("(function (v) {"
                        "  var text = 'Error', kind = '';"

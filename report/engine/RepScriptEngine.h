@@ -34,20 +34,26 @@ public:
     // `parent` is the report engine object; its budget is used when it is one, else the engine's own.
     explicit RepScriptEngine(QObject* parent);
 
-    // Evaluates `program` on the current global object. The debug lines show `shownText` in place of the program
-    // when it is given (a formula as the template has it, without the values put into it). The file name and line
-    // number are accepted and not used.
+    // Evaluates `program` on the current global object. The result is the program's value, an object's as its
+    // text (taken under the same limit, since a toString may be script code), or an error value: the program's
+    // uncaught exception, the time limit, the spent budget, or an evaluation already in progress. The debug lines
+    // show `shownText` in place of the program when it is given (a formula as the template has it, without the
+    // values put into it) and of an exception only its kind. The file name and line number are not used.
     QScriptValue evaluateScript(const QString& program, const QString& fileName = QString(), int lineNumber = 1,
                                 const QString& shownText = QString());
     // One evaluation on a global object of its own that inherits the standard global object's members, holding
     // `globals` and a fresh "ReportEngine": nothing the program sets is seen by a later evaluation.
     QScriptValue evaluateIsolated(const QString& program, const QString& shownText, const Globals& globals = {});
 
+    // Calls the global function `name` with `arguments` as one evaluation, under the same limits (a function
+    // called directly from C++ could not be stopped); undefined when there is no such function.
+    QScriptValue callScriptFunction(const QString& name, const QScriptValueList& arguments = {});
+
     // Publishes `object` as a global property: a report engine as "ReportEngine", anything else under its object
     // name.
     void exposeToScript(QObject* object);
-    // Replaces the global object by a fresh one over the standard global object, so that what one run's report
-    // script and hooks define is gone in the next.
+    // Replaces the global object by a fresh one that inherits the standard global object's members, so that what
+    // one run's report script, hooks and published fields define is gone in the next.
     void startCleanGlobals();
 
     // A wrapper of `object` with the restricted reach described above.
@@ -62,6 +68,8 @@ private:
     QScriptValue freshGlobal();
 
     QScriptValue m_standardGlobal;
+    // The standard Error constructor, kept before any script could replace it.
+    QScriptValue m_errorConstructor;
     // What fresh global objects inherit: the standard global object's members, read-only.
     QScriptValue m_library;
     RepEvaluationBudget m_ownBudget;

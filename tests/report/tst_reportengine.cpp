@@ -281,17 +281,40 @@ private slots:
         QCOMPARE(formula(engine, QStringLiteral("<typeof showInGroup + groupLevel>")), QStringLiteral("boolean0"));
     }
 
-    // The report script's globals last for a run and are gone in the next.
+    // The report script's globals, its hooks and the published fields last for a run and are gone in the next.
     void runGlobalsStartClean()
     {
         ReportEngine engine;
+        RepScriptEngine* script = engine.scriptEngine;
+        RepFieldObject field;
+        field.setName(QStringLiteral("cell"));
+        field.value = QStringLiteral("v");
+        script->startCleanGlobals();
+        script->exposeToScript(&field);
+        script->evaluateScript(QStringLiteral("var fromRun = 1; function cellAfterData(text) { return text + "
+                                              "cell.value + (typeof cell.deleteLater) + (typeof cell.objectName); }"));
+        QCOMPARE(script->evaluateScript(QStringLiteral("typeof fromRun")).toString(), QStringLiteral("number"));
+        QCOMPARE(
+            script->callScriptFunction(QStringLiteral("cellAfterData"), {QScriptValue(QStringLiteral("t"))}).toString(),
+            QStringLiteral("tvundefinedundefined"));
+        QVERIFY(script->callScriptFunction(QStringLiteral("cellBeforeData")).isUndefined());
+
+        script->startCleanGlobals();
+        QCOMPARE(script->evaluateScript(QStringLiteral("typeof fromRun + typeof cell + typeof SUM")).toString(),
+                 QStringLiteral("undefinedundefinedfunction"));
+        QVERIFY(script->callScriptFunction(QStringLiteral("cellAfterData")).isUndefined());
+    }
+
+    void runawayHookEndsAtItsLimit()
+    {
+        ReportEngine engine;
+        engine.setEvaluationLimits(200, 5000);
         engine.scriptEngine->startCleanGlobals();
-        engine.scriptEngine->evaluateScript(QStringLiteral("var fromRun = 1;"));
-        QCOMPARE(engine.scriptEngine->evaluateScript(QStringLiteral("typeof fromRun")).toString(),
-                 QStringLiteral("number"));
-        engine.scriptEngine->startCleanGlobals();
-        QCOMPARE(engine.scriptEngine->evaluateScript(QStringLiteral("typeof fromRun + typeof SUM")).toString(),
-                 QStringLiteral("undefinedfunction"));
+        engine.scriptEngine->evaluateScript(QStringLiteral("function fieldBeforeData() { for (;;) {} }"));
+        QElapsedTimer clock;
+        clock.start();
+        QVERIFY(engine.scriptEngine->callScriptFunction(QStringLiteral("fieldBeforeData")).isError());
+        QVERIFY2(clock.elapsed() < 2000, qPrintable(QString::number(clock.elapsed())));
     }
 
     void scriptWithValuesQuotesThem()

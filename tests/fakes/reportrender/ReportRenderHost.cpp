@@ -113,6 +113,7 @@ QStringList ReportRenderHost::expandTextFields()
     m_engine->recNo = 0;
     for (int page = 0; page < m_engine->pageList.size(); ++page) {
         m_engine->reportPage = page;
+        m_engine->readDataSources(page);
         for (RepBand* band : m_engine->pageList.at(page)->bands) {
             for (RepFieldObject* field : band->fields) {
                 if (field->fieldType != FieldLabel && field->fieldType != FieldTextRich) {

@@ -22,7 +22,7 @@ public:
     // Reads a customer record (a JSON object); false with the reason when the file cannot be read or is no object.
     bool loadRecord(const QString& fileName, QString* error);
     // One line per text field of every page in template order: name, tab, "printed" or "hidden", tab, the printed
-    // text for record 0 with line breaks written as "\n".
+    // text for record 0 with line breaks written as "\n". Each page's data sources are made first, as a run would.
     QStringList expandTextFields();
 
     // The answer for one name (empty when the record has none).

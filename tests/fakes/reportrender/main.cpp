@@ -78,6 +78,7 @@ int main(int argc, char** argv)
             err << option << ": unknown option\n";
             failed = true;
         }
+        err.flush();
     }
     return failed ? 1 : 0;
 }
