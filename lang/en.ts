@@ -736,6 +736,54 @@
             <source>公式运行超过时间限制</source>
             <translation>The formula ran past its time limit</translation>
         </message>
+        <message>
+            <source>报表正在生成中,请稍候再试</source>
+            <translation>A report is being made; please try again shortly.</translation>
+        </message>
+        <message>
+            <source>没有可用的打印机</source>
+            <translation>No printer is available.</translation>
+        </message>
+        <message>
+            <source>Save as PDF</source>
+            <translation>Save as PDF</translation>
+        </message>
+        <message>
+            <source>Save as HTML</source>
+            <translation>Save as HTML</translation>
+        </message>
+        <message>
+            <source>Save File</source>
+            <translation>Save File</translation>
+        </message>
+        <message>
+            <source>PDF Files (*.pdf)</source>
+            <translation>PDF Files (*.pdf)</translation>
+        </message>
+        <message>
+            <source>HTML Files (*.html)</source>
+            <translation>HTML Files (*.html)</translation>
+        </message>
+        <message>
+            <source>PDF文件 %1 未能写入: %2</source>
+            <translation>The PDF file %1 was not written: %2</translation>
+        </message>
+        <message>
+            <source>HTML文件 %1 未能写入: %2</source>
+            <translation>The HTML file %1 was not written: %2</translation>
+        </message>
+        <message>
+            <source>报表模板没有页面</source>
+            <translation>The report template has no pages.</translation>
+        </message>
+        <message>
+            <source>无法开始绘制报表</source>
+            <translation>The report could not start painting.</translation>
+        </message>
+        <message>
+            <source>报表输出失败</source>
+            <translation>The report output failed.</translation>
+        </message>
     </context>
     <context>
         <name>SQLiteCipherDriver</name>
