@@ -331,6 +331,14 @@
             <source>已连接设备</source>
             <translation>Tool connected</translation>
         </message>
+        <message>
+            <source>是否保存本次打印记录</source>
+            <translation>Save this print record?</translation>
+        </message>
+        <message>
+            <source>本次打印记录未能保存：%1</source>
+            <translation>The print record was not saved: %1</translation>
+        </message>
     </context>
     <context>
         <name>Pellix</name>
@@ -1006,6 +1014,117 @@
         <message>
             <source>%1文件校验失败</source>
             <translation>%1 file verification failed</translation>
+        </message>
+    </context>
+    <context>
+        <name>Report</name>
+        <message>
+            <source>Form</source>
+            <translation>Form</translation>
+        </message>
+        <message>
+            <source>返回</source>
+            <translation>Back</translation>
+        </message>
+        <message>
+            <source>保存</source>
+            <translation>Save</translation>
+        </message>
+        <message>
+            <source>打印</source>
+            <translation>Print</translation>
+        </message>
+        <message>
+            <source>车辆诊断报告</source>
+            <translation>Vehicle Diagnostic Report</translation>
+        </message>
+        <message>
+            <source>操作日期</source>
+            <translation>Operation date</translation>
+        </message>
+        <message>
+            <source>车辆信息</source>
+            <translation>Vehicle information</translation>
+        </message>
+        <message>
+            <source>品牌</source>
+            <translation>Make</translation>
+        </message>
+        <message>
+            <source>车型</source>
+            <translation>Model</translation>
+        </message>
+        <message>
+            <source>年款</source>
+            <translation>Year</translation>
+        </message>
+        <message>
+            <source>车牌号</source>
+            <translation>Licence plate</translation>
+        </message>
+        <message>
+            <source>公里数</source>
+            <translation>Mileage</translation>
+        </message>
+        <message>
+            <source>备注</source>
+            <translation>Remarks</translation>
+        </message>
+        <message>
+            <source>用户信息</source>
+            <translation>Customer information</translation>
+        </message>
+        <message>
+            <source>2025-10-28</source>
+            <translation>2025-10-28</translation>
+        </message>
+        <message>
+            <source>姓名</source>
+            <translation>Name</translation>
+        </message>
+        <message>
+            <source>邮箱</source>
+            <translation>E-mail</translation>
+        </message>
+        <message>
+            <source>手机号码</source>
+            <translation>Mobile phone</translation>
+        </message>
+        <message>
+            <source>地址</source>
+            <translation>Address</translation>
+        </message>
+        <message>
+            <source>胎压信息</source>
+            <translation>Tyre pressure information</translation>
+        </message>
+        <message>
+            <source>位置</source>
+            <translation>Position</translation>
+        </message>
+        <message>
+            <source>状态</source>
+            <translation>Status</translation>
+        </message>
+        <message>
+            <source>ID(Hex)</source>
+            <translation>ID (hex)</translation>
+        </message>
+        <message>
+            <source>OBD ID(Hex)</source>
+            <translation>OBD ID (hex)</translation>
+        </message>
+        <message>
+            <source>压强</source>
+            <translation>Pressure</translation>
+        </message>
+        <message>
+            <source>温度</source>
+            <translation>Temperature</translation>
+        </message>
+        <message>
+            <source>电池状态</source>
+            <translation>Battery</translation>
         </message>
     </context>
 </TS>
