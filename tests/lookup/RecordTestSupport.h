@@ -26,11 +26,11 @@ inline void acceptWithPdfPrinter(QDialog* dialog, const QString& pdf)
     dialog->done(QDialog::Accepted);
 }
 
-// The standard output of a poppler tool on `pdf`; empty when it fails.
-inline QString poppler(const QString& tool, const QStringList& options, const QString& pdf)
+// The standard output of a poppler tool; empty when it fails.
+inline QString poppler(const QString& tool, const QStringList& arguments)
 {
     QProcess p;
-    p.start(tool, options + QStringList{pdf, QStringLiteral("-")});
+    p.start(tool, arguments);
     if (!p.waitForFinished(60000) || p.exitCode() != 0)
         return QString();
     return QString::fromUtf8(p.readAllStandardOutput());
@@ -38,7 +38,7 @@ inline QString poppler(const QString& tool, const QStringList& options, const QS
 
 inline QString pdfText(const QString& pdf)
 {
-    return poppler(QStringLiteral("pdftotext"), {QStringLiteral("-layout")}, pdf);
+    return poppler(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
 }
 
 } // namespace recordtest

@@ -1,5 +1,6 @@
 #include "AppGlobals.h"
 #include "FileQuestion.h"
+#include "FontSubstitutes.h"
 #include "LookupTestSupport.h"
 #include "MainWindow.h"
 #include "MessageBoxes.h"
@@ -8,10 +9,23 @@
 #include "Report.h"
 #include "Translation.h"
 
+#include <QDesktopServices>
 #include <QPrinter>
 #include <QtSql>
 #include <QtTest>
 #include <QtWidgets>
+
+// Stands in for the system's viewer: records every file it is asked to open.
+class ViewerSpy : public QObject
+{
+    Q_OBJECT
+
+public:
+    QList<QUrl> opened;
+
+public slots:
+    void open(const QUrl& url) { opened << url; }
+};
 
 // The print page, the record list and the device print-output page of the real main window, in a temporary
 // program folder over a small generated vehicle database; questions are answered and boxes collected by the seam.
@@ -36,6 +50,11 @@ private slots:
     void recordsInTheUserFolder();
     void debugOutputHoldsNoCustomerData();
     void printPagePicture();
+    void chineseReportToPdf();
+    void hostileValuesPrintLiterally();
+    void printsAroundASave();
+    void unwritablePdfIsReported();
+    void reportPageFollowsTheLanguage();
 
 private:
     template<typename T>
@@ -47,6 +66,13 @@ private:
     void closeWindow();
     void fillForm(const QString& name);
     void print(int answer);
+    void fillTyres(int count);
+    QString save(const QString& name);
+    // A program folder with the built sample vehicle database.
+    QString sampleFolder(const QString& name) const;
+    // Shows the window and keeps a picture of it beside the suites.
+    void savePicture(const QString& file);
+    Report* report() const { return m_window->findChild<Report*>(); }
     QSqlDatabase reader();
 
     static constexpr int simplifiedChinese = 0;
@@ -57,6 +83,7 @@ private:
     QTemporaryDir m_dir;
     QString m_folder;
     std::unique_ptr<MainWindow> m_window;
+    ViewerSpy m_viewer;
 };
 
 namespace {
@@ -87,6 +114,13 @@ QStringList items(const QComboBox* combo)
     return texts;
 }
 
+// Types text key by key; unlike QTest::keyClicks, also characters no key of a Latin keyboard makes.
+void typeText(QWidget* field, const QString& text)
+{
+    for (const QChar c : text)
+        QTest::sendKeyEvent(QTest::Click, field, Qt::Key_unknown, QString(c), Qt::NoModifier);
+}
+
 QString makeFolder(const QTemporaryDir& dir, const QString& name, const QByteArray& csv)
 {
     const QString folder = dir.filePath(name);
@@ -106,6 +140,8 @@ void TestPrintPage::initTestCase()
     QStandardPaths::setTestModeEnabled(true);
     QLocale::setDefault(QLocale(QLocale::Chinese, QLocale::China));
     MessageBoxSeam::setCollecting(true);
+    installFontSubstitutions();
+    QDesktopServices::setUrlHandler(QStringLiteral("file"), &m_viewer, "open");
     qputenv("CORVANE_TOOL_PORT", QFile::encodeName(m_dir.filePath(QStringLiteral("no-tool"))));
 }
 
@@ -124,6 +160,7 @@ void TestPrintPage::cleanup()
     MessageBoxSeam::reset();
     MessageBoxSeam::setCollecting(true);
     FileQuestion::setModalHandler({});
+    m_viewer.opened.clear();
     QCOMPARE(MessageBoxSeam::takeShown().size(), 0);
     QCOMPARE(lookuptest::WarningGuard::take(), QStringList());
 }
@@ -162,7 +199,7 @@ void TestPrintPage::fillForm(const QString& name)
         if (auto* combo = qobject_cast<QComboBox*>(field))
             field = combo->lineEdit();
         static_cast<QLineEdit*>(field)->clear();
-        QTest::keyClicks(field, text);
+        typeText(field, text);
     };
     type(find<QComboBox>("cbName"), name);
     type(find<QLineEdit>("edtPhone"), QStringLiteral("13800000000"));
@@ -314,7 +351,7 @@ void TestPrintPage::severalMakesLeaveTheMakeEmpty()
     QCOMPARE(items(find<QComboBox>("cbinfoCarType")), (QStringList{"哈弗H6", "坦克300"}));
     // A make typed only in part finds no models.
     makes->lineEdit()->clear();
-    QTest::keyClicks(makes->lineEdit(), QStringLiteral("长"));
+    typeText(makes->lineEdit(), QStringLiteral("长"));
     QCOMPARE(items(find<QComboBox>("cbinfoCarType")), QStringList());
 }
 
@@ -380,6 +417,7 @@ void TestPrintPage::recordsInTheUserFolder()
 {
     closeWindow();
     // A "print.db" the program folder cannot give as a file, whoever runs the test.
+    QVERIFY(QFile::remove(m_folder + QStringLiteral("/print.db")));
     QVERIFY(QDir(m_folder).mkdir(QStringLiteral("print.db")));
     const QString userDir = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
     QDir(userDir).removeRecursively();
@@ -401,7 +439,16 @@ void TestPrintPage::debugOutputHoldsNoCustomerData()
 {
     static QStringList seen;
     seen.clear();
-    QLoggingCategory::setFilterRules(QStringLiteral("*.debug=true"));
+    // Every level of our own categories on, whatever the environment's rules say.
+    static QLoggingCategory::CategoryFilter previousFilter = nullptr;
+    // The filter is applied while it is installed: the one it wraps must be known before.
+    previousFilter = QLoggingCategory::installFilter(nullptr);
+    QLoggingCategory::installFilter([](QLoggingCategory* category) {
+        previousFilter(category);
+        const QLatin1String name(category->categoryName());
+        if (name.startsWith(QLatin1String("corvane")) || name == QLatin1String("default"))
+            category->setEnabled(QtDebugMsg, true);
+    });
     const QtMessageHandler previous =
         qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString& m) { seen << m; });
     fillForm(QStringLiteral("MarkerName"));
@@ -414,11 +461,11 @@ void TestPrintPage::debugOutputHoldsNoCustomerData()
     auto* list = find<QTableWidget>("tbPrintLog");
     QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(0, 0)).center());
     qInstallMessageHandler(previous);
-    QLoggingCategory::setFilterRules(QStringLiteral("*.debug=false"));
+    QLoggingCategory::installFilter(previousFilter);
 
     QVERIFY(!seen.isEmpty());
-    for (const QString& marker : {"MarkerName", "MarkerTyre", "13800000000", "a@example.com", "北京", "常客",
-                                  "LGWEF4A59LH000001", "京A12345", "换胎", "12000"}) {
+    for (const QString marker : {"MarkerName", "MarkerTyre", "13800000000", "a@example.com", "北京", "常客",
+                                 "LGWEF4A59LH000001", "京A12345", "换胎", "12000"}) {
         for (const QString& line : seen)
             QVERIFY2(!line.contains(marker), qPrintable(line));
     }
@@ -427,10 +474,7 @@ void TestPrintPage::debugOutputHoldsNoCustomerData()
 void TestPrintPage::printPagePicture()
 {
     closeWindow();
-    const QString folder = m_dir.filePath(QStringLiteral("sample"));
-    QVERIFY(copyFolder(QStringLiteral(CORVANE_DIST_DIR "/lang"), folder + QStringLiteral("/lang")));
-    QVERIFY(QFile::copy(QStringLiteral(CORVANE_DIST_DIR "/tpms.bin"), folder + QStringLiteral("/tpms.bin")));
-    openWindow(folder, simplifiedChinese);
+    openWindow(sampleFolder(QStringLiteral("sample")), simplifiedChinese);
     fillForm(QStringLiteral("张三"));
     auto* tyres = find<QTableWidget>("tbTire");
     const char* const positions[] = {"左前", "右前", "左后", "右后"};
@@ -441,13 +485,212 @@ void TestPrintPage::printPagePicture()
         for (int column = 0; column < values.size(); ++column)
             tyres->setItem(row, column, new QTableWidgetItem(values.at(column)));
     }
+    savePicture(QStringLiteral("records-print-page.png"));
+}
+
+// Six tyres, or `count`, each row's cells "<column key><row>" with the position first.
+void TestPrintPage::fillTyres(int count)
+{
+    auto* tyres = find<QTableWidget>("tbTire");
+    const char* const keys[] = {"pos", "status", "id", "battery", "pressure", "temp", "obd"};
+    for (int row = 0; row < count; ++row) {
+        for (int column = 0; column < 7; ++column)
+            tyres->setItem(row, column, new QTableWidgetItem(QStringLiteral("%1%2").arg(keys[column]).arg(row + 1)));
+    }
+    tyres->item(0, 0)->setText(QStringLiteral("左前轮"));
+}
+
+// Saves the report shown under `name` through the save question; the file name written.
+QString TestPrintPage::save(const QString& name)
+{
+    FileQuestion::queueSaveFileName(m_dir.filePath(name));
+    QTest::mouseClick(report()->findChild<QPushButton*>(QStringLiteral("btnSave")), Qt::LeftButton);
+    return m_viewer.opened.isEmpty() ? QString() : m_viewer.opened.last().toLocalFile();
+}
+
+void TestPrintPage::chineseReportToPdf()
+{
+    closeWindow();
+    openWindow(m_folder, simplifiedChinese);
+    fillForm(QStringLiteral("赵六"));
+    auto choose = [this](const char* name, const QString& text) {
+        auto* combo = find<QComboBox>(name);
+        QVERIFY(combo->findText(text) >= 0);
+        combo->setCurrentIndex(combo->findText(text));
+    };
+    choose("cbinfoPlatform", QStringLiteral("长城"));
+    choose("cbinfoCarType", QStringLiteral("哈弗H6"));
+    choose("cbInfoYear", QStringLiteral("2021"));
+    find<QDateEdit>("deDate")->setDate(QDate(2026, 3, 14));
+    fillTyres(6);
+    print(QMessageBox::Yes);
+
+    const QString pdf = save(QStringLiteral("报告 #1"));
+    QCOMPARE(pdf, m_dir.filePath(QStringLiteral("报告 #1.pdf")));
+    const QString text = recordtest::pdfText(pdf);
+    for (const QString expected : {"车辆诊断报告",
+                                   "操作日期: 2026-03-14",
+                                   "赵六",
+                                   "13800000000",
+                                   "a@example.com",
+                                   "北京",
+                                   "常客",
+                                   "长城",
+                                   "哈弗H6",
+                                   "2021",
+                                   "LGWEF4A59LH000001",
+                                   "京A12345",
+                                   "12000 km",
+                                   "换胎",
+                                   "位置",
+                                   "状态",
+                                   "ID(Hex)",
+                                   "OBD ID(Hex)",
+                                   "压强",
+                                   "温度",
+                                   "电池状态",
+                                   "pressure1 kPa",
+                                   "temp6 °C",
+                                   "obd6"})
+        QVERIFY2(text.contains(expected), qPrintable(expected + QStringLiteral(" not in:\n") + text));
+    // The tyre rows in the order of the table, below the header row.
+    int last = text.indexOf(QStringLiteral("电池状态"));
+    for (const QString position : {"左前轮", "pos2", "pos3", "pos4", "pos5", "pos6"}) {
+        const int at = text.indexOf(position);
+        QVERIFY2(at > last, qPrintable(position));
+        last = at;
+    }
+    const QStringList fonts =
+        recordtest::poppler(QStringLiteral("pdffonts"), {pdf}).split(QLatin1Char('\n'), Qt::SkipEmptyParts).mid(2);
+    QVERIFY(!fonts.isEmpty());
+    bool cjk = false;
+    for (const QString& font : fonts) {
+        const QStringList columns = font.simplified().split(QLatin1Char(' '));
+        QVERIFY2(columns.size() > 5 && columns.at(columns.size() - 5) == QLatin1String("yes"), qPrintable(font));
+        cjk = cjk || font.contains(QLatin1String("WenQuanYi"), Qt::CaseInsensitive) ||
+              font.contains(QLatin1String("MicroHei"), Qt::CaseInsensitive);
+    }
+    QVERIFY2(cjk, qPrintable(fonts.join(QLatin1Char('\n'))));
+
+    // The stored record, opened from the list, prints the same.
+    QTest::mouseClick(report()->findChild<QPushButton*>(QStringLiteral("btnBack")), Qt::LeftButton);
+    find<QTabWidget>("tabWidget_2")->setCurrentIndex(1);
+    auto* list = find<QTableWidget>("tbPrintLog");
+    QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(0, 2)).center());
+    QCOMPARE(recordtest::pdfText(save(QStringLiteral("again"))), text);
+
+    // A key that is gone: captions, no values, no rows.
+    QSqlDatabase db = reader();
+    QVERIFY(QSqlQuery(db).exec(QStringLiteral("DELETE FROM tire_data")));
+    QTest::mouseClick(report()->findChild<QPushButton*>(QStringLiteral("btnBack")), Qt::LeftButton);
+    // The row is still listed; its key is gone. (Real double clicks on the list: recordList.)
+    emit list->cellDoubleClicked(0, 0);
+    QCOMPARE(find<QStackedWidget>("stackedWidget")->currentWidget(), report());
+    const QString empty = recordtest::pdfText(save(QStringLiteral("gone.pdf")));
+    QVERIFY(empty.contains(QStringLiteral("车辆诊断报告")));
+    QVERIFY(empty.contains(QStringLiteral("电池状态")));
+    QVERIFY(!empty.contains(QStringLiteral("赵六")));
+    QVERIFY(!empty.contains(QStringLiteral("pos2")));
+}
+
+void TestPrintPage::hostileValuesPrintLiterally()
+{
+    fillForm(QStringLiteral("<while(1);>"));
+    find<QLineEdit>("edtUserRemark")->setText(QStringLiteral("<b>x</b> [phone] <ReportEngine.deleteLater()>"));
+    find<QLineEdit>("edtCarNumber")->setText(QStringLiteral("if (a<b)"));
+    find<QTableWidget>("tbTire")->setItem(0, 0, new QTableWidgetItem(QStringLiteral("[Pos] <1+1>")));
+    print(QMessageBox::No);
+    const QString text = recordtest::pdfText(save(QStringLiteral("hostile")));
+    for (const QString literal :
+         {"<while(1);>", "<b>x</b> [phone] <ReportEngine.deleteLater()>", "if (a<b)", "[Pos] <1+1>"})
+        QVERIFY2(text.contains(literal), qPrintable(literal + QStringLiteral(" not in:\n") + text));
+
+    // The engine is still there and the next report prints.
+    QTest::mouseClick(report()->findChild<QPushButton*>(QStringLiteral("btnBack")), Qt::LeftButton);
+    fillForm(QStringLiteral("next"));
+    print(QMessageBox::No);
+    QVERIFY(recordtest::pdfText(save(QStringLiteral("next"))).contains(QStringLiteral("next")));
+}
+
+void TestPrintPage::printsAroundASave()
+{
+    fillForm(QStringLiteral("printed"));
+    fillTyres(2);
+    print(QMessageBox::No);
+    auto printTo = [this](const QString& pdf) {
+        FileQuestion::setModalHandler([pdf](QDialog* dialog) { recordtest::acceptWithPdfPrinter(dialog, pdf); });
+        QTest::mouseClick(report()->findChild<QPushButton*>(QStringLiteral("btnPrint")), Qt::LeftButton);
+        return recordtest::pdfText(pdf);
+    };
+    const QString first = printTo(m_dir.filePath(QStringLiteral("printer-1.pdf")));
+    const QString saved = recordtest::pdfText(save(QStringLiteral("between")));
+    const QString second = printTo(m_dir.filePath(QStringLiteral("printer-2.pdf")));
+    for (const QString& text : {first, saved, second}) {
+        QVERIFY(text.contains(QStringLiteral("Vehicle Diagnostic Report")));
+        QVERIFY(text.contains(QStringLiteral("printed")));
+        QVERIFY(text.contains(QStringLiteral("pos2")));
+    }
+    QCOMPARE(m_viewer.opened.size(), 1);
+
+    // A cancelled dialog prints nothing.
+    const QString cancelled = m_dir.filePath(QStringLiteral("printer-3.pdf"));
+    FileQuestion::setModalHandler([](QDialog* dialog) { dialog->done(QDialog::Rejected); });
+    QTest::mouseClick(report()->findChild<QPushButton*>(QStringLiteral("btnPrint")), Qt::LeftButton);
+    QVERIFY(!QFileInfo::exists(cancelled));
+}
+
+void TestPrintPage::unwritablePdfIsReported()
+{
+    fillForm(QStringLiteral("nowhere"));
+    print(QMessageBox::No);
+    FileQuestion::queueSaveFileName(QStringLiteral("/proc/self/report"));
+    QTest::mouseClick(report()->findChild<QPushButton*>(QStringLiteral("btnSave")), Qt::LeftButton);
+    const QList<MessageBoxSeam::Shown> shown = MessageBoxSeam::takeShown();
+    QCOMPARE(shown.size(), 1);
+    QVERIFY2(shown.at(0).text.contains(QLatin1String("/proc/self/report.pdf")), qPrintable(shown.at(0).text));
+    QCOMPARE(m_viewer.opened.size(), 0);
+    // A cancelled save question does nothing.
+    FileQuestion::queueSaveFileName(QString());
+    QTest::mouseClick(report()->findChild<QPushButton*>(QStringLiteral("btnSave")), Qt::LeftButton);
+    QCOMPARE(MessageBoxSeam::takeShown().size(), 0);
+    QCOMPARE(m_viewer.opened.size(), 0);
+}
+
+void TestPrintPage::reportPageFollowsTheLanguage()
+{
+    closeWindow();
+    openWindow(sampleFolder(QStringLiteral("sample-report")), simplifiedChinese);
+    fillForm(QStringLiteral("张三"));
+    fillTyres(4);
+    print(QMessageBox::No);
+    auto* back = report()->findChild<QPushButton*>(QStringLiteral("btnBack"));
+    QCOMPARE(back->text(), QStringLiteral("返回"));
+    savePicture(QStringLiteral("records-report-page.png"));
+
+    loadTranslator(&appTranslator, english);
+    QCoreApplication::sendPostedEvents();
+    QCOMPARE(back->text(), QStringLiteral("Back"));
+    QCOMPARE(report()->findChild<QPushButton*>(QStringLiteral("btnSave"))->text(), QStringLiteral("Save"));
+}
+
+QString TestPrintPage::sampleFolder(const QString& name) const
+{
+    const QString folder = m_dir.filePath(name);
+    if (!copyFolder(QStringLiteral(CORVANE_DIST_DIR "/lang"), folder + QStringLiteral("/lang")) ||
+        !QFile::copy(QStringLiteral(CORVANE_DIST_DIR "/tpms.bin"), folder + QStringLiteral("/tpms.bin")))
+        return QString();
+    return folder;
+}
+
+void TestPrintPage::savePicture(const QString& file)
+{
     m_window->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
-    QTest::qWait(200);
+    QTest::qWait(300);
     const QPixmap picture = QGuiApplication::platformName() == QLatin1String("xcb")
                                 ? m_window->screen()->grabWindow(m_window->winId())
                                 : m_window->grab();
-    QVERIFY(picture.save(QStringLiteral(CORVANE_TEST_BINARY_DIR "/../records-print-page.png")));
+    QVERIFY(picture.save(QStringLiteral(CORVANE_TEST_BINARY_DIR "/../") + file));
 }
 
 QTEST_MAIN(TestPrintPage)
