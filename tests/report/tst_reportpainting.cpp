@@ -202,6 +202,33 @@ private slots:
         QCOMPARE(qRound(qRadiansToDegrees(std::atan2(t.m12(), t.m11()))), qRound(angle));
     }
 
+    void afterDataHook_data()
+    {
+        QTest::addColumn<QString>("script");
+        QTest::addColumn<QString>("drawn");
+        QTest::newRow("replaces") << "function fAfterData(t) { return '(' + t + ')'; }"
+                                  << "(it's <b> [x])";
+        QTest::newRow("undefined keeps") << "function fAfterData(t) { }"
+                                         << "it's <b> [x]";
+        QTest::newRow("runaway keeps") << "function fAfterData(t) { while (true) {} }"
+                                       << "it's <b> [x]";
+        QTest::newRow("no hook") << ""
+                                 << "it's <b> [x]";
+    }
+    void afterDataHook()
+    {
+        QFETCH(QString, script);
+        Painting p;
+        p.engine.setEvaluationLimits(100, 1000);
+        ReportTestHost host(&p.engine);
+        host.values.insert(QStringLiteral("v"), QStringLiteral("it's <b> [x]"));
+        RepFieldObject* field = p.label(QStringLiteral("[v]"), QRect(0, 0, 201, 20));
+        field->name = QStringLiteral("f");
+        p.engine.scriptEngine->evaluateScript(script);
+        p.engine.paintField(field, 0, true);
+        QTEST(p.device.texts().join(QString()), "drawn");
+    }
+
     void unknownRotationDrawsNothing()
     {
         Painting p;
