@@ -119,12 +119,8 @@ void ReportEngine::onPreviewDestroyed()
 bool ReportEngine::eventFilter(QObject* watched, QEvent* event)
 {
     if (previewWidget && watched == previewWidget && event->type() == QEvent::Show) {
-        // Qt's own "previous page" action, found by its object name.
-        for (QAction* action : qAsConst(previewActions)) {
-            if (action->objectName() == QLatin1String("prevPageAction")) {
-                action->trigger();
-            }
-        }
+        // The preview opens at its first page. (Qt names none of its navigation actions, and their texts are
+        // translated, so the widget is asked directly.)
         previewWidget->setCurrentPage(1);
         return true;
     }

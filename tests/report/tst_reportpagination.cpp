@@ -187,6 +187,24 @@ private slots:
         QVERIFY(!text.contains(QLatin1String("FIRST PAGE")));
     }
 
+    void htmlGolden()
+    {
+        QTemporaryDir dir;
+        ReportEngine engine;
+        QVERIFY(load(&engine, dir, QStringLiteral("html-golden.xml")));
+        connect(&engine, &ReportEngine::setValue, &engine, [](int recNo, const QString&, QVariant& value, int) {
+            value = recNo == 0 ? QStringLiteral("O'Brien <x> & \"y\"") : QStringLiteral("Zoë");
+        });
+        connect(&engine, &ReportEngine::setDSInfo, &engine, [](DataSetInfo& info) { info.recordCount = 2; });
+        const QString html = dir.filePath(QStringLiteral("golden.html"));
+        QVERIFY(engine.printToHtml(html, false));
+        QFile written(html);
+        QVERIFY(written.open(QIODevice::ReadOnly));
+        QFile golden(ReportFixtures::path(QStringLiteral("html-golden.html")));
+        QVERIFY(golden.open(QIODevice::ReadOnly));
+        QCOMPARE(QString::fromUtf8(written.readAll()), QString::fromUtf8(golden.readAll()));
+    }
+
     void hostileLayoutEnds_data()
     {
         QTest::addColumn<QString>("page");

@@ -9,6 +9,7 @@
 #include <QAction>
 #include <QDesktopServices>
 #include <QDialog>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QToolBar>
 #include <QtTest>
@@ -60,8 +61,13 @@ private slots:
         FileQuestion::setModalHandler([&](QDialog* dialog) {
             inspect(dialog);
             QVERIFY(engine.previewWidget);
-            QTest::qWait(50);
-            dialog->grab().save(QStringLiteral(CORVANE_TEST_BINARY_DIR "/report-preview.png"));
+            QVERIFY(QTest::qWaitForWindowExposed(dialog));
+            QTest::qWait(300);
+            // Under a display server (xvfb-run with QT_QPA_PLATFORM=xcb) the screen itself, else the widget.
+            const QPixmap shot = QGuiApplication::platformName() == QLatin1String("xcb")
+                                     ? dialog->screen()->grabWindow(0)
+                                     : dialog->grab();
+            shot.save(QStringLiteral(CORVANE_TEST_BINARY_DIR "/report-preview.png"));
             FileQuestion::queueSaveFileName(pdf);
             const QList<QAction*> actions = dialog->findChild<QToolBar*>()->actions();
             actions.at(actions.size() - 2)->trigger();
