@@ -2,6 +2,7 @@
 // numbering, page objects turned and hidden, and hostile geometry that must end.
 
 #include "FontSubstitutes.h"
+#include "RepCrossTabObject.h"
 #include "RepFieldObject.h"
 #include "ReportEngine.h"
 #include "ReportFixtures.h"
@@ -203,6 +204,58 @@ private slots:
         QFile golden(ReportFixtures::path(QStringLiteral("html-golden.html")));
         QVERIFY(golden.open(QIODevice::ReadOnly));
         QCOMPARE(QString::fromUtf8(written.readAll()), QString::fromUtf8(golden.readAll()));
+    }
+
+    void crossTableInHeaderGoesOn()
+    {
+        QTemporaryDir dir;
+        ReportEngine engine;
+        QVERIFY(load(&engine, dir, QStringLiteral("pages-crosstab-header.xml")));
+        connect(&engine, &ReportEngine::setField, &engine, [](RepFieldObject& field) {
+            if (field.crossTab && !field.crossTab->isBuilt()) {
+                field.crossTab->rowCount = 7;
+            }
+            if (field.isCrossTabCell()) {
+                field.value = QStringLiteral("cell%1.%2")
+                                  .arg(field.parentCrossTab->rowIndex(&field))
+                                  .arg(field.parentCrossTab->colIndex(&field));
+            }
+        });
+        const QString pdf = dir.filePath(QStringLiteral("crosstab.pdf"));
+        QVERIFY(engine.printToPdf(pdf, false));
+        QCOMPARE(engine.totalPages, 3);
+        const QStringList pages = pdfPageTexts(pdf);
+        QCOMPARE(pages.size(), 3);
+        // The rows of the table by sheet (its last column holds totals).
+        const auto rowsOf = [](const QString& page) {
+            QStringList rows;
+            for (auto it = QRegularExpression(QStringLiteral("cell(\\d)\\.0")).globalMatch(page); it.hasNext();) {
+                rows.append(it.next().captured(1));
+            }
+            return rows.join(QLatin1Char(','));
+        };
+        QCOMPARE(rowsOf(pages.at(0)), QStringLiteral("0,1,2"));
+        QCOMPARE(rowsOf(pages.at(1)), QStringLiteral("3,4,5"));
+        // The seventh row, on the third sheet, holds the totals.
+        QCOMPARE(rowsOf(pages.at(2)), QString());
+        QVERIFY(pages.at(2).contains(QRegularExpression(QStringLiteral("^\\s*0\\s+0\\b"))));
+        QVERIFY(pages.at(2).contains(QLatin1String("r1")));
+        QVERIFY(pages.at(2).contains(QLatin1String("r2")));
+        QVERIFY(!pages.at(0).contains(QLatin1String("r1")));
+    }
+
+    void runInsideARunDoesNothing()
+    {
+        QTemporaryDir dir;
+        ReportEngine engine;
+        QVERIFY(load(&engine, dir, QStringLiteral("pages-summary.xml")));
+        const QString inner = dir.filePath(QStringLiteral("inner.pdf"));
+        int refused = 0;
+        connect(&engine, &ReportEngine::setDSInfo, &engine,
+                [&](DataSetInfo&) { refused += engine.printToHtml(inner, false) ? 0 : 1; });
+        QVERIFY(engine.printToPdf(dir.filePath(QStringLiteral("outer.pdf")), false));
+        QVERIFY(refused > 0);
+        QVERIFY(!QFile::exists(inner));
     }
 
     void hostileLayoutEnds_data()
