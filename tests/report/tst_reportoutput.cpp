@@ -1,9 +1,11 @@
 // The tyre report through the real output paths: corvane-report-render writing PDF and HTML files, looked at with
 // poppler's pdfinfo, pdftotext and pdftoppm; output failures; and the HTML file's form.
 
+#include "PopplerTools.h"
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+
 #include <QProcess>
 #include <QRegularExpression>
 #include <QtTest>
@@ -74,23 +76,6 @@ QString writeRecord(const QDir& dir, int tyres)
     return name;
 }
 
-int pdfPages(const QString& pdf)
-{
-    const Run info = run(QStringLiteral("pdfinfo"), {pdf});
-    const QRegularExpressionMatch match = QRegularExpression(QStringLiteral("Pages:\\s+(\\d+)")).match(info.out);
-    return match.hasMatch() ? match.captured(1).toInt() : -1;
-}
-
-QStringList pdfPageTexts(const QString& pdf)
-{
-    QStringList pages = run(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")})
-                            .out.split(QLatin1Char('\f'));
-    if (!pages.isEmpty() && pages.last().trimmed().isEmpty()) {
-        pages.removeLast();
-    }
-    return pages;
-}
-
 const QString renderProgram = QStringLiteral(CORVANE_REPORT_RENDER);
 
 } // namespace
@@ -121,10 +106,10 @@ private slots:
         const Run result = run(renderProgram, {"--template", tyreTemplate(), "--record",
                                                writeRecord(QDir(dir.path()), tyres), "--pdf", pdf});
         QVERIFY2(result.exitCode == 0, qPrintable(result.err));
-        QCOMPARE(pdfPages(pdf), sheets);
+        QCOMPARE(PopplerTools::pages(pdf), sheets);
         QVERIFY(run(QStringLiteral("pdfinfo"), {pdf}).out.contains(QLatin1String("(A4)")));
 
-        const QStringList pages = pdfPageTexts(pdf);
+        const QStringList pages = PopplerTools::pageTexts(pdf);
         QCOMPARE(pages.size(), sheets);
         // The header row tops every sheet; rows come in record order, each once.
         int next = 1;
@@ -174,7 +159,7 @@ private slots:
         const Run result = run(renderProgram, {"--template", tyreTemplate(), "--record",
                                                fixture(QStringLiteral("tyre-record-hostile.json")), "--pdf", pdf});
         QVERIFY2(result.exitCode == 0, qPrintable(result.err));
-        const QString text = pdfPageTexts(pdf).join(QString());
+        const QString text = PopplerTools::pageTexts(pdf).join(QString());
         QVERIFY2(text.contains(QLatin1String("<ReportEngine.deleteLater()> [phone]")), qPrintable(text));
         QVERIFY(text.contains(QLatin1String("<while(true){}>")));
         QVERIFY(text.contains(QLatin1String("<1+1>")));
