@@ -2,10 +2,10 @@
 // poppler's pdfinfo, pdftotext and pdftoppm; output failures; and the HTML file's form.
 
 #include "PopplerTools.h"
+
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-
 #include <QProcess>
 #include <QRegularExpression>
 #include <QtTest>
