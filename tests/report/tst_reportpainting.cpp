@@ -229,6 +229,34 @@ private slots:
         QTEST(p.device.texts().join(QString()), "drawn");
     }
 
+    void richTextReferencesEnd_data()
+    {
+        QTest::addColumn<QString>("html");
+        QTest::addColumn<QString>("answer");
+        QTest::addColumn<QString>("drawn");
+        QTest::newRow("comparison") << "<p>a &lt; b &gt; c</p>"
+                                    << ""
+                                    << "a < b > c";
+        QTest::newRow("ampersand and value") << "<p>A&amp;B [v]</p>"
+                                             << "[x]"
+                                             << "A&B [x]";
+        QTest::newRow("value reading as markup") << "<p><b>[v]</b> end</p>"
+                                                 << "<i>y</i> & [v]"
+                                                 << "<i>y</i> & [v] end";
+    }
+    void richTextReferencesEnd()
+    {
+        QFETCH(QString, html);
+        QFETCH(QString, answer);
+        Painting p;
+        ReportTestHost host(&p.engine);
+        host.values.insert(QStringLiteral("v"), answer);
+        RepFieldObject* field = p.label(html, QRect(0, 0, 751, 40));
+        field->fieldType = FieldTextRich;
+        p.engine.drawBand(&p.band, 0, true);
+        QTEST(p.device.texts().join(QString()).simplified(), "drawn");
+    }
+
     void unknownRotationDrawsNothing()
     {
         Painting p;
