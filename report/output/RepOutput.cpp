@@ -42,6 +42,12 @@ bool ReportEngine::printOrPreview(bool fitToWidth, bool direct, const QString& p
         return false;
     }
     outputKind = 0;
+    // A PDF output turned the engine's printer into a file printer; printing must not write that file again.
+    if (printer && m_printerSetToPdf) {
+        printer->setOutputFileName(QString());
+        printer->setOutputFormat(QPrinter::NativeFormat);
+    }
+    m_printerSetToPdf = false;
     const bool ownPrinterIsFile =
         printer && printer->outputFormat() == QPrinter::PdfFormat && !printer->outputFileName().isEmpty();
     if (direct && !ownPrinterIsFile && QPrinterInfo::availablePrinters().isEmpty()) {
@@ -175,6 +181,7 @@ bool ReportEngine::printToPdf(const QString& fileName, bool open)
     }
     printer->setOutputFormat(QPrinter::PdfFormat);
     printer->setOutputFileName(fileName);
+    m_printerSetToPdf = true;
     if (!painter) {
         painter = new QPainter;
     }

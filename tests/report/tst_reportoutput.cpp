@@ -235,9 +235,19 @@ private slots:
     {
         QFETCH(QString, option);
         QFETCH(QString, target);
-        const Run result = run(renderProgram, {"--template", tyreTemplate(), "--record",
-                                               fixture(QStringLiteral("tyre-record.json")), option, target});
+        QTemporaryDir dir;
+        QStringList arguments = {"--template", tyreTemplate(), "--record", fixture(QStringLiteral("tyre-record.json"))};
+        const QString earlier = dir.filePath(QStringLiteral("earlier.pdf"));
+        if (target == QLatin1String("after-pdf")) {
+            arguments << "--pdf" << earlier;
+        }
+        const Run result = run(renderProgram, arguments + QStringList{option, target});
         QCOMPARE(result.exitCode, 1);
+        if (target == QLatin1String("after-pdf")) {
+            // The PDF printer of the step before is no printer: nothing prints, and the file is not written again.
+            QVERIFY(QFileInfo(earlier).size() > 0);
+            QCOMPARE(PopplerTools::pages(earlier), 1);
+        }
         QVERIFY2(result.err.startsWith(option + QLatin1Char(' ') + target + QStringLiteral(": ")),
                  qPrintable(result.err));
         QVERIFY(result.err.trimmed().size() > option.size() + target.size() + 3);
