@@ -310,24 +310,43 @@ private slots:
         QTEST(images.first().rect, "drawn");
     }
 
+    void arrowHeads_data()
+    {
+        QTest::addColumn<QPoint>("end");
+        QTest::addColumn<bool>("atStart");
+        QTest::addColumn<QPolygonF>("head");
+        // Template units at scale 5; the head's size is 50 device units.
+        QTest::newRow("right end") << QPoint(100, 0) << false
+                                   << QPolygonF({QPointF(500, 0), QPointF(456.7, 25), QPointF(456.7, -25)});
+        QTest::newRow("down, end") << QPoint(0, 100) << false
+                                   << QPolygonF({QPointF(0, 500), QPointF(-25, 456.7), QPointF(25, 456.7)});
+        QTest::newRow("right, start") << QPoint(100, 0) << true
+                                      << QPolygonF({QPointF(0, 0), QPointF(43.3, 25), QPointF(43.3, -25)});
+    }
     void arrowHeads()
     {
+        QFETCH(QPoint, end);
+        QFETCH(bool, atStart);
+        QFETCH(QPolygonF, head);
         Painting p;
         RepFieldObject* field = p.label(QString(), QRect());
         field->fieldType = FieldLine;
-        field->lineEndX = 100;
-        field->arrowEnd = true;
+        field->lineEndX = end.x();
+        field->lineEndY = end.y();
+        field->arrowStart = atStart;
+        field->arrowEnd = !atStart;
         p.engine.drawLineField(field, 0);
         const auto heads = p.device.ofKind(RecordingPaintDevice::Item::Polygon);
         QCOMPARE(heads.size(), 1);
-        const QPolygonF& head = heads.first().polygon;
-        QCOMPARE(head.size(), 3);
-        QCOMPARE(head.at(0), QPointF(500, 0));
-        QCOMPARE(qRound(head.at(1).x() * 10), 4567);
-        QCOMPARE(qRound(head.at(1).y()), 25);
-        QCOMPARE(qRound(head.at(2).x() * 10), 4567);
-        QCOMPARE(qRound(head.at(2).y()), -25);
-        QCOMPARE(p.device.ofKind(RecordingPaintDevice::Item::Line).first().line, QLineF(0, 0, 500, 0));
+        const QPolygonF& drawn = heads.first().polygon;
+        QCOMPARE(drawn.size(), 3);
+        for (int i = 0; i < 3; ++i) {
+            QCOMPARE(qRound(drawn.at(i).x() * 10), qRound(head.at(i).x() * 10));
+            QCOMPARE(qRound(drawn.at(i).y() * 10), qRound(head.at(i).y() * 10));
+        }
+        QCOMPARE(heads.first().brush.style(), Qt::SolidPattern);
+        QCOMPARE(p.device.ofKind(RecordingPaintDevice::Item::Line).first().line,
+                 QLineF(0, 0, end.x() * 5, end.y() * 5));
     }
 
     void zeroLengthLineHasNoArrowHeads()
