@@ -152,6 +152,23 @@ private slots:
         QCOMPARE(pixel(40 + 300, 1000).red(), 255);
     }
 
+    void fieldWithoutBackgroundIsWhite()
+    {
+        QTemporaryDir dir;
+        const QString pdf = dir.filePath(QStringLiteral("plain.pdf"));
+        const Run result =
+            run(renderProgram, {"--template", fixture(QStringLiteral("pages-summary.xml")), "--pdf", pdf});
+        QVERIFY2(result.exitCode == 0, qPrintable(result.err));
+        const QString png = dir.filePath(QStringLiteral("plain"));
+        QCOMPARE(run(QStringLiteral("pdftoppm"), {"-r", "50", "-png", "-singlefile", pdf, png}).exitCode, 0);
+        const QImage image(png + QStringLiteral(".png"));
+        QVERIFY(!image.isNull());
+        // Inside the first row's label (no "backgroundColor", framed because its edges have no colour either),
+        // right of its text.
+        const QColor inside(image.pixel(qRound((40 + 250) / 4.0 / 25.4 * 50), qRound((40 + 20) / 4.0 / 25.4 * 50)));
+        QCOMPARE(inside, QColor(Qt::white));
+    }
+
     void hostileRecordPrintsAsTyped()
     {
         QTemporaryDir dir;
