@@ -230,6 +230,8 @@ private:
     // The printer the run in progress lays out on (the engine's own, a preview's, or the HTML layout printer).
     QPrinter* m_runPrinter = nullptr;
     QString m_outputError;
+    // The engine's printer writes the file of the last printToPdf.
+    bool m_printerSetToPdf = false;
     QAction* m_actExpToPdf = nullptr;
     QAction* m_actExpToHtml = nullptr;
 

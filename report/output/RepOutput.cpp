@@ -42,6 +42,12 @@ bool ReportEngine::printOrPreview(bool fitToWidth, bool direct, const QString& p
         return false;
     }
     outputKind = 0;
+    // A PDF output turned the engine's printer into a file printer; printing must not write that file again.
+    if (printer && m_printerSetToPdf) {
+        printer->setOutputFileName(QString());
+        printer->setOutputFormat(QPrinter::NativeFormat);
+    }
+    m_printerSetToPdf = false;
     const bool ownPrinterIsFile =
         printer && printer->outputFormat() == QPrinter::PdfFormat && !printer->outputFileName().isEmpty();
     if (direct && !ownPrinterIsFile && QPrinterInfo::availablePrinters().isEmpty()) {
@@ -119,12 +125,8 @@ void ReportEngine::onPreviewDestroyed()
 bool ReportEngine::eventFilter(QObject* watched, QEvent* event)
 {
     if (previewWidget && watched == previewWidget && event->type() == QEvent::Show) {
-        // Qt's own "previous page" action, found by its object name.
-        for (QAction* action : qAsConst(previewActions)) {
-            if (action->objectName() == QLatin1String("prevPageAction")) {
-                action->trigger();
-            }
-        }
+        // The preview opens at its first page. (Qt names none of its navigation actions, and their texts are
+        // translated, so the widget is asked directly.)
         previewWidget->setCurrentPage(1);
         return true;
     }
@@ -179,6 +181,7 @@ bool ReportEngine::printToPdf(const QString& fileName, bool open)
     }
     printer->setOutputFormat(QPrinter::PdfFormat);
     printer->setOutputFileName(fileName);
+    m_printerSetToPdf = true;
     if (!painter) {
         painter = new QPainter;
     }

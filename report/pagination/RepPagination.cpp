@@ -12,6 +12,7 @@
 
 #include <QHash>
 #include <QPainter>
+#include <QSet>
 #include <algorithm>
 
 namespace {
@@ -560,9 +561,10 @@ void ReportEngine::processMasterData(QPrinter* printer_, int* y, bool draw, int*
                                                            : dataSetRecordCountByName(p, masterData->dataSourceName);
     const int pfH = pageFooterHeight();
     const int mfH = masterFooter ? masterFooter->height : 0;
+    const QSet<int> chosen(records.cbegin(), records.cend());
     for (int i = 0; i < count && !m_runStopped; ++i) {
         recNo = i;
-        if (!records.isEmpty() && !records.contains(i)) {
+        if (!chosen.isEmpty() && !chosen.contains(i)) {
             continue;
         }
         ++lineNo;

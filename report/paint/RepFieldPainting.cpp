@@ -298,7 +298,8 @@ void ReportEngine::paintField(RepFieldObject* field, int bandTop, bool draw)
         QString text = formatNumber(joined(parts), field->format);
         bool marked = text == joined(parts);
         const QScriptValue hooked = callFieldHook(field, "AfterData", text, true);
-        if (hooked.isValid() && !hooked.isUndefined()) {
+        // A hook that failed or ran past its limit leaves the text as it was.
+        if (hooked.isValid() && !hooked.isUndefined() && !hooked.isError()) {
             text = hooked.toString();
             marked = false;
         }

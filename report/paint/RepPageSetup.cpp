@@ -165,7 +165,10 @@ void ReportEngine::preparePage(QPrinter* printer_, int pageIndex)
     const QRect r = printer_->pageRect(QPrinter::DevicePixel).toRect();
 
     if (page->border && painterActive(painter)) {
+        // Only the outline: a brush a shape or a line left on the painter must not fill the sheet.
         const QPen saved = painter->pen();
+        const QBrush savedBrush = painter->brush();
+        painter->setBrush(Qt::NoBrush);
         QPen frame(page->borderColor);
         frame.setWidth(page->borderWidth * 5);
         frame.setStyle(penStyleFromText(page->borderStyle));
@@ -173,6 +176,7 @@ void ReportEngine::preparePage(QPrinter* printer_, int pageIndex)
         const QRect paper = printer_->paperRect(QPrinter::DevicePixel).toRect();
         painter->drawRect(92 - r.left(), 92 - r.top(), paper.width() - 192, paper.height() - 192);
         painter->setPen(saved);
+        painter->setBrush(savedBrush);
     }
 
     // Every page object turns the painter for itself, also when the one before it was turned the same way.

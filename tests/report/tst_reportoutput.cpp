@@ -1,6 +1,8 @@
 // The tyre report through the real output paths: corvane-report-render writing PDF and HTML files, looked at with
 // poppler's pdfinfo, pdftotext and pdftoppm; output failures; and the HTML file's form.
 
+#include "PopplerTools.h"
+
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -74,23 +76,6 @@ QString writeRecord(const QDir& dir, int tyres)
     return name;
 }
 
-int pdfPages(const QString& pdf)
-{
-    const Run info = run(QStringLiteral("pdfinfo"), {pdf});
-    const QRegularExpressionMatch match = QRegularExpression(QStringLiteral("Pages:\\s+(\\d+)")).match(info.out);
-    return match.hasMatch() ? match.captured(1).toInt() : -1;
-}
-
-QStringList pdfPageTexts(const QString& pdf)
-{
-    QStringList pages = run(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")})
-                            .out.split(QLatin1Char('\f'));
-    if (!pages.isEmpty() && pages.last().trimmed().isEmpty()) {
-        pages.removeLast();
-    }
-    return pages;
-}
-
 const QString renderProgram = QStringLiteral(CORVANE_REPORT_RENDER);
 
 } // namespace
@@ -121,10 +106,10 @@ private slots:
         const Run result = run(renderProgram, {"--template", tyreTemplate(), "--record",
                                                writeRecord(QDir(dir.path()), tyres), "--pdf", pdf});
         QVERIFY2(result.exitCode == 0, qPrintable(result.err));
-        QCOMPARE(pdfPages(pdf), sheets);
+        QCOMPARE(PopplerTools::pages(pdf), sheets);
         QVERIFY(run(QStringLiteral("pdfinfo"), {pdf}).out.contains(QLatin1String("(A4)")));
 
-        const QStringList pages = pdfPageTexts(pdf);
+        const QStringList pages = PopplerTools::pageTexts(pdf);
         QCOMPARE(pages.size(), sheets);
         // The header row tops every sheet; rows come in record order, each once.
         int next = 1;
@@ -167,6 +152,23 @@ private slots:
         QCOMPARE(pixel(40 + 300, 1000).red(), 255);
     }
 
+    void fieldWithoutBackgroundIsWhite()
+    {
+        QTemporaryDir dir;
+        const QString pdf = dir.filePath(QStringLiteral("plain.pdf"));
+        const Run result =
+            run(renderProgram, {"--template", fixture(QStringLiteral("pages-summary.xml")), "--pdf", pdf});
+        QVERIFY2(result.exitCode == 0, qPrintable(result.err));
+        const QString png = dir.filePath(QStringLiteral("plain"));
+        QCOMPARE(run(QStringLiteral("pdftoppm"), {"-r", "50", "-png", "-singlefile", pdf, png}).exitCode, 0);
+        const QImage image(png + QStringLiteral(".png"));
+        QVERIFY(!image.isNull());
+        // Inside the first row's label (no "backgroundColor", framed because its edges have no colour either),
+        // right of its text.
+        const QColor inside(image.pixel(qRound((40 + 250) / 4.0 / 25.4 * 50), qRound((40 + 20) / 4.0 / 25.4 * 50)));
+        QCOMPARE(inside, QColor(Qt::white));
+    }
+
     void hostileRecordPrintsAsTyped()
     {
         QTemporaryDir dir;
@@ -174,7 +176,7 @@ private slots:
         const Run result = run(renderProgram, {"--template", tyreTemplate(), "--record",
                                                fixture(QStringLiteral("tyre-record-hostile.json")), "--pdf", pdf});
         QVERIFY2(result.exitCode == 0, qPrintable(result.err));
-        const QString text = pdfPageTexts(pdf).join(QString());
+        const QString text = PopplerTools::pageTexts(pdf).join(QString());
         QVERIFY2(text.contains(QLatin1String("<ReportEngine.deleteLater()> [phone]")), qPrintable(text));
         QVERIFY(text.contains(QLatin1String("<while(true){}>")));
         QVERIFY(text.contains(QLatin1String("<1+1>")));
@@ -250,9 +252,19 @@ private slots:
     {
         QFETCH(QString, option);
         QFETCH(QString, target);
-        const Run result = run(renderProgram, {"--template", tyreTemplate(), "--record",
-                                               fixture(QStringLiteral("tyre-record.json")), option, target});
+        QTemporaryDir dir;
+        QStringList arguments = {"--template", tyreTemplate(), "--record", fixture(QStringLiteral("tyre-record.json"))};
+        const QString earlier = dir.filePath(QStringLiteral("earlier.pdf"));
+        if (target == QLatin1String("after-pdf")) {
+            arguments << "--pdf" << earlier;
+        }
+        const Run result = run(renderProgram, arguments + QStringList{option, target});
         QCOMPARE(result.exitCode, 1);
+        if (target == QLatin1String("after-pdf")) {
+            // The PDF printer of the step before is no printer: nothing prints, and the file is not written again.
+            QVERIFY(QFileInfo(earlier).size() > 0);
+            QCOMPARE(PopplerTools::pages(earlier), 1);
+        }
         QVERIFY2(result.err.startsWith(option + QLatin1Char(' ') + target + QStringLiteral(": ")),
                  qPrintable(result.err));
         QVERIFY(result.err.trimmed().size() > option.size() + target.size() + 3);

@@ -2,44 +2,23 @@
 // numbering, page objects turned and hidden, and hostile geometry that must end.
 
 #include "FontSubstitutes.h"
+#include "PopplerTools.h"
+#include "RepCrossTabObject.h"
 #include "RepFieldObject.h"
 #include "ReportEngine.h"
 #include "ReportFixtures.h"
 
+#include "PopplerTools.h"
 #include <QBuffer>
 #include <QElapsedTimer>
 #include <QPainter>
+
 #include <QProcess>
 #include <QRegularExpression>
 #include <QSignalSpy>
 #include <QtTest>
 
 namespace {
-
-QString runTool(const QString& program, const QStringList& arguments)
-{
-    QProcess process;
-    process.start(program, arguments);
-    process.waitForFinished(60000);
-    return QString::fromUtf8(process.readAllStandardOutput());
-}
-
-int pdfPages(const QString& pdf)
-{
-    const QRegularExpressionMatch match =
-        QRegularExpression(QStringLiteral("Pages:\\s+(\\d+)")).match(runTool(QStringLiteral("pdfinfo"), {pdf}));
-    return match.hasMatch() ? match.captured(1).toInt() : -1;
-}
-
-QStringList pdfPageTexts(const QString& pdf)
-{
-    QStringList pages = runTool(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")})
-                            .split(QLatin1Char('\f'));
-    if (!pages.isEmpty() && pages.last().trimmed().isEmpty()) {
-        pages.removeLast();
-    }
-    return pages;
-}
 
 // Images per page, by pdfimages' list.
 QList<int> imagesPerPage(const QString& pdf, int pages)
@@ -48,7 +27,8 @@ QList<int> imagesPerPage(const QString& pdf, int pages)
     for (int i = 0; i < pages; ++i) {
         counts.append(0);
     }
-    const QStringList lines = runTool(QStringLiteral("pdfimages"), {QStringLiteral("-list"), pdf}).split('\n');
+    const QStringList lines =
+        PopplerTools::run(QStringLiteral("pdfimages"), {QStringLiteral("-list"), pdf}).split('\n');
     for (const QString& line : lines.mid(2)) {
         const int page = line.simplified().section(QLatin1Char(' '), 0, 0).toInt();
         if (page >= 1 && page <= pages) {
@@ -108,7 +88,7 @@ private slots:
         QVERIFY(load(&engine, dir, QStringLiteral("pages-range.xml"), {{"WATERMARK", watermarkBase64()}}));
         const QString all = dir.filePath(QStringLiteral("all.pdf"));
         QVERIFY(engine.printToPdf(all, false));
-        QCOMPARE(pdfPages(all), 4);
+        QCOMPARE(PopplerTools::pages(all), 4);
         QCOMPARE(imagesPerPage(all, 4), QList<int>({1, 1, 1, 1}));
 
         engine.printer->setFromTo(2, 3);
@@ -116,9 +96,9 @@ private slots:
         const QString range = dir.filePath(QStringLiteral("range.pdf"));
         QVERIFY(engine.printToPdf(range, false));
         QCOMPARE(spied(sheets), QList<int>({2, 3, 4}));
-        QCOMPARE(pdfPages(range), 2);
+        QCOMPARE(PopplerTools::pages(range), 2);
         QCOMPARE(imagesPerPage(range, 2), QList<int>({1, 1}));
-        const QStringList pages = pdfPageTexts(range);
+        const QStringList pages = PopplerTools::pageTexts(range);
         QCOMPARE(pages.size(), 2);
         QCOMPARE(pages.at(0).simplified(), QStringLiteral("r04 r05 r06"));
         QCOMPARE(pages.at(1).simplified(), QStringLiteral("r07 r08 r09"));
@@ -131,7 +111,7 @@ private slots:
         QVERIFY(load(&engine, dir, QStringLiteral("pages-summary.xml")));
         const QString pdf = dir.filePath(QStringLiteral("summary.pdf"));
         QVERIFY(engine.printToPdf(pdf, false));
-        const QStringList pages = pdfPageTexts(pdf);
+        const QStringList pages = PopplerTools::pageTexts(pdf);
         QCOMPARE(pages.size(), 2);
         QVERIFY(pages.at(0).contains(QLatin1String("r9")));
         QVERIFY(!pages.at(0).contains(QLatin1String("SUMMARY")));
@@ -147,7 +127,7 @@ private slots:
         QVERIFY(load(&engine, dir, QStringLiteral("pages-grouping.xml")));
         const QString pdf = dir.filePath(QStringLiteral("groups.pdf"));
         QVERIFY(engine.printToPdf(pdf, false));
-        const QStringList pages = pdfPageTexts(pdf);
+        const QStringList pages = PopplerTools::pageTexts(pdf);
         QCOMPARE(pages.size(), 2);
         QCOMPARE(pages.at(0).simplified(), QStringLiteral("GROUP A line 1 A second"));
         QCOMPARE(pages.at(1).simplified(), QStringLiteral("GROUP B line 1 B first line 2 B third"));
@@ -166,7 +146,7 @@ private slots:
         });
         const QString pdf = dir.filePath(QStringLiteral("landscape.pdf"));
         QVERIFY(engine.printToPdf(pdf, false));
-        QCOMPARE(pdfPages(pdf), 2);
+        QCOMPARE(PopplerTools::pages(pdf), 2);
         // The layout pass turns nothing it paints; the drawing pass turns both page objects.
         QVERIFY2(turned.count(QStringLiteral("first")) >= 1 && turned.count(QStringLiteral("second")) >= 1,
                  qPrintable(turned.join(',')));
@@ -180,11 +160,81 @@ private slots:
         QSignalSpy sheets(&engine, &ReportEngine::newPage);
         const QString pdf = dir.filePath(QStringLiteral("hidden.pdf"));
         QVERIFY(engine.printToPdf(pdf, false));
-        QCOMPARE(pdfPages(pdf), 1);
+        QCOMPARE(PopplerTools::pages(pdf), 1);
         QCOMPARE(sheets.count(), 0);
-        const QString text = pdfPageTexts(pdf).join(QString());
+        const QString text = PopplerTools::pageTexts(pdf).join(QString());
         QVERIFY(text.contains(QLatin1String("SECOND PAGE")));
         QVERIFY(!text.contains(QLatin1String("FIRST PAGE")));
+    }
+
+    void htmlGolden()
+    {
+        QTemporaryDir dir;
+        ReportEngine engine;
+        QVERIFY(load(&engine, dir, QStringLiteral("html-golden.xml")));
+        connect(&engine, &ReportEngine::setValue, &engine, [](int recNo, const QString&, QVariant& value, int) {
+            value = recNo == 0 ? QStringLiteral("O'Brien <x> & \"y\"") : QStringLiteral("Zoë");
+        });
+        connect(&engine, &ReportEngine::setDSInfo, &engine, [](DataSetInfo& info) { info.recordCount = 2; });
+        const QString html = dir.filePath(QStringLiteral("golden.html"));
+        QVERIFY(engine.printToHtml(html, false));
+        QFile written(html);
+        QVERIFY(written.open(QIODevice::ReadOnly));
+        QFile golden(ReportFixtures::path(QStringLiteral("html-golden.html")));
+        QVERIFY(golden.open(QIODevice::ReadOnly));
+        QCOMPARE(QString::fromUtf8(written.readAll()), QString::fromUtf8(golden.readAll()));
+    }
+
+    void crossTableInHeaderGoesOn()
+    {
+        QTemporaryDir dir;
+        ReportEngine engine;
+        QVERIFY(load(&engine, dir, QStringLiteral("pages-crosstab-header.xml")));
+        connect(&engine, &ReportEngine::setField, &engine, [](RepFieldObject& field) {
+            if (field.crossTab && !field.crossTab->isBuilt()) {
+                field.crossTab->rowCount = 7;
+            }
+            if (field.isCrossTabCell()) {
+                field.value = QStringLiteral("cell%1.%2")
+                                  .arg(field.parentCrossTab->rowIndex(&field))
+                                  .arg(field.parentCrossTab->colIndex(&field));
+            }
+        });
+        const QString pdf = dir.filePath(QStringLiteral("crosstab.pdf"));
+        QVERIFY(engine.printToPdf(pdf, false));
+        QCOMPARE(engine.totalPages, 3);
+        const QStringList pages = PopplerTools::pageTexts(pdf);
+        QCOMPARE(pages.size(), 3);
+        // The rows of the table by sheet (its last column holds totals).
+        const auto rowsOf = [](const QString& page) {
+            QStringList rows;
+            for (auto it = QRegularExpression(QStringLiteral("cell(\\d)\\.0")).globalMatch(page); it.hasNext();) {
+                rows.append(it.next().captured(1));
+            }
+            return rows.join(QLatin1Char(','));
+        };
+        QCOMPARE(rowsOf(pages.at(0)), QStringLiteral("0,1,2"));
+        QCOMPARE(rowsOf(pages.at(1)), QStringLiteral("3,4,5"));
+        // The seventh row, on the third sheet, holds the totals.
+        QCOMPARE(rowsOf(pages.at(2)), QString());
+        QVERIFY(pages.at(2).contains(QRegularExpression(QStringLiteral("^\\s*0\\s+0\\b"))));
+        QVERIFY(pages.at(2).contains(QLatin1String("r1")));
+        QVERIFY(pages.at(2).contains(QLatin1String("r2")));
+        QVERIFY(!pages.at(0).contains(QLatin1String("r1")));
+    }
+
+    void runInsideARunDoesNothing()
+    {
+        QTemporaryDir dir;
+        ReportEngine engine;
+        QVERIFY(load(&engine, dir, QStringLiteral("pages-summary.xml")));
+        const QString inner = dir.filePath(QStringLiteral("inner.pdf"));
+        int refused = 0;
+        connect(&engine, &ReportEngine::setDSInfo, &engine,
+                [&](DataSetInfo&) { refused += engine.printToHtml(inner, false) ? 0 : 1; });
+        QVERIFY(engine.printToPdf(dir.filePath(QStringLiteral("outer.pdf")), false));
+        QVERIFY(refused > 0);
+        QVERIFY(!QFile::exists(inner));
     }
 
     void hostileLayoutEnds_data()
@@ -219,11 +269,11 @@ private slots:
         // Only a hang fails here: the runaway hook ends at its limits.
         QVERIFY(watchdog.elapsed() < 60000);
         if (sheets == 0) {
-            QVERIFY(!pdfPageTexts(pdf).join(QString()).contains(QLatin1String("r1")));
+            QVERIFY(!PopplerTools::pageTexts(pdf).join(QString()).contains(QLatin1String("r1")));
             QCOMPARE(newSheets.count(), 0);
         } else {
-            QCOMPARE(pdfPages(pdf), sheets);
-            const QString text = pdfPageTexts(pdf).join(QString());
+            QCOMPARE(PopplerTools::pages(pdf), sheets);
+            const QString text = PopplerTools::pageTexts(pdf).join(QString());
             QVERIFY(text.contains(QLatin1String("r3")));
             QVERIFY(!text.contains(QLatin1String("never")));
         }

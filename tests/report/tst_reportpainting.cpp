@@ -202,6 +202,61 @@ private slots:
         QCOMPARE(qRound(qRadiansToDegrees(std::atan2(t.m12(), t.m11()))), qRound(angle));
     }
 
+    void afterDataHook_data()
+    {
+        QTest::addColumn<QString>("script");
+        QTest::addColumn<QString>("drawn");
+        QTest::newRow("replaces") << "function fAfterData(t) { return '(' + t + ')'; }"
+                                  << "(it's <b> [x])";
+        QTest::newRow("undefined keeps") << "function fAfterData(t) { }"
+                                         << "it's <b> [x]";
+        QTest::newRow("runaway keeps") << "function fAfterData(t) { while (true) {} }"
+                                       << "it's <b> [x]";
+        QTest::newRow("no hook") << ""
+                                 << "it's <b> [x]";
+    }
+    void afterDataHook()
+    {
+        QFETCH(QString, script);
+        Painting p;
+        p.engine.setEvaluationLimits(100, 1000);
+        ReportTestHost host(&p.engine);
+        host.values.insert(QStringLiteral("v"), QStringLiteral("it's <b> [x]"));
+        RepFieldObject* field = p.label(QStringLiteral("[v]"), QRect(0, 0, 201, 20));
+        field->name = QStringLiteral("f");
+        p.engine.scriptEngine->evaluateScript(script);
+        p.engine.paintField(field, 0, true);
+        QTEST(p.device.texts().join(QString()), "drawn");
+    }
+
+    void richTextReferencesEnd_data()
+    {
+        QTest::addColumn<QString>("html");
+        QTest::addColumn<QString>("answer");
+        QTest::addColumn<QString>("drawn");
+        QTest::newRow("comparison") << "<p>a &lt; b &gt; c</p>"
+                                    << ""
+                                    << "a < b > c";
+        QTest::newRow("ampersand and value") << "<p>A&amp;B [v]</p>"
+                                             << "[x]"
+                                             << "A&B [x]";
+        QTest::newRow("value reading as markup") << "<p><b>[v]</b> end</p>"
+                                                 << "<i>y</i> & [v]"
+                                                 << "<i>y</i> & [v] end";
+    }
+    void richTextReferencesEnd()
+    {
+        QFETCH(QString, html);
+        QFETCH(QString, answer);
+        Painting p;
+        ReportTestHost host(&p.engine);
+        host.values.insert(QStringLiteral("v"), answer);
+        RepFieldObject* field = p.label(html, QRect(0, 0, 751, 40));
+        field->fieldType = FieldTextRich;
+        p.engine.drawBand(&p.band, 0, true);
+        QTEST(p.device.texts().join(QString()).simplified(), "drawn");
+    }
+
     void unknownRotationDrawsNothing()
     {
         Painting p;
@@ -255,24 +310,43 @@ private slots:
         QTEST(images.first().rect, "drawn");
     }
 
+    void arrowHeads_data()
+    {
+        QTest::addColumn<QPoint>("end");
+        QTest::addColumn<bool>("atStart");
+        QTest::addColumn<QPolygonF>("head");
+        // Template units at scale 5; the head's size is 50 device units.
+        QTest::newRow("right end") << QPoint(100, 0) << false
+                                   << QPolygonF({QPointF(500, 0), QPointF(456.7, 25), QPointF(456.7, -25)});
+        QTest::newRow("down, end") << QPoint(0, 100) << false
+                                   << QPolygonF({QPointF(0, 500), QPointF(-25, 456.7), QPointF(25, 456.7)});
+        QTest::newRow("right, start") << QPoint(100, 0) << true
+                                      << QPolygonF({QPointF(0, 0), QPointF(43.3, 25), QPointF(43.3, -25)});
+    }
     void arrowHeads()
     {
+        QFETCH(QPoint, end);
+        QFETCH(bool, atStart);
+        QFETCH(QPolygonF, head);
         Painting p;
         RepFieldObject* field = p.label(QString(), QRect());
         field->fieldType = FieldLine;
-        field->lineEndX = 100;
-        field->arrowEnd = true;
+        field->lineEndX = end.x();
+        field->lineEndY = end.y();
+        field->arrowStart = atStart;
+        field->arrowEnd = !atStart;
         p.engine.drawLineField(field, 0);
         const auto heads = p.device.ofKind(RecordingPaintDevice::Item::Polygon);
         QCOMPARE(heads.size(), 1);
-        const QPolygonF& head = heads.first().polygon;
-        QCOMPARE(head.size(), 3);
-        QCOMPARE(head.at(0), QPointF(500, 0));
-        QCOMPARE(qRound(head.at(1).x() * 10), 4567);
-        QCOMPARE(qRound(head.at(1).y()), 25);
-        QCOMPARE(qRound(head.at(2).x() * 10), 4567);
-        QCOMPARE(qRound(head.at(2).y()), -25);
-        QCOMPARE(p.device.ofKind(RecordingPaintDevice::Item::Line).first().line, QLineF(0, 0, 500, 0));
+        const QPolygonF& drawn = heads.first().polygon;
+        QCOMPARE(drawn.size(), 3);
+        for (int i = 0; i < 3; ++i) {
+            QCOMPARE(qRound(drawn.at(i).x() * 10), qRound(head.at(i).x() * 10));
+            QCOMPARE(qRound(drawn.at(i).y() * 10), qRound(head.at(i).y() * 10));
+        }
+        QCOMPARE(heads.first().brush.style(), Qt::SolidPattern);
+        QCOMPARE(p.device.ofKind(RecordingPaintDevice::Item::Line).first().line,
+                 QLineF(0, 0, end.x() * 5, end.y() * 5));
     }
 
     void zeroLengthLineHasNoArrowHeads()
