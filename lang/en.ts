@@ -442,6 +442,10 @@
             <translation>OK</translation>
         </message>
         <message>
+            <source>保存</source>
+            <translation>Save</translation>
+        </message>
+        <message>
             <source>是</source>
             <translation>Yes</translation>
         </message>
