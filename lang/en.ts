@@ -390,6 +390,10 @@
             <source>lang</source>
             <translation>lang</translation>
         </message>
+        <message>
+            <source>保存</source>
+            <translation>Save</translation>
+        </message>
     </context>
     <context>
         <name>ReportEngine</name>
@@ -404,6 +408,54 @@
         <message>
             <source>公式运行超过时间限制</source>
             <translation>The formula ran past its time limit</translation>
+        </message>
+        <message>
+            <source>报表正在生成中,请稍候再试</source>
+            <translation>A report is being made; please try again shortly.</translation>
+        </message>
+        <message>
+            <source>没有可用的打印机</source>
+            <translation>No printer is available.</translation>
+        </message>
+        <message>
+            <source>Save as PDF</source>
+            <translation>Save as PDF</translation>
+        </message>
+        <message>
+            <source>Save as HTML</source>
+            <translation>Save as HTML</translation>
+        </message>
+        <message>
+            <source>Save File</source>
+            <translation>Save File</translation>
+        </message>
+        <message>
+            <source>PDF Files (*.pdf)</source>
+            <translation>PDF Files (*.pdf)</translation>
+        </message>
+        <message>
+            <source>HTML Files (*.html)</source>
+            <translation>HTML Files (*.html)</translation>
+        </message>
+        <message>
+            <source>PDF文件 %1 未能写入: %2</source>
+            <translation>The PDF file %1 was not written: %2</translation>
+        </message>
+        <message>
+            <source>HTML文件 %1 未能写入: %2</source>
+            <translation>The HTML file %1 was not written: %2</translation>
+        </message>
+        <message>
+            <source>报表模板没有页面</source>
+            <translation>The report template has no pages.</translation>
+        </message>
+        <message>
+            <source>无法开始绘制报表</source>
+            <translation>The report could not start painting.</translation>
+        </message>
+        <message>
+            <source>报表输出失败</source>
+            <translation>The report output failed.</translation>
         </message>
     </context>
     <context>
@@ -1402,6 +1454,14 @@
             <source>车型数据库 %1 无法使用:%2。车型查询将没有结果。</source>
             <translation>The vehicle database %1 cannot be used: %2. Vehicle look-ups will find nothing.</translation>
         </message>
+        <message>
+            <source>是否保存本次打印记录</source>
+            <translation>Save this print record?</translation>
+        </message>
+        <message>
+            <source>本次打印记录未能保存：%1</source>
+            <translation>The print record was not saved: %1</translation>
+        </message>
     </context>
     <context>
         <name>KvProgressBarDelegate</name>
@@ -1601,6 +1661,117 @@
         <message>
             <source>固件上传失败了</source>
             <translation>The firmware upload failed</translation>
+        </message>
+    </context>
+    <context>
+        <name>Report</name>
+        <message>
+            <source>Form</source>
+            <translation>Form</translation>
+        </message>
+        <message>
+            <source>返回</source>
+            <translation>Back</translation>
+        </message>
+        <message>
+            <source>保存</source>
+            <translation>Save</translation>
+        </message>
+        <message>
+            <source>打印</source>
+            <translation>Print</translation>
+        </message>
+        <message>
+            <source>车辆诊断报告</source>
+            <translation>Vehicle Diagnostic Report</translation>
+        </message>
+        <message>
+            <source>操作日期</source>
+            <translation>Operation date</translation>
+        </message>
+        <message>
+            <source>车辆信息</source>
+            <translation>Vehicle information</translation>
+        </message>
+        <message>
+            <source>品牌</source>
+            <translation>Make</translation>
+        </message>
+        <message>
+            <source>车型</source>
+            <translation>Model</translation>
+        </message>
+        <message>
+            <source>年款</source>
+            <translation>Year</translation>
+        </message>
+        <message>
+            <source>车牌号</source>
+            <translation>Licence plate</translation>
+        </message>
+        <message>
+            <source>公里数</source>
+            <translation>Mileage</translation>
+        </message>
+        <message>
+            <source>备注</source>
+            <translation>Remarks</translation>
+        </message>
+        <message>
+            <source>用户信息</source>
+            <translation>Customer information</translation>
+        </message>
+        <message>
+            <source>2025-10-28</source>
+            <translation>2025-10-28</translation>
+        </message>
+        <message>
+            <source>姓名</source>
+            <translation>Name</translation>
+        </message>
+        <message>
+            <source>邮箱</source>
+            <translation>E-mail</translation>
+        </message>
+        <message>
+            <source>手机号码</source>
+            <translation>Mobile phone</translation>
+        </message>
+        <message>
+            <source>地址</source>
+            <translation>Address</translation>
+        </message>
+        <message>
+            <source>胎压信息</source>
+            <translation>Tyre pressure information</translation>
+        </message>
+        <message>
+            <source>位置</source>
+            <translation>Position</translation>
+        </message>
+        <message>
+            <source>状态</source>
+            <translation>Status</translation>
+        </message>
+        <message>
+            <source>ID(Hex)</source>
+            <translation>ID (hex)</translation>
+        </message>
+        <message>
+            <source>OBD ID(Hex)</source>
+            <translation>OBD ID (hex)</translation>
+        </message>
+        <message>
+            <source>压强</source>
+            <translation>Pressure</translation>
+        </message>
+        <message>
+            <source>温度</source>
+            <translation>Temperature</translation>
+        </message>
+        <message>
+            <source>电池状态</source>
+            <translation>Battery</translation>
         </message>
     </context>
 </TS>

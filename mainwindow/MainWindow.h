@@ -16,6 +16,7 @@
 
 class Pellix;
 class QAbstractButton;
+class QJsonObject;
 class QListWidgetItem;
 class QPushButton;
 class QTableWidget;
@@ -197,6 +198,10 @@ private:
 
     // Customer records (MainWindow_Records.cpp).
     void openRecordDatabase();
+    // The form's fields as a customer record.
+    QJsonObject recordFromForm() const;
+    // Shows `record` on the report page, made on first use.
+    void showRecordReport(const QJsonObject& record);
 
     // Account windows (MainWindow_Account.cpp).
     void ShowAccountWindow(bool openLogin);

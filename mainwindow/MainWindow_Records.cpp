@@ -2,27 +2,136 @@
 #include "MainWindow.h"
 #include "ui_MainWindow.h"
 
-void MainWindow::openRecordDatabase() {}
+#include "CustomerForm.h"
+#include "FileQuestion.h"
+#include "MessageBoxes.h"
+#include "RecordStore.h"
+#include "Report.h"
 
-void MainWindow::ShowPrintData(QString) {}
+#include <QDate>
+#include <QDir>
+#include <QJsonObject>
+#include <QMessageBox>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QStandardPaths>
+
+void MainWindow::openRecordDatabase()
+{
+    const QString path =
+        chooseRecordDatabase(QDir::currentPath(), QStandardPaths::writableLocation(QStandardPaths::AppDataLocation),
+                             QStringLiteral(":/other/print.db"));
+    recordDb = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("printdb"));
+    recordDb.setDatabaseName(path.isEmpty() ? QStringLiteral("./print.db") : path);
+    recordDb.open();
+    qCInfo(lcRecords).noquote() << "customer records in" << QDir::toNativeSeparators(recordDb.databaseName())
+                                << (recordDb.isOpen() ? "" : "(not open)");
+}
+
+void MainWindow::ShowPrintData(QString sMsg)
+{
+    ui->edtPrint->insertPlainText(sMsg);
+}
 
 void MainWindow::on_btnPrintScan_clicked()
 {
+    fillCustomerNames(recordDb, ui->cbName);
+    if (ui->stackedWidget->currentWidget() != ui->page_Print_)
+        fillPlatformCombo(vehicleDb, ui->cbinfoPlatform);
     ui->stackedWidget->setCurrentWidget(ui->page_Print_);
 }
 
-void MainWindow::on_btnClear_clicked() {}
+void MainWindow::on_btnClear_clicked()
+{
+    ui->edtPrint->clear();
+}
 
-void MainWindow::on_btnStartPrint_clicked() {}
+void MainWindow::on_btnStartPrint_clicked()
+{
+    QPrinter printer(QPrinter::HighResolution);
+    QPrintDialog dialog(&printer, this);
+    if (FileQuestion::runModal(&dialog) == QDialog::Accepted)
+        ui->edtPrint->document()->print(&printer);
+}
 
-void MainWindow::on_btnUserPrint_clicked() {}
+QJsonObject MainWindow::recordFromForm() const
+{
+    const QString date = ui->deDate->date().toString(QStringLiteral("yyyy-MM-dd"));
+    return {
+        {QStringLiteral("name"), ui->cbName->currentText()},
+        {QStringLiteral("phone"), ui->edtPhone->text()},
+        {QStringLiteral("mail"), ui->edtMail->text()},
+        {QStringLiteral("address"), ui->edtAddress->text()},
+        {QStringLiteral("remark"), ui->edtUserRemark->text()},
+        {QStringLiteral("operationdate"), date},
+        {QStringLiteral("brand"), ui->cbinfoPlatform->currentText()},
+        {QStringLiteral("model"), ui->cbinfoCarType->currentText()},
+        {QStringLiteral("year"), ui->cbInfoYear->currentText()},
+        {QStringLiteral("plateNumber"), ui->edtCarNumber->text()},
+        {QStringLiteral("mileage"), ui->edtMileage->text()},
+        {QStringLiteral("vin"), ui->edtVIN->text()},
+        {QStringLiteral("notes"), ui->edtCarInfoRemark->text()},
+        {QStringLiteral("date"), date},
+        {QStringLiteral("tire"), tireEntriesFromTable(ui->tbTire)},
+    };
+}
 
-void MainWindow::on_cbinfoPlatform_currentTextChanged(QString) {}
+void MainWindow::on_btnUserPrint_clicked()
+{
+    const QJsonObject record = recordFromForm();
+    if (askQuestion(nullptr, QObject::tr("确定"), tr("是否保存本次打印记录")) == QMessageBox::Yes) {
+        QString reason;
+        if (insertTireRecord(recordDb, record, &reason)) {
+            fillCustomerNames(recordDb, ui->cbName);
+        } else {
+            // Nothing typed is lost: the form keeps every field for another try.
+            showInfoBox(this, tr("提示"), tr("本次打印记录未能保存：%1").arg(reason));
+        }
+    }
+    showRecordReport(record);
+}
 
-void MainWindow::on_cbinfoCarType_editTextChanged(QString) {}
+void MainWindow::showRecordReport(const QJsonObject& record)
+{
+    if (!reportPage) {
+        reportPage = new Report(this);
+        ui->stackedWidget->addWidget(reportPage);
+        connect(reportPage, &Report::back, this, [this] { ui->stackedWidget->setCurrentWidget(ui->page_Print_); });
+    }
+    reportPage->SetReportFile(QStringLiteral(":/other/5.xml"));
+    reportPage->SetData(record);
+    ui->stackedWidget->setCurrentWidget(reportPage);
+}
 
-void MainWindow::on_cbName_currentIndexChanged(QString) {}
+void MainWindow::on_cbinfoPlatform_currentTextChanged(QString)
+{
+    fillModelCombo(vehicleDb, ui->cbinfoCarType, ui->cbinfoPlatform->currentText());
+}
 
-void MainWindow::on_tabWidget_2_currentChanged(int) {}
+void MainWindow::on_cbinfoCarType_editTextChanged(QString)
+{
+    fillYearCombo(vehicleDb, ui->cbInfoYear, ui->cbinfoPlatform->currentText(), ui->cbinfoCarType->currentText());
+}
 
-void MainWindow::on_tbPrintLog_cellDoubleClicked(int, int) {}
+void MainWindow::on_cbName_currentIndexChanged(QString text)
+{
+    const QJsonObject contact = queryLatestContact(recordDb, text);
+    ui->edtPhone->setText(contact.value(QStringLiteral("phone")).toString());
+    ui->edtMail->setText(contact.value(QStringLiteral("mail")).toString());
+    ui->edtAddress->setText(contact.value(QStringLiteral("address")).toString());
+    ui->edtUserRemark->setText(contact.value(QStringLiteral("remark")).toString());
+}
+
+void MainWindow::on_tabWidget_2_currentChanged(int index)
+{
+    if (index == 1)
+        fillTireRecordTable(ui->tbPrintLog, queryTireRecords(recordDb));
+}
+
+void MainWindow::on_tbPrintLog_cellDoubleClicked(int row, int)
+{
+    const QTableWidgetItem* key = ui->tbPrintLog->item(row, 0);
+    if (!key)
+        return;
+    showRecordReport(queryTireRecord(recordDb, key->text().toInt()));
+}

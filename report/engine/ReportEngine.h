@@ -11,11 +11,14 @@
 #include <QList>
 #include <QLoggingCategory>
 #include <QObject>
+#include <QPen>
 #include <QPrinter>
+#include <QScriptValue>
 #include <QString>
 #include <QVariant>
 
 class QAction;
+class QPaintDevice;
 class QPainter;
 class QPixmap;
 class QPrintPreviewWidget;
@@ -23,6 +26,7 @@ class RepDsAbstract;
 class RepFieldObject;
 class RepPageObject;
 struct RepBand;
+class QTextDocument;
 
 Q_DECLARE_LOGGING_CATEGORY(lcReport)
 
@@ -111,6 +115,41 @@ public:
 
     PageList pages() const { return pageList; }
 
+    // ---- Output (printing, preview, PDF and HTML) ----
+    // Each answers whether the output was written (painter began, printer not in error after the end, file
+    // written); otherwise outputError() says why and nothing is opened. A run asked for while one is in progress
+    // anywhere in the process does nothing and answers false.
+    bool printOrPreview(bool fitToWidth, bool direct, const QString& printerName);
+    bool printToPdf(const QString& fileName, bool open);
+    // HTML is laid out on a device of its own with the printer's resolution: the engine's printer, and the PDF it
+    // wrote last, are never touched.
+    bool printToHtml(const QString& fileName, bool open);
+    QString outputError() const { return m_outputError; }
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+    // ---- Painting (device units on painter; template units scaled by scaleX and scaleY) ----
+    QPen borderPen(RepFieldObject* field);
+    void paintShape(RepFieldObject* field, int x, int y, int w, int h, QPen pen);
+    void drawLineField(RepFieldObject* field, int bandTop);
+    // Sets printer, painter and scale up for page object pageIndex. A page object whose printable width or height
+    // is not positive is marked unusable (pageUsable() false) and prints no sheets.
+    void preparePage(QPrinter* printer, int pageIndex);
+    bool pageUsable() const { return m_pageUsable; }
+    void drawWatermark(bool draw);
+    // Measures a band (its realHeight) and, with draw, paints its fields; bandTop is in template units below the
+    // top of the printable area.
+    void drawBand(RepBand* band, int bandTop, bool draw);
+    void paintField(RepFieldObject* field, int bandTop, bool draw);
+    void applyFieldFont(RepFieldObject* field);
+    // Every fragment of the document holding a reference or a formula, visited once in document order, replaced
+    // by its expanded text as plain text in the fragment's own format.
+    void expandDocumentReferences(QTextDocument* doc, RepBand* band);
+
+public slots:
+    // One run: a layout pass, the report script, a drawing pass, on the given printer.
+    void printPreview(QPrinter* printer);
+
+public:
     PageList pageList;
     QPixmap* pageWatermark = nullptr;
     QPrinter* printer = nullptr;
@@ -150,6 +189,51 @@ signals:
     void newPage(int page);
     void setDSInfo(DataSetInfo& dsInfo);
     void previewDestroyed();
+
+private slots:
+    void exportTo();
+
+private:
+    // The run behind printPreview and the output operations: layout on `layoutPrinter`, painting on `device`
+    // (the printer itself, or the HTML measuring device). False, with outputError(), when nothing could be painted.
+    bool runReport(QPrinter* layoutPrinter, QPaintDevice* device);
+    void runReportScript();
+    void processPage(QPrinter* printer, bool draw, int* pageIndex, bool firstPage);
+    void beginNextPage(QPrinter* printer, int* y, bool draw, bool withTitle);
+    void printPageHeader(int* y, bool draw);
+    void printPageFooter(bool draw);
+    void printReportTitle(int* y, bool draw);
+    void printMasterHeader(int* y, int bandNo, bool draw, int* pageIndex);
+    void printMasterFooter(QPrinter* printer, int* y, int bandNo, bool draw, int* pageIndex);
+    void printReportSummary(QPrinter* printer, int* y, bool draw, int* pageIndex);
+    void processBands(QPrinter* printer, int* y, bool draw, int* pageIndex);
+    void processMasterData(QPrinter* printer, int* y, bool draw, int* pageIndex, int bandNo, const QList<int>& records);
+    void collectBandValues(RepBand* band);
+    bool inRange(bool draw) const;
+    int available() const;
+    int pageFooterHeight() const;
+    // Starts a new sheet unless nothing but the sheet's fixed top is on it yet, so that a band taller than a
+    // sheet gets one sheet to itself instead of a run of empty ones.
+    void breakPageUnlessFresh(QPrinter* printer, int* y, bool draw);
+    QScriptValue callFieldHook(RepFieldObject* field, const char* suffix, const QString& argument, bool withArgument);
+    void paintCrossTab(RepFieldObject* field, int bandTop, bool draw);
+    void onPreviewDestroyed();
+
+    bool m_pageUsable = true;
+    // y right after the current sheet's page header (and repeated master header): the sheet holds nothing more.
+    int m_sheetTop = 0;
+    // A cross table in a page header or footer ran past its sheet: the page object adds sheets until it ends.
+    bool m_crossTabPending = false;
+    bool m_continuingCrossTab = false;
+    bool m_runStopped = false;
+    QPaintDevice* m_runDevice = nullptr;
+    // The printer the run in progress lays out on (the engine's own, a preview's, or the HTML layout printer).
+    QPrinter* m_runPrinter = nullptr;
+    QString m_outputError;
+    // The engine's printer writes the file of the last printToPdf.
+    bool m_printerSetToPdf = false;
+    QAction* m_actExpToPdf = nullptr;
+    QAction* m_actExpToHtml = nullptr;
 
 private:
     QString referenceValue(const QString& name, bool collect);

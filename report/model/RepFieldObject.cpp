@@ -283,8 +283,11 @@ QString RepFieldObject::htmlStyle()
     }
     switch (fieldType) {
     case FieldLabel: {
-        QString style = QStringLiteral("style='color:") + htmlColour(fontColor) + QStringLiteral(";") +
-                        QStringLiteral("background:") + htmlColour(backgroundColor) + QStringLiteral(";") +
+        // No colour writes no background.
+        const QString background = backgroundColor.isValid() ? QStringLiteral("background:") +
+                                                                   htmlColour(backgroundColor) + QStringLiteral(";")
+                                                             : QString();
+        QString style = QStringLiteral("style='color:") + htmlColour(fontColor) + QStringLiteral(";") + background +
                         QStringLiteral("border-left: solid thin ") + htmlColour(borderLeft) + QStringLiteral(";") +
                         QStringLiteral("border-right: solid thin ") + htmlColour(borderRight) + QStringLiteral(";") +
                         QStringLiteral("border-top: solid thin ") + htmlColour(borderTop) + QStringLiteral(";") +

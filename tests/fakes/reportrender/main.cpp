@@ -3,9 +3,13 @@
 //   --template FILE   load a template (may repeat)
 //   --record FILE     answer the engine from this customer record (JSON)
 //   --expand          print every text field: name, tab, printed or hidden, tab, its text for record 0
+//   --pdf FILE        write the report as a PDF file
+//   --html FILE       write the report as an HTML file
+//   --print NAME      print the report on the printer NAME (the default printer when NAME names none)
 //
 // A failing step writes its message to standard error and the later steps still run; the exit status is then 1.
 
+#include "FontSubstitutes.h"
 #include "ReportEngine.h"
 #include "ReportRenderHost.h"
 
@@ -18,6 +22,7 @@ int main(int argc, char** argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     }
     QGuiApplication app(argc, argv);
+    installFontSubstitutions();
     QTextStream out(stdout);
     QTextStream err(stderr);
     out.setCodec("UTF-8");
@@ -29,7 +34,9 @@ int main(int argc, char** argv)
     const QStringList arguments = app.arguments().mid(1);
     for (int i = 0; i < arguments.size(); ++i) {
         const QString& option = arguments.at(i);
-        const bool takesFile = option == QLatin1String("--template") || option == QLatin1String("--record");
+        const bool takesFile = option == QLatin1String("--template") || option == QLatin1String("--record") ||
+                               option == QLatin1String("--pdf") || option == QLatin1String("--html") ||
+                               option == QLatin1String("--print");
         if (takesFile && i + 1 >= arguments.size()) {
             err << option << ": a file name is missing\n";
             failed = true;
@@ -52,6 +59,21 @@ int main(int argc, char** argv)
                 out << line << '\n';
             }
             out.flush();
+        } else if (option == QLatin1String("--pdf") || option == QLatin1String("--html") ||
+                   option == QLatin1String("--print")) {
+            const QString target = arguments.at(++i);
+            bool written = false;
+            if (option == QLatin1String("--pdf")) {
+                written = engine.printToPdf(target, false);
+            } else if (option == QLatin1String("--html")) {
+                written = engine.printToHtml(target, false);
+            } else {
+                written = engine.printOrPreview(false, true, target);
+            }
+            if (!written) {
+                err << option << ' ' << target << ": " << engine.outputError() << '\n';
+                failed = true;
+            }
         } else {
             err << option << ": unknown option\n";
             failed = true;

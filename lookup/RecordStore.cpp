@@ -1,0 +1,194 @@
+#include "RecordStore.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonDocument>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <QTemporaryFile>
+#include <QVariant>
+
+Q_LOGGING_CATEGORY(lcRecords, "corvane.records")
+
+const char* const tireEntryKeys[7] = {"pos", "status", "id", "battery", "pressure", "temp", "obd"};
+
+namespace {
+
+// The stored columns after `myid`, in table order.
+const char* const recordColumns[] = {"id",    "name",  "phone", "mail",        "address", "remark", "operationdate",
+                                     "brand", "model", "year",  "plateNumber", "mileage", "vin",    "notes",
+                                     "tire",  "date"};
+
+// The text keys a record read back carries, besides "tire".
+const char* const recordTextKeys[] = {"name",  "phone", "mail", "address",     "remark",  "operationdate", "brand",
+                                      "model", "year",  "vin",  "plateNumber", "mileage", "notes",         "date"};
+
+const char* const listColumns[] = {"myid", "name",        "operationdate", "brand", "model",
+                                   "year", "plateNumber", "mileage",       "vin"};
+
+const char* const contactKeys[] = {"name", "phone", "mail", "address", "remark"};
+
+const QFileDevice::Permissions ownerReadWrite = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
+
+QString databaseFile(const QString& folder)
+{
+    return QDir(folder).filePath(QStringLiteral("print.db"));
+}
+
+// A copy of `from` at `to` (which must not exist) with mode 0600.
+bool copyPrivately(const QString& from, const QString& to)
+{
+    if (!QFile::copy(from, to))
+        return false;
+    if (!QFile::setPermissions(to, ownerReadWrite)) {
+        QFile::remove(to);
+        return false;
+    }
+    return true;
+}
+
+// Whether SQLite can write the file and its journal beside it.
+bool takesWrites(const QString& folder, const QString& file)
+{
+    QFile existing(file);
+    if (!existing.open(QIODevice::ReadWrite))
+        return false;
+    existing.close();
+    QTemporaryFile probe(QDir(folder).filePath(QStringLiteral("print.db-probe-XXXXXX")));
+    return probe.open();
+}
+
+QJsonObject rowAsObject(const QSqlQuery& query, const char* const* keys, int count)
+{
+    QJsonObject object;
+    for (int i = 0; i < count; ++i)
+        object.insert(QLatin1String(keys[i]), query.value(QLatin1String(keys[i])).toString());
+    return object;
+}
+
+} // namespace
+
+QString chooseRecordDatabase(const QString& programDir, const QString& userDir, const QString& seedPath)
+{
+    const QString local = databaseFile(programDir);
+    const bool localExists = QFileInfo::exists(local);
+    if (localExists ? takesWrites(programDir, local) : copyPrivately(seedPath, local))
+        return local;
+
+    if (!QDir().mkpath(userDir))
+        return QString();
+    QFile::setPermissions(userDir, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    const QString own = databaseFile(userDir);
+    if (QFileInfo::exists(own))
+        return own;
+    if (localExists && QFileInfo(local).isFile() && copyPrivately(local, own))
+        return own;
+    return copyPrivately(seedPath, own) ? own : QString();
+}
+
+bool insertTireRecord(QSqlDatabase& db, const QJsonObject& record, QString* error)
+{
+    QStringList columns;
+    for (const char* column : recordColumns)
+        columns << QLatin1String(column);
+    QSqlQuery query(db);
+    const QString sql =
+        QStringLiteral("INSERT INTO tire_data (%1) VALUES (%2)")
+            .arg(columns.join(QLatin1String(", ")), QString(QStringLiteral("?, ")).repeated(columns.size()).chopped(2));
+    if (!db.isOpen() || !query.prepare(sql)) {
+        if (error)
+            *error = db.isOpen() ? query.lastError().text() : db.lastError().text();
+        if (error && error->trimmed().isEmpty())
+            *error = QStringLiteral("database not open");
+        return false;
+    }
+    for (const QString& column : columns) {
+        if (column == QLatin1String("tire")) {
+            const QJsonValue tyres = record.value(column);
+            query.addBindValue(QString::fromUtf8(
+                QJsonDocument(tyres.isArray() ? tyres.toArray() : QJsonArray()).toJson(QJsonDocument::Indented)));
+        } else if (record.contains(column)) {
+            query.addBindValue(record.value(column).toString());
+        } else {
+            query.addBindValue(QVariant(QVariant::String));
+        }
+    }
+    if (!query.exec()) {
+        qCWarning(lcRecords).noquote() << "插入数据失败:" << query.lastError().text();
+        if (error)
+            *error = query.lastError().text();
+        return false;
+    }
+    return true;
+}
+
+QJsonObject queryTireRecord(QSqlDatabase& db, int myid)
+{
+    if (!db.isOpen())
+        return {};
+    QSqlQuery query(db);
+    if (!query.prepare(QStringLiteral("SELECT * FROM tire_data WHERE myid = ?")))
+        return {};
+    query.addBindValue(myid);
+    if (!query.exec() || !query.next())
+        return {};
+    QJsonObject record = rowAsObject(query, recordTextKeys, int(std::size(recordTextKeys)));
+    const QJsonDocument tyres = QJsonDocument::fromJson(query.value(QStringLiteral("tire")).toString().toUtf8());
+    record.insert(QStringLiteral("tire"), tyres.isArray() ? tyres.array() : QJsonArray());
+    return record;
+}
+
+QJsonArray queryTireRecords(QSqlDatabase& db)
+{
+    if (!db.isOpen())
+        return {};
+    QSqlQuery query(db);
+    query.setForwardOnly(true);
+    if (!query.exec(QStringLiteral("SELECT myid, name, operationdate, brand, model, year, plateNumber, mileage, vin "
+                                   "FROM tire_data ORDER BY operationdate DESC, myid DESC"))) {
+        qCWarning(lcRecords).noquote() << "查询轮胎记录失败:" << query.lastError().text();
+        return {};
+    }
+    QJsonArray entries;
+    while (query.next())
+        entries.append(rowAsObject(query, listColumns, int(std::size(listColumns))));
+    qCDebug(lcRecords) << "获取到" << entries.size() << "条轮胎记录";
+    return entries;
+}
+
+QJsonObject queryLatestContact(QSqlDatabase& db, const QString& name)
+{
+    if (!db.isOpen() || name.isEmpty())
+        return {};
+    QSqlQuery query(db);
+    if (!query.prepare(QStringLiteral("SELECT name, phone, mail, address, remark FROM tire_data WHERE name = ? "
+                                      "ORDER BY operationdate DESC, myid DESC LIMIT 1")))
+        return {};
+    query.addBindValue(name);
+    if (!query.exec() || !query.next())
+        return {};
+    return rowAsObject(query, contactKeys, int(std::size(contactKeys)));
+}
+
+void fillCustomerNames(QSqlDatabase& db, QComboBox* combo)
+{
+    if (!db.isOpen()) {
+        qCDebug(lcRecords) << "数据库未打开";
+        return;
+    }
+    combo->clear();
+    combo->addItem(QString());
+    QSqlQuery query(db);
+    query.setForwardOnly(true);
+    if (!query.exec(
+            QStringLiteral("SELECT DISTINCT name FROM tire_data WHERE name IS NOT NULL AND name != '' ORDER BY name")))
+        return;
+    while (query.next()) {
+        const QString name = query.value(0).toString();
+        if (!name.isEmpty())
+            combo->addItem(name);
+    }
+}

@@ -1,0 +1,46 @@
+#pragma once
+
+// The customer record database "print.db": its one table `tire_data`, where it lives, and the statements on it.
+// A customer record is a JSON object of texts ("name", "phone", ..., "date") with the array "tire" of tyre entries;
+// the tyres are stored as the indented JSON text of that array. Every value is bound, never written into a
+// statement. Nothing here logs a customer's data.
+
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QLoggingCategory>
+#include <QSqlDatabase>
+#include <QString>
+
+class QComboBox;
+
+Q_DECLARE_LOGGING_CATEGORY(lcRecords)
+
+// The record database to use. "print.db" in `programDir` when that folder takes it: the file exists and opens for
+// writing, or a copy of `seedPath` can be made there; decided by trying, since permission bits say nothing to root.
+// Otherwise "print.db" in `userDir` (made with mode 0700), made once from a read-only "print.db" of the program
+// folder when there is one, so that no stored record disappears, else from the seed. A copy gets mode 0600.
+// Empty when neither folder takes it.
+QString chooseRecordDatabase(const QString& programDir, const QString& userDir, const QString& seedPath);
+
+// Stores one record as a new row; `myid` comes from the database and is never reused. False when the statement
+// cannot be prepared or executed, or the database is not open; `error` then holds the database's reason.
+bool insertTireRecord(QSqlDatabase& db, const QJsonObject& record, QString* error = nullptr);
+
+// The record of that key with the fifteen keys "name" to "tire" (NULL reads as empty text, a `tire` text that is
+// no JSON array as no tyres); an empty object for an unknown key or a closed database.
+QJsonObject queryTireRecord(QSqlDatabase& db, int myid);
+
+// One list entry per record ("myid", "name", "operationdate", "brand", "model", "year", "plateNumber", "mileage",
+// "vin", all texts), newest date first and, within a date, the last stored first. Empty on failure.
+QJsonArray queryTireRecords(QSqlDatabase& db);
+
+// "name", "phone", "mail", "address", "remark" of the newest record with exactly that name (the last stored of
+// its date); an empty object for an empty name, no such record or a closed database.
+QJsonObject queryLatestContact(QSqlDatabase& db, const QString& name);
+
+// Refills the combo, with its signals live, with an empty first entry and every stored name that is neither NULL
+// nor empty, in the database's text order. A closed database leaves the combo as it is.
+void fillCustomerNames(QSqlDatabase& db, QComboBox* combo);
+
+// The tyre-entry keys, one per column of the form's tyre table.
+extern const char* const tireEntryKeys[7];

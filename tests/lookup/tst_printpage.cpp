@@ -1,0 +1,697 @@
+#include "AppGlobals.h"
+#include "FileQuestion.h"
+#include "FontSubstitutes.h"
+#include "LookupTestSupport.h"
+#include "MainWindow.h"
+#include "MessageBoxes.h"
+#include "RecordStore.h"
+#include "RecordTestSupport.h"
+#include "Report.h"
+#include "Translation.h"
+
+#include <QDesktopServices>
+#include <QPrinter>
+#include <QtSql>
+#include <QtTest>
+#include <QtWidgets>
+
+// Stands in for the system's viewer: records every file it is asked to open.
+class ViewerSpy : public QObject
+{
+    Q_OBJECT
+
+public:
+    QList<QUrl> opened;
+
+public slots:
+    void open(const QUrl& url) { opened << url; }
+};
+
+// The print page, the record list and the device print-output page of the real main window, in a temporary
+// program folder over a small generated vehicle database; questions are answered and boxes collected by the seam.
+class TestPrintPage : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void tyreTable_data();
+    void tyreTable();
+    void yesStoresAndEmptiesTheContact();
+    void noKeepsTheForm();
+    void failedInsertKeepsEverything();
+    void nameFillsTheContact();
+    void oneMakeFillsModelAndYear();
+    void severalMakesLeaveTheMakeEmpty();
+    void recordList();
+    void deviceOutputPage();
+    void recordsInTheUserFolder();
+    void debugOutputHoldsNoCustomerData();
+    void printPagePicture();
+    void chineseReportToPdf();
+    void hostileValuesPrintLiterally();
+    void printsAroundASave();
+    void unwritablePdfIsReported();
+    void reportPageFollowsTheLanguage();
+
+private:
+    template<typename T>
+    T* find(const char* name) const
+    {
+        return m_window->findChild<T*>(QLatin1String(name));
+    }
+    void openWindow(const QString& folder, int language = english);
+    void closeWindow();
+    void fillForm(const QString& name);
+    void print(int answer);
+    void fillTyres(int count);
+    QString save(const QString& name);
+    // A program folder with the built sample vehicle database.
+    QString sampleFolder(const QString& name) const;
+    // Shows the window and keeps a picture of it beside the suites.
+    void savePicture(const QString& file);
+    Report* report() const { return m_window->findChild<Report*>(); }
+    QSqlDatabase reader();
+
+    static constexpr int simplifiedChinese = 0;
+    static constexpr int english = 2;
+
+    // Made once the test library has its own message handler, so that both see every message.
+    std::unique_ptr<lookuptest::WarningGuard> m_guard;
+    QTemporaryDir m_dir;
+    QString m_folder;
+    std::unique_ptr<MainWindow> m_window;
+    ViewerSpy m_viewer;
+};
+
+namespace {
+
+const QByteArray severalMakes = "area,platform,model,year,dev,printingnumber,partnumber,Frequency,Type,Manufacturer\n"
+                                "中国,长城,哈弗H6,2020,T1,P1,N1,433MHz,A,M\n"
+                                "中国,长城,哈弗H6,2021,T1,P1,N1,433MHz,A,M\n"
+                                "中国,长城,坦克300,2022,T1,P2,N2,433MHz,A,M\n"
+                                "中国,比亚迪,汉,2021,T1,P3,N3,433MHz,S,M\n";
+const QByteArray oneMake = "area,platform,model,year,dev,printingnumber,partnumber,Frequency,Type,Manufacturer\n"
+                           "中国,岚图,FREE,2023,T1,P1,N1,433MHz,A,M\n";
+
+bool copyFolder(const QString& from, const QString& to)
+{
+    QDir().mkpath(to);
+    for (const QFileInfo& file : QDir(from).entryInfoList(QDir::Files)) {
+        if (!QFile::copy(file.absoluteFilePath(), to + QLatin1Char('/') + file.fileName()))
+            return false;
+    }
+    return true;
+}
+
+QStringList items(const QComboBox* combo)
+{
+    QStringList texts;
+    for (int i = 0; i < combo->count(); ++i)
+        texts << combo->itemText(i);
+    return texts;
+}
+
+// Types text key by key; unlike QTest::keyClicks, also characters no key of a Latin keyboard makes.
+void typeText(QWidget* field, const QString& text)
+{
+    for (const QChar c : text)
+        QTest::sendKeyEvent(QTest::Click, field, Qt::Key_unknown, QString(c), Qt::NoModifier);
+}
+
+QString makeFolder(const QTemporaryDir& dir, const QString& name, const QByteArray& csv)
+{
+    const QString folder = dir.filePath(name);
+    if (!copyFolder(QStringLiteral(CORVANE_DIST_DIR "/lang"), folder + QStringLiteral("/lang")))
+        return QString();
+    if (!lookuptest::makeDatabase(folder + QStringLiteral("/tpms.bin"), csv).isEmpty())
+        return QString();
+    return folder;
+}
+
+} // namespace
+
+void TestPrintPage::initTestCase()
+{
+    m_guard = std::make_unique<lookuptest::WarningGuard>();
+    QVERIFY(m_dir.isValid());
+    QStandardPaths::setTestModeEnabled(true);
+    QLocale::setDefault(QLocale(QLocale::Chinese, QLocale::China));
+    MessageBoxSeam::setCollecting(true);
+    installFontSubstitutions();
+    QDesktopServices::setUrlHandler(QStringLiteral("file"), &m_viewer, "open");
+    qputenv("CORVANE_TOOL_PORT", QFile::encodeName(m_dir.filePath(QStringLiteral("no-tool"))));
+}
+
+void TestPrintPage::init()
+{
+    static int run = 0;
+    m_folder = makeFolder(m_dir, QStringLiteral("program-%1").arg(++run), severalMakes);
+    QVERIFY(!m_folder.isEmpty());
+    openWindow(m_folder);
+}
+
+void TestPrintPage::cleanup()
+{
+    closeWindow();
+    QSqlDatabase::removeDatabase(QStringLiteral("reader"));
+    MessageBoxSeam::reset();
+    MessageBoxSeam::setCollecting(true);
+    FileQuestion::setModalHandler({});
+    m_viewer.opened.clear();
+    QCOMPARE(MessageBoxSeam::takeShown().size(), 0);
+    QCOMPARE(lookuptest::WarningGuard::take(), QStringList());
+}
+
+void TestPrintPage::openWindow(const QString& folder, int language)
+{
+    closeWindow();
+    QVERIFY(QDir::setCurrent(folder));
+    loadTranslator(&appTranslator, language);
+    m_window = std::make_unique<MainWindow>();
+    find<QToolButton>("btnPrintScan")->click();
+    QCOMPARE(find<QStackedWidget>("stackedWidget")->currentWidget(), find<QWidget>("page_Print_"));
+}
+
+void TestPrintPage::closeWindow()
+{
+    m_window.reset();
+    QSqlDatabase::removeDatabase(QLatin1String(QSqlDatabase::defaultConnection));
+    QSqlDatabase::removeDatabase(QStringLiteral("printdb"));
+}
+
+QSqlDatabase TestPrintPage::reader()
+{
+    QSqlDatabase db = QSqlDatabase::contains(QStringLiteral("reader"))
+                          ? QSqlDatabase::database(QStringLiteral("reader"))
+                          : QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("reader"));
+    db.setDatabaseName(m_folder + QStringLiteral("/print.db"));
+    db.open();
+    return db;
+}
+
+// Types into every field as a user does.
+void TestPrintPage::fillForm(const QString& name)
+{
+    auto type = [](QWidget* field, const QString& text) {
+        if (auto* combo = qobject_cast<QComboBox*>(field))
+            field = combo->lineEdit();
+        static_cast<QLineEdit*>(field)->clear();
+        typeText(field, text);
+    };
+    type(find<QComboBox>("cbName"), name);
+    type(find<QLineEdit>("edtPhone"), QStringLiteral("13800000000"));
+    type(find<QLineEdit>("edtMail"), QStringLiteral("a@example.com"));
+    type(find<QLineEdit>("edtAddress"), QStringLiteral("北京"));
+    type(find<QLineEdit>("edtUserRemark"), QStringLiteral("常客"));
+    type(find<QComboBox>("cbinfoPlatform"), QStringLiteral("长城"));
+    type(find<QComboBox>("cbinfoCarType"), QStringLiteral("哈弗H6"));
+    type(find<QComboBox>("cbInfoYear"), QStringLiteral("2021"));
+    type(find<QLineEdit>("edtVIN"), QStringLiteral("LGWEF4A59LH000001"));
+    type(find<QLineEdit>("edtCarNumber"), QStringLiteral("京A12345"));
+    type(find<QLineEdit>("edtMileage"), QStringLiteral("12000"));
+    type(find<QLineEdit>("edtCarInfoRemark"), QStringLiteral("换胎"));
+}
+
+void TestPrintPage::print(int answer)
+{
+    MessageBoxSeam::setNextAnswer(answer);
+    QTest::mouseClick(find<QPushButton>("btnUserPrint"), Qt::LeftButton);
+    QCOMPARE(MessageBoxSeam::takeQuestions().size(), 1);
+    auto* report = m_window->findChild<Report*>();
+    QVERIFY(report);
+    QCOMPARE(find<QStackedWidget>("stackedWidget")->currentWidget(), report);
+}
+
+void TestPrintPage::tyreTable_data()
+{
+    // Cells as "row,column=text"; "row,column" alone is an item edited and emptied again.
+    QTest::addColumn<QStringList>("cells");
+    QTest::addColumn<QString>("stored");
+
+    QTest::newRow("empty table") << QStringList() << QStringLiteral("[]");
+    QTest::newRow("text only outside the position") << QStringList{"0,1=ok", "0,6=FF"} << QStringLiteral("[]");
+    QTest::newRow("only a position") << QStringList{"2,0=LF"} << QStringLiteral(R"([{"pos":"LF"}])");
+    QTest::newRow("edited then emptied") << QStringList{"0,0=RF", "0,3"}
+                                         << QStringLiteral(R"([{"battery":"","pos":"RF"}])");
+    QTest::newRow("emptied position") << QStringList{"1,0", "1,2=AB"} << QStringLiteral("[]");
+    QTest::newRow("rows 1 and 6") << QStringList{"0,0=LF", "0,4=230", "5,0=spare", "5,6=OBD1", "3,5=40"}
+                                  << QStringLiteral(R"([{"pos":"LF","pressure":"230"},{"obd":"OBD1","pos":"spare"}])");
+}
+
+void TestPrintPage::tyreTable()
+{
+    QFETCH(QStringList, cells);
+    QFETCH(QString, stored);
+    auto* tyres = find<QTableWidget>("tbTire");
+    for (const QString& cell : cells) {
+        const QStringList parts = cell.split(QLatin1Char('='));
+        const QStringList position = parts.at(0).split(QLatin1Char(','));
+        tyres->setItem(position.at(0).toInt(), position.at(1).toInt(), new QTableWidgetItem(parts.value(1)));
+    }
+    print(QMessageBox::Yes);
+    QSqlDatabase db = reader();
+    const QJsonArray tire = queryTireRecord(db, 1).value(QStringLiteral("tire")).toArray();
+    QCOMPARE(QString::fromUtf8(QJsonDocument(tire).toJson(QJsonDocument::Compact)), stored);
+}
+
+void TestPrintPage::yesStoresAndEmptiesTheContact()
+{
+    fillForm(QStringLiteral("张三"));
+    print(QMessageBox::Yes);
+    QSqlDatabase db = reader();
+    const QJsonObject stored = queryTireRecord(db, 1);
+    QCOMPARE(stored.value("name").toString(), QStringLiteral("张三"));
+    QCOMPARE(stored.value("brand").toString(), QStringLiteral("长城"));
+    QCOMPARE(stored.value("date").toString(), QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd")));
+    QCOMPARE(stored.value("operationdate").toString(), stored.value("date").toString());
+    QCOMPARE(items(find<QComboBox>("cbName")), (QStringList{"", "张三"}));
+    QCOMPARE(find<QComboBox>("cbName")->currentText(), QString());
+    QCOMPARE(find<QLineEdit>("edtPhone")->text(), QString());
+    QCOMPARE(find<QLineEdit>("edtUserRemark")->text(), QString());
+    // The vehicle fields stay.
+    QCOMPARE(find<QLineEdit>("edtCarNumber")->text(), QStringLiteral("京A12345"));
+    QCOMPARE(find<QComboBox>("cbinfoPlatform")->currentText(), QStringLiteral("长城"));
+
+    // Back leads to the print page.
+    QTest::mouseClick(m_window->findChild<Report*>()->findChild<QPushButton*>(QStringLiteral("btnBack")),
+                      Qt::LeftButton);
+    QCOMPARE(find<QStackedWidget>("stackedWidget")->currentWidget(), find<QWidget>("page_Print_"));
+}
+
+void TestPrintPage::noKeepsTheForm()
+{
+    fillForm(QStringLiteral("李四"));
+    print(QMessageBox::No);
+    QSqlDatabase db = reader();
+    QCOMPARE(queryTireRecords(db).size(), 0);
+    QCOMPARE(find<QComboBox>("cbName")->currentText(), QStringLiteral("李四"));
+    QCOMPARE(find<QLineEdit>("edtPhone")->text(), QStringLiteral("13800000000"));
+}
+
+void TestPrintPage::failedInsertKeepsEverything()
+{
+    QSqlDatabase db = reader();
+    QVERIFY(QSqlQuery(db).exec(QStringLiteral(
+        "CREATE TRIGGER refuse BEFORE INSERT ON tire_data BEGIN SELECT RAISE(ABORT, 'no room for it'); END")));
+    fillForm(QStringLiteral("王五"));
+    print(QMessageBox::Yes);
+    const QList<MessageBoxSeam::Shown> shown = MessageBoxSeam::takeShown();
+    QCOMPARE(shown.size(), 1);
+    QVERIFY2(shown.at(0).text.contains(QLatin1String("no room for it")), qPrintable(shown.at(0).text));
+    QVERIFY2(shown.at(0).text.contains(QLatin1String("not saved")), qPrintable(shown.at(0).text));
+    QVERIFY(lookuptest::WarningGuard::take().join(QString()).contains(QStringLiteral("插入数据失败")));
+    QCOMPARE(queryTireRecords(db).size(), 0);
+    QCOMPARE(find<QComboBox>("cbName")->currentText(), QStringLiteral("王五"));
+    QCOMPARE(find<QLineEdit>("edtPhone")->text(), QStringLiteral("13800000000"));
+    QCOMPARE(find<QLineEdit>("edtUserRemark")->text(), QStringLiteral("常客"));
+}
+
+void TestPrintPage::nameFillsTheContact()
+{
+    fillForm(QStringLiteral("张三"));
+    print(QMessageBox::Yes);
+    // The same customer again that day, with a new phone: the later record wins.
+    fillForm(QStringLiteral("张三"));
+    find<QLineEdit>("edtPhone")->setText(QStringLiteral("13900000000"));
+    print(QMessageBox::Yes);
+    auto* names = find<QComboBox>("cbName");
+    QCOMPARE(items(names), (QStringList{"", "张三"}));
+    names->setCurrentIndex(names->findText(QStringLiteral("张三")));
+    QCOMPARE(find<QLineEdit>("edtPhone")->text(), QStringLiteral("13900000000"));
+    QCOMPARE(find<QLineEdit>("edtAddress")->text(), QStringLiteral("北京"));
+    QCOMPARE(find<QLineEdit>("edtMail")->text(), QStringLiteral("a@example.com"));
+    QCOMPARE(find<QLineEdit>("edtUserRemark")->text(), QStringLiteral("常客"));
+    // The tool button empties name and contact again.
+    find<QToolButton>("btnPrintScan")->click();
+    QCOMPARE(names->currentText(), QString());
+    QCOMPARE(find<QLineEdit>("edtPhone")->text(), QString());
+}
+
+void TestPrintPage::oneMakeFillsModelAndYear()
+{
+    const QString folder = makeFolder(m_dir, QStringLiteral("one-make"), oneMake);
+    QVERIFY(!folder.isEmpty());
+    openWindow(folder);
+    QCOMPARE(find<QComboBox>("cbinfoPlatform")->currentText(), QStringLiteral("岚图"));
+    QCOMPARE(find<QComboBox>("cbinfoCarType")->currentText(), QStringLiteral("FREE"));
+    QCOMPARE(find<QComboBox>("cbInfoYear")->currentText(), QStringLiteral("2023"));
+}
+
+void TestPrintPage::severalMakesLeaveTheMakeEmpty()
+{
+    closeWindow();
+    openWindow(m_folder, simplifiedChinese);
+    auto* makes = find<QComboBox>("cbinfoPlatform");
+    QCOMPARE(items(makes), (QStringList{"比亚迪", "长城"}));
+    QCOMPARE(makes->currentText(), QString());
+    makes->setCurrentIndex(makes->findText(QStringLiteral("长城")));
+    QCOMPARE(items(find<QComboBox>("cbinfoCarType")), (QStringList{"哈弗H6", "坦克300"}));
+    // A make typed only in part finds no models.
+    makes->lineEdit()->clear();
+    typeText(makes->lineEdit(), QStringLiteral("长"));
+    QCOMPARE(items(find<QComboBox>("cbinfoCarType")), QStringList());
+}
+
+void TestPrintPage::recordList()
+{
+    for (const char* name : {"first", "second"}) {
+        fillForm(QLatin1String(name));
+        print(QMessageBox::Yes);
+    }
+    auto* tabs = find<QTabWidget>("tabWidget_2");
+    auto* list = find<QTableWidget>("tbPrintLog");
+    tabs->setCurrentIndex(1);
+    QCOMPARE(list->rowCount(), 2);
+    QCOMPARE(list->item(0, 0)->text(), QStringLiteral("2"));
+    QCOMPARE(list->item(0, 1)->text(), QStringLiteral("second"));
+    QCOMPARE(list->item(1, 1)->text(), QStringLiteral("first"));
+    QCOMPARE(list->item(0, 6)->text(), QStringLiteral("京A12345"));
+    QCOMPARE(list->editTriggers(), QAbstractItemView::NoEditTriggers);
+
+    // A double click on any cell of a row opens that row's record.
+    const QRect cell = list->visualItemRect(list->item(1, 4));
+    QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, cell.center());
+    auto* report = m_window->findChild<Report*>();
+    QCOMPARE(find<QStackedWidget>("stackedWidget")->currentWidget(), report);
+    QTest::mouseClick(report->findChild<QPushButton*>(QStringLiteral("btnBack")), Qt::LeftButton);
+    QCOMPARE(tabs->currentIndex(), 1);
+    // Staying on the tab does not read again; leaving and coming back does.
+    QSqlDatabase db = reader();
+    QVERIFY(QSqlQuery(db).exec(QStringLiteral("DELETE FROM tire_data WHERE myid = 1")));
+    QCOMPARE(list->rowCount(), 2);
+    tabs->setCurrentIndex(0);
+    tabs->setCurrentIndex(1);
+    QCOMPARE(list->rowCount(), 1);
+}
+
+void TestPrintPage::deviceOutputPage()
+{
+    auto* text = find<QPlainTextEdit>("edtPrint");
+    m_window->ShowPrintData(QStringLiteral("TPMS "));
+    m_window->ShowPrintData(QStringLiteral("检测报告"));
+    QTextCursor cursor = text->textCursor();
+    cursor.setPosition(5);
+    text->setTextCursor(cursor);
+    m_window->ShowPrintData(QStringLiteral("[x]"));
+    QCOMPARE(text->toPlainText(), QStringLiteral("TPMS [x]检测报告"));
+
+    const QString pdf = m_dir.filePath(QStringLiteral("device-output.pdf"));
+    FileQuestion::setModalHandler([pdf](QDialog* dialog) { recordtest::acceptWithPdfPrinter(dialog, pdf); });
+    QTest::mouseClick(find<QPushButton>("btnStartPrint"), Qt::LeftButton);
+    QVERIFY(recordtest::pdfText(pdf).contains(QStringLiteral("TPMS [x]检测报告")));
+
+    // A cancelled dialog prints nothing.
+    QFile::remove(pdf);
+    FileQuestion::setModalHandler([](QDialog* dialog) { dialog->done(QDialog::Rejected); });
+    QTest::mouseClick(find<QPushButton>("btnStartPrint"), Qt::LeftButton);
+    QVERIFY(!QFileInfo::exists(pdf));
+
+    QTest::mouseClick(find<QPushButton>("btnClear"), Qt::LeftButton);
+    QCOMPARE(text->toPlainText(), QString());
+}
+
+void TestPrintPage::recordsInTheUserFolder()
+{
+    closeWindow();
+    // A "print.db" the program folder cannot give as a file, whoever runs the test.
+    QVERIFY(QFile::remove(m_folder + QStringLiteral("/print.db")));
+    QVERIFY(QDir(m_folder).mkdir(QStringLiteral("print.db")));
+    const QString userDir = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    QDir(userDir).removeRecursively();
+    openWindow(m_folder);
+    fillForm(QStringLiteral("张三"));
+    print(QMessageBox::Yes);
+    QCOMPARE(MessageBoxSeam::takeShown().size(), 0);
+    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("reader"));
+    db.setDatabaseName(QDir(userDir).filePath(QStringLiteral("print.db")));
+    QVERIFY(db.open());
+    QCOMPARE(queryTireRecords(db).size(), 1);
+    QCOMPARE(int(QFile::permissions(userDir)), 0x7700);
+    db.close();
+    closeWindow();
+    QDir(userDir).removeRecursively();
+}
+
+void TestPrintPage::debugOutputHoldsNoCustomerData()
+{
+    static QStringList seen;
+    seen.clear();
+    // Every level of our own categories on, whatever the environment's rules say.
+    static QLoggingCategory::CategoryFilter previousFilter = nullptr;
+    // The filter is applied while it is installed: the one it wraps must be known before.
+    previousFilter = QLoggingCategory::installFilter(nullptr);
+    QLoggingCategory::installFilter([](QLoggingCategory* category) {
+        previousFilter(category);
+        const QLatin1String name(category->categoryName());
+        if (name.startsWith(QLatin1String("corvane")) || name == QLatin1String("default"))
+            category->setEnabled(QtDebugMsg, true);
+    });
+    const QtMessageHandler previous =
+        qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString& m) { seen << m; });
+    fillForm(QStringLiteral("MarkerName"));
+    find<QTableWidget>("tbTire")->setItem(0, 0, new QTableWidgetItem(QStringLiteral("MarkerTyre")));
+    print(QMessageBox::Yes);
+    find<QToolButton>("btnPrintScan")->click();
+    auto* names = find<QComboBox>("cbName");
+    names->setCurrentIndex(names->findText(QStringLiteral("MarkerName")));
+    find<QTabWidget>("tabWidget_2")->setCurrentIndex(1);
+    auto* list = find<QTableWidget>("tbPrintLog");
+    QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(0, 0)).center());
+    qInstallMessageHandler(previous);
+    QLoggingCategory::installFilter(previousFilter);
+
+    QVERIFY(!seen.isEmpty());
+    for (const QString marker : {"MarkerName", "MarkerTyre", "13800000000", "a@example.com", "北京", "常客",
+                                 "LGWEF4A59LH000001", "京A12345", "换胎", "12000"}) {
+        for (const QString& line : seen)
+            QVERIFY2(!line.contains(marker), qPrintable(line));
+    }
+}
+
+void TestPrintPage::printPagePicture()
+{
+    closeWindow();
+    openWindow(sampleFolder(QStringLiteral("sample")), simplifiedChinese);
+    fillForm(QStringLiteral("张三"));
+    auto* tyres = find<QTableWidget>("tbTire");
+    const char* const positions[] = {"左前", "右前", "左后", "右后"};
+    for (int row = 0; row < 4; ++row) {
+        const QStringList values{
+            QString::fromUtf8(positions[row]), "正常", QStringLiteral("1A2B3C%1").arg(row), "OK", "230", "25",
+            QStringLiteral("0F0E%1").arg(row)};
+        for (int column = 0; column < values.size(); ++column)
+            tyres->setItem(row, column, new QTableWidgetItem(values.at(column)));
+    }
+    savePicture(QStringLiteral("records-print-page.png"));
+}
+
+// Six tyres, or `count`, each row's cells "<column key><row>" with the position first.
+void TestPrintPage::fillTyres(int count)
+{
+    auto* tyres = find<QTableWidget>("tbTire");
+    const char* const keys[] = {"pos", "status", "id", "battery", "pressure", "temp", "obd"};
+    for (int row = 0; row < count; ++row) {
+        for (int column = 0; column < 7; ++column)
+            tyres->setItem(row, column, new QTableWidgetItem(QStringLiteral("%1%2").arg(keys[column]).arg(row + 1)));
+    }
+    tyres->item(0, 0)->setText(QStringLiteral("左前轮"));
+}
+
+// Saves the report shown under `name` through the save question; the file name written.
+QString TestPrintPage::save(const QString& name)
+{
+    FileQuestion::queueSaveFileName(m_dir.filePath(name));
+    QTest::mouseClick(report()->findChild<QPushButton*>(QStringLiteral("btnSave")), Qt::LeftButton);
+    return m_viewer.opened.isEmpty() ? QString() : m_viewer.opened.last().toLocalFile();
+}
+
+void TestPrintPage::chineseReportToPdf()
+{
+    closeWindow();
+    openWindow(m_folder, simplifiedChinese);
+    fillForm(QStringLiteral("赵六"));
+    auto choose = [this](const char* name, const QString& text) {
+        auto* combo = find<QComboBox>(name);
+        QVERIFY(combo->findText(text) >= 0);
+        combo->setCurrentIndex(combo->findText(text));
+    };
+    choose("cbinfoPlatform", QStringLiteral("长城"));
+    choose("cbinfoCarType", QStringLiteral("哈弗H6"));
+    choose("cbInfoYear", QStringLiteral("2021"));
+    find<QDateEdit>("deDate")->setDate(QDate(2026, 3, 14));
+    fillTyres(6);
+    print(QMessageBox::Yes);
+
+    const QString pdf = save(QStringLiteral("报告 #1"));
+    QCOMPARE(pdf, m_dir.filePath(QStringLiteral("报告 #1.pdf")));
+    const QString text = recordtest::pdfText(pdf);
+    for (const QString expected : {"车辆诊断报告",
+                                   "操作日期: 2026-03-14",
+                                   "赵六",
+                                   "13800000000",
+                                   "a@example.com",
+                                   "北京",
+                                   "常客",
+                                   "长城",
+                                   "哈弗H6",
+                                   "2021",
+                                   "LGWEF4A59LH000001",
+                                   "京A12345",
+                                   "12000 km",
+                                   "换胎",
+                                   "位置",
+                                   "状态",
+                                   "ID(Hex)",
+                                   "OBD ID(Hex)",
+                                   "压强",
+                                   "温度",
+                                   "电池状态",
+                                   "pressure1 kPa",
+                                   "temp6 °C",
+                                   "obd6"})
+        QVERIFY2(text.contains(expected), qPrintable(expected + QStringLiteral(" not in:\n") + text));
+    // The tyre rows in the order of the table, below the header row.
+    int last = text.indexOf(QStringLiteral("电池状态"));
+    for (const QString position : {"左前轮", "pos2", "pos3", "pos4", "pos5", "pos6"}) {
+        const int at = text.indexOf(position);
+        QVERIFY2(at > last, qPrintable(position));
+        last = at;
+    }
+    const QStringList fonts =
+        recordtest::poppler(QStringLiteral("pdffonts"), {pdf}).split(QLatin1Char('\n'), Qt::SkipEmptyParts).mid(2);
+    QVERIFY(!fonts.isEmpty());
+    bool cjk = false;
+    for (const QString& font : fonts) {
+        const QStringList columns = font.simplified().split(QLatin1Char(' '));
+        QVERIFY2(columns.size() > 5 && columns.at(columns.size() - 5) == QLatin1String("yes"), qPrintable(font));
+        cjk = cjk || font.contains(QLatin1String("WenQuanYi"), Qt::CaseInsensitive) ||
+              font.contains(QLatin1String("MicroHei"), Qt::CaseInsensitive);
+    }
+    QVERIFY2(cjk, qPrintable(fonts.join(QLatin1Char('\n'))));
+
+    // The stored record, opened from the list, prints the same.
+    QTest::mouseClick(report()->findChild<QPushButton*>(QStringLiteral("btnBack")), Qt::LeftButton);
+    find<QTabWidget>("tabWidget_2")->setCurrentIndex(1);
+    auto* list = find<QTableWidget>("tbPrintLog");
+    QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(0, 2)).center());
+    QCOMPARE(recordtest::pdfText(save(QStringLiteral("again"))), text);
+
+    // A key that is gone: captions, no values, no rows.
+    QSqlDatabase db = reader();
+    QVERIFY(QSqlQuery(db).exec(QStringLiteral("DELETE FROM tire_data")));
+    QTest::mouseClick(report()->findChild<QPushButton*>(QStringLiteral("btnBack")), Qt::LeftButton);
+    // The row is still listed; its key is gone. (Real double clicks on the list: recordList.)
+    emit list->cellDoubleClicked(0, 0);
+    QCOMPARE(find<QStackedWidget>("stackedWidget")->currentWidget(), report());
+    const QString empty = recordtest::pdfText(save(QStringLiteral("gone.pdf")));
+    QVERIFY(empty.contains(QStringLiteral("车辆诊断报告")));
+    QVERIFY(empty.contains(QStringLiteral("电池状态")));
+    QVERIFY(!empty.contains(QStringLiteral("赵六")));
+    QVERIFY(!empty.contains(QStringLiteral("pos2")));
+}
+
+void TestPrintPage::hostileValuesPrintLiterally()
+{
+    fillForm(QStringLiteral("<while(1);>"));
+    find<QLineEdit>("edtUserRemark")->setText(QStringLiteral("<b>x</b> [phone] <ReportEngine.deleteLater()>"));
+    find<QLineEdit>("edtCarNumber")->setText(QStringLiteral("if (a<b)"));
+    find<QTableWidget>("tbTire")->setItem(0, 0, new QTableWidgetItem(QStringLiteral("[Pos] <1+1>")));
+    print(QMessageBox::No);
+    const QString text = recordtest::pdfText(save(QStringLiteral("hostile")));
+    for (const QString literal :
+         {"<while(1);>", "<b>x</b> [phone] <ReportEngine.deleteLater()>", "if (a<b)", "[Pos] <1+1>"})
+        QVERIFY2(text.contains(literal), qPrintable(literal + QStringLiteral(" not in:\n") + text));
+
+    // The engine is still there and the next report prints.
+    QTest::mouseClick(report()->findChild<QPushButton*>(QStringLiteral("btnBack")), Qt::LeftButton);
+    fillForm(QStringLiteral("next"));
+    print(QMessageBox::No);
+    QVERIFY(recordtest::pdfText(save(QStringLiteral("next"))).contains(QStringLiteral("next")));
+}
+
+void TestPrintPage::printsAroundASave()
+{
+    fillForm(QStringLiteral("printed"));
+    fillTyres(2);
+    print(QMessageBox::No);
+    auto printTo = [this](const QString& pdf) {
+        FileQuestion::setModalHandler([pdf](QDialog* dialog) { recordtest::acceptWithPdfPrinter(dialog, pdf); });
+        QTest::mouseClick(report()->findChild<QPushButton*>(QStringLiteral("btnPrint")), Qt::LeftButton);
+        return recordtest::pdfText(pdf);
+    };
+    const QString first = printTo(m_dir.filePath(QStringLiteral("printer-1.pdf")));
+    const QString saved = recordtest::pdfText(save(QStringLiteral("between")));
+    const QString second = printTo(m_dir.filePath(QStringLiteral("printer-2.pdf")));
+    for (const QString& text : {first, saved, second}) {
+        QVERIFY(text.contains(QStringLiteral("Vehicle Diagnostic Report")));
+        QVERIFY(text.contains(QStringLiteral("printed")));
+        QVERIFY(text.contains(QStringLiteral("pos2")));
+    }
+    QCOMPARE(m_viewer.opened.size(), 1);
+
+    // A cancelled dialog prints nothing.
+    const QString cancelled = m_dir.filePath(QStringLiteral("printer-3.pdf"));
+    FileQuestion::setModalHandler([](QDialog* dialog) { dialog->done(QDialog::Rejected); });
+    QTest::mouseClick(report()->findChild<QPushButton*>(QStringLiteral("btnPrint")), Qt::LeftButton);
+    QVERIFY(!QFileInfo::exists(cancelled));
+}
+
+void TestPrintPage::unwritablePdfIsReported()
+{
+    fillForm(QStringLiteral("nowhere"));
+    print(QMessageBox::No);
+    FileQuestion::queueSaveFileName(QStringLiteral("/proc/self/report"));
+    QTest::mouseClick(report()->findChild<QPushButton*>(QStringLiteral("btnSave")), Qt::LeftButton);
+    const QList<MessageBoxSeam::Shown> shown = MessageBoxSeam::takeShown();
+    QCOMPARE(shown.size(), 1);
+    QVERIFY2(shown.at(0).text.contains(QLatin1String("/proc/self/report.pdf")), qPrintable(shown.at(0).text));
+    QCOMPARE(m_viewer.opened.size(), 0);
+    // A cancelled save question does nothing.
+    FileQuestion::queueSaveFileName(QString());
+    QTest::mouseClick(report()->findChild<QPushButton*>(QStringLiteral("btnSave")), Qt::LeftButton);
+    QCOMPARE(MessageBoxSeam::takeShown().size(), 0);
+    QCOMPARE(m_viewer.opened.size(), 0);
+}
+
+void TestPrintPage::reportPageFollowsTheLanguage()
+{
+    closeWindow();
+    openWindow(sampleFolder(QStringLiteral("sample-report")), simplifiedChinese);
+    fillForm(QStringLiteral("张三"));
+    fillTyres(4);
+    print(QMessageBox::No);
+    auto* back = report()->findChild<QPushButton*>(QStringLiteral("btnBack"));
+    QCOMPARE(back->text(), QStringLiteral("返回"));
+    savePicture(QStringLiteral("records-report-page.png"));
+
+    loadTranslator(&appTranslator, english);
+    QCoreApplication::sendPostedEvents();
+    QCOMPARE(back->text(), QStringLiteral("Back"));
+    QCOMPARE(report()->findChild<QPushButton*>(QStringLiteral("btnSave"))->text(), QStringLiteral("Save"));
+}
+
+QString TestPrintPage::sampleFolder(const QString& name) const
+{
+    const QString folder = m_dir.filePath(name);
+    if (!copyFolder(QStringLiteral(CORVANE_DIST_DIR "/lang"), folder + QStringLiteral("/lang")) ||
+        !QFile::copy(QStringLiteral(CORVANE_DIST_DIR "/tpms.bin"), folder + QStringLiteral("/tpms.bin")))
+        return QString();
+    return folder;
+}
+
+void TestPrintPage::savePicture(const QString& file)
+{
+    m_window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+    QTest::qWait(300);
+    const QPixmap picture = QGuiApplication::platformName() == QLatin1String("xcb")
+                                ? m_window->screen()->grabWindow(m_window->winId())
+                                : m_window->grab();
+    QVERIFY(picture.save(QStringLiteral(CORVANE_TEST_BINARY_DIR "/../") + file));
+}
+
+QTEST_MAIN(TestPrintPage)
+#include "tst_printpage.moc"

@@ -1,0 +1,319 @@
+#include "LookupTestSupport.h"
+#include "RecordStore.h"
+
+#include <QtSql>
+#include <QtTest>
+#include <QtWidgets>
+
+#include <unistd.h>
+
+// The record store on copies of the built seed: keys, the stored tyre text, round trips, the list and contact
+// order, the name list, where the file lives; the sqlite3 command reads what was written.
+class TestRecordStore : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void seedHoldsOneEmptyTable();
+    void keysCountUpAndAreNotReused();
+    void tyreTextIsIndentedJson();
+    void roundTrip_data();
+    void roundTrip();
+    void unknownKeyOrClosedDatabase();
+    void newestFirstWithinADate();
+    void latestContact();
+    void customerNames();
+    void insertFailureGivesTheReason();
+    void programFolderTakesTheFile();
+    void userFolderWhenTheProgramFolderRefuses();
+
+private:
+    QString seedCopy(const QString& name);
+    QJsonObject record(const QString& name, const QString& date, const QJsonArray& tyres = {});
+
+    // Made once the test library has its own message handler, so that both see every message.
+    std::unique_ptr<lookuptest::WarningGuard> m_guard;
+    QTemporaryDir m_dir;
+    QSqlDatabase m_db;
+    QString m_path;
+};
+
+void TestRecordStore::initTestCase()
+{
+    m_guard = std::make_unique<lookuptest::WarningGuard>();
+    QVERIFY(m_dir.isValid());
+}
+
+QString TestRecordStore::seedCopy(const QString& name)
+{
+    const QString path = m_dir.filePath(name);
+    QFile::remove(path);
+    if (!QFile::copy(QStringLiteral(":/other/print.db"), path))
+        return QString();
+    QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    return path;
+}
+
+void TestRecordStore::init()
+{
+    m_path = seedCopy(QStringLiteral("print.db"));
+    QVERIFY(!m_path.isEmpty());
+    m_db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("printdb"));
+    m_db.setDatabaseName(m_path);
+    QVERIFY(m_db.open());
+}
+
+void TestRecordStore::cleanup()
+{
+    m_db.close();
+    m_db = QSqlDatabase();
+    QSqlDatabase::removeDatabase(QStringLiteral("printdb"));
+    QCOMPARE(lookuptest::WarningGuard::take(), QStringList());
+}
+
+QJsonObject TestRecordStore::record(const QString& name, const QString& date, const QJsonArray& tyres)
+{
+    QJsonObject r;
+    for (const char* key :
+         {"phone", "mail", "address", "remark", "brand", "model", "year", "plateNumber", "mileage", "vin", "notes"})
+        r.insert(QLatin1String(key), name + QLatin1Char('-') + QLatin1String(key));
+    r.insert(QStringLiteral("name"), name);
+    r.insert(QStringLiteral("operationdate"), date);
+    r.insert(QStringLiteral("date"), date);
+    r.insert(QStringLiteral("tire"), tyres);
+    return r;
+}
+
+void TestRecordStore::seedHoldsOneEmptyTable()
+{
+    QString error;
+    const QStringList lines = lookuptest::sqlite3(
+        m_path,
+        QStringLiteral("PRAGMA page_size; PRAGMA encoding; SELECT type || ':' || name FROM sqlite_master ORDER BY name;"
+                       "SELECT name || '=' || seq FROM sqlite_sequence; SELECT count(*) FROM tire_data;"
+                       "SELECT group_concat(name, ',') FROM pragma_table_info('tire_data');"),
+        &error);
+    if (error == QLatin1String("no sqlite3 command"))
+        QSKIP("no sqlite3 command");
+    QCOMPARE(lines, (QStringList{"4096", "UTF-8", "table:sqlite_sequence", "table:tire_data", "tire_data=0", "0",
+                                 "myid,id,name,phone,mail,address,remark,operationdate,brand,model,year,plateNumber,"
+                                 "mileage,vin,notes,tire,date"}));
+}
+
+void TestRecordStore::keysCountUpAndAreNotReused()
+{
+    QVERIFY(insertTireRecord(m_db, record(QStringLiteral("a"), QStringLiteral("2025-01-01"))));
+    QVERIFY(insertTireRecord(m_db, record(QStringLiteral("b"), QStringLiteral("2025-01-02"))));
+    const QJsonArray listed = queryTireRecords(m_db);
+    QCOMPARE(listed.size(), 2);
+    QCOMPARE(listed.at(0).toObject().value("myid").toString(), QStringLiteral("2"));
+    QCOMPARE(listed.at(1).toObject().value("myid").toString(), QStringLiteral("1"));
+
+    QSqlQuery(m_db).exec(QStringLiteral("DELETE FROM tire_data WHERE myid = 2"));
+    QVERIFY(insertTireRecord(m_db, record(QStringLiteral("c"), QStringLiteral("2025-01-03"))));
+    QCOMPARE(queryTireRecords(m_db).at(0).toObject().value("myid").toString(), QStringLiteral("3"));
+}
+
+void TestRecordStore::tyreTextIsIndentedJson()
+{
+    QVERIFY(insertTireRecord(m_db, record(QStringLiteral("none"), QStringLiteral("2025-01-01"))));
+    const QJsonArray one{QJsonObject{{"pos", "LF"}, {"id", "1A2B"}}};
+    QVERIFY(insertTireRecord(m_db, record(QStringLiteral("one"), QStringLiteral("2025-01-01"), one)));
+    QSqlQuery query(m_db);
+    QVERIFY(query.exec(QStringLiteral("SELECT tire, id IS NULL FROM tire_data ORDER BY myid")));
+    QVERIFY(query.next());
+    QCOMPARE(query.value(0).toString(), QStringLiteral("[\n]\n"));
+    QVERIFY(query.value(1).toBool());
+    QVERIFY(query.next());
+    QCOMPARE(query.value(0).toString(),
+             QStringLiteral("[\n    {\n        \"id\": \"1A2B\",\n        \"pos\": \"LF\"\n    }\n]\n"));
+
+    // What another reader of the file sees.
+    QString error;
+    const QStringList lines = lookuptest::sqlite3(
+        m_path, QStringLiteral("SELECT myid || '|' || name || '|' || length(tire) FROM tire_data ORDER BY myid;"),
+        &error);
+    if (error == QLatin1String("no sqlite3 command"))
+        QSKIP("no sqlite3 command");
+    QCOMPARE(lines, (QStringList{"1|none|4", QStringLiteral("2|one|%1").arg(query.value(0).toString().size())}));
+}
+
+void TestRecordStore::roundTrip_data()
+{
+    QTest::addColumn<QJsonArray>("tyres");
+    QTest::addColumn<QString>("text");
+
+    QJsonObject full;
+    for (const char* key : tireEntryKeys)
+        full.insert(QLatin1String(key), QLatin1String(key) + QStringLiteral("-值"));
+    QJsonArray six;
+    for (int i = 0; i < 6; ++i)
+        six.append(full);
+
+    QTest::newRow("no tyres") << QJsonArray() << QStringLiteral("plain");
+    QTest::newRow("only pos") << QJsonArray{QJsonObject{{"pos", "RR"}}} << QStringLiteral("plain");
+    QTest::newRow("six full") << six << QStringLiteral("plain");
+    QTest::newRow("non-ASCII") << QJsonArray{QJsonObject{{"pos", "左前"}, {"status", "正常 🚗"}}}
+                               << QStringLiteral("张三 · Ünal");
+    QTest::newRow("quotes") << QJsonArray{QJsonObject{{"pos", "\"x\" 'y'"}}} << QStringLiteral("O'Brien \"Bob\"");
+    QTest::newRow("line breaks") << QJsonArray{QJsonObject{{"pos", "a\nb"}, {"obd", "\r\n\t"}}}
+                                 << QStringLiteral("line 1\nline 2");
+}
+
+void TestRecordStore::roundTrip()
+{
+    QFETCH(QJsonArray, tyres);
+    QFETCH(QString, text);
+    QJsonObject stored = record(text, QStringLiteral("2025-10-28"), tyres);
+    stored.insert(QStringLiteral("remark"), text);
+    QVERIFY(insertTireRecord(m_db, stored));
+    const QJsonObject back = queryTireRecord(m_db, 1);
+    QCOMPARE(back, stored);
+    QVERIFY(!back.contains(QStringLiteral("id")));
+}
+
+void TestRecordStore::unknownKeyOrClosedDatabase()
+{
+    QVERIFY(insertTireRecord(m_db, record(QStringLiteral("a"), QStringLiteral("2025-01-01"))));
+    QCOMPARE(queryTireRecord(m_db, 99), QJsonObject());
+    QCOMPARE(queryTireRecord(m_db, 0), QJsonObject());
+
+    m_db.close();
+    QCOMPARE(queryTireRecord(m_db, 1), QJsonObject());
+    QCOMPARE(queryTireRecords(m_db), QJsonArray());
+    QCOMPARE(queryLatestContact(m_db, QStringLiteral("a")), QJsonObject());
+    QString reason;
+    QVERIFY(!insertTireRecord(m_db, record(QStringLiteral("b"), QStringLiteral("2025-01-01")), &reason));
+    QVERIFY(!reason.isEmpty());
+
+    QComboBox names;
+    names.addItems({QStringLiteral("kept")});
+    fillCustomerNames(m_db, &names);
+    QCOMPARE(names.count(), 1);
+    QCOMPARE(names.itemText(0), QStringLiteral("kept"));
+}
+
+void TestRecordStore::newestFirstWithinADate()
+{
+    for (const auto& [name, date] : {std::pair{"a", "2025-01-02"},
+                                     {"b", "2025-01-03"},
+                                     {"c", "2025-01-02"},
+                                     {"d", "2025-01-01"},
+                                     {"e", "2025-01-02"}})
+        QVERIFY(insertTireRecord(m_db, record(QLatin1String(name), QLatin1String(date))));
+    QStringList order;
+    for (const QJsonValue& entry : queryTireRecords(m_db))
+        order << entry.toObject().value("name").toString();
+    QCOMPARE(order, (QStringList{"b", "e", "c", "a", "d"}));
+    const QJsonObject first = queryTireRecords(m_db).at(0).toObject();
+    QCOMPARE(first.keys(),
+             (QStringList{"brand", "mileage", "model", "myid", "name", "operationdate", "plateNumber", "vin", "year"}));
+}
+
+void TestRecordStore::latestContact()
+{
+    QJsonObject older = record(QStringLiteral("张三"), QStringLiteral("2025-01-01"));
+    QJsonObject sameDayFirst = record(QStringLiteral("张三"), QStringLiteral("2025-02-01"));
+    QJsonObject sameDayLast = sameDayFirst;
+    sameDayLast.insert(QStringLiteral("phone"), QStringLiteral("new phone"));
+    QJsonObject other = record(QStringLiteral("张三 "), QStringLiteral("2025-03-01"));
+    for (const QJsonObject& r : {older, sameDayFirst, sameDayLast, other})
+        QVERIFY(insertTireRecord(m_db, r));
+    const QJsonObject contact = queryLatestContact(m_db, QStringLiteral("张三"));
+    QCOMPARE(contact.value("phone").toString(), QStringLiteral("new phone"));
+    QCOMPARE(contact.keys(), (QStringList{"address", "mail", "name", "phone", "remark"}));
+    QCOMPARE(queryLatestContact(m_db, QString()), QJsonObject());
+    QCOMPARE(queryLatestContact(m_db, QStringLiteral("nobody")), QJsonObject());
+}
+
+void TestRecordStore::customerNames()
+{
+    for (const char* name : {"b", "   ", "", "a", "b"})
+        QVERIFY(insertTireRecord(m_db, record(QString::fromUtf8(name), QStringLiteral("2025-01-01"))));
+    QJsonObject unnamed = record(QStringLiteral("x"), QStringLiteral("2025-01-01"));
+    unnamed.remove(QStringLiteral("name"));
+    QVERIFY(insertTireRecord(m_db, unnamed));
+
+    QComboBox names;
+    names.setEditable(true);
+    names.addItem(QStringLiteral("old"));
+    QSignalSpy changed(&names, QOverload<int>::of(&QComboBox::currentIndexChanged));
+    fillCustomerNames(m_db, &names);
+    QStringList listed;
+    for (int i = 0; i < names.count(); ++i)
+        listed << names.itemText(i);
+    QCOMPARE(listed, (QStringList{"", "   ", "a", "b"}));
+    QCOMPARE(names.currentIndex(), 0);
+    QVERIFY(!changed.isEmpty());
+    QCOMPARE(changed.last().at(0).toInt(), 0);
+}
+
+void TestRecordStore::insertFailureGivesTheReason()
+{
+    QVERIFY(QSqlQuery(m_db).exec(QStringLiteral(
+        "CREATE TRIGGER refuse BEFORE INSERT ON tire_data BEGIN SELECT RAISE(ABORT, 'disk says no'); END")));
+    QString reason;
+    QVERIFY(!insertTireRecord(m_db, record(QStringLiteral("a"), QStringLiteral("2025-01-01")), &reason));
+    QVERIFY2(reason.contains(QLatin1String("disk says no")), qPrintable(reason));
+    const QStringList warned = lookuptest::WarningGuard::take();
+    QCOMPARE(warned.size(), 1);
+    QVERIFY(warned.at(0).startsWith(QStringLiteral("插入数据失败:")));
+    QCOMPARE(queryTireRecords(m_db), QJsonArray());
+}
+
+void TestRecordStore::programFolderTakesTheFile()
+{
+    QTemporaryDir program;
+    QTemporaryDir user;
+    const QString seed = QStringLiteral(":/other/print.db");
+    // A fresh folder: the seed is copied there, owner read and write only.
+    const QString made = chooseRecordDatabase(program.path(), user.filePath(QStringLiteral("data")), seed);
+    QCOMPARE(made, program.filePath(QStringLiteral("print.db")));
+    QCOMPARE(int(QFile::permissions(made)), 0x6600);
+    QCOMPARE(lookuptest::readFile(made), lookuptest::readFile(seed));
+    // An existing file is used as it is.
+    QFile file(made);
+    QVERIFY(file.open(QIODevice::Append));
+    file.close();
+    QCOMPARE(chooseRecordDatabase(program.path(), user.filePath(QStringLiteral("data")), seed), made);
+    QVERIFY(!QFileInfo::exists(user.filePath(QStringLiteral("data"))));
+}
+
+void TestRecordStore::userFolderWhenTheProgramFolderRefuses()
+{
+    QTemporaryDir user;
+    const QString seed = QStringLiteral(":/other/print.db");
+    const QString userDir = user.filePath(QStringLiteral("data/Corvane"));
+    // No file can be made here, whoever runs the test.
+    const QString own = chooseRecordDatabase(QStringLiteral("/proc/self"), userDir, seed);
+    QCOMPARE(own, QDir(userDir).filePath(QStringLiteral("print.db")));
+    QCOMPARE(lookuptest::readFile(own), lookuptest::readFile(seed));
+    QCOMPARE(int(QFile::permissions(own)), 0x6600);
+    QCOMPARE(int(QFile::permissions(userDir)), 0x7700);
+
+    // A read-only file of the program folder is carried over, once; later starts keep the user's copy.
+    if (geteuid() == 0)
+        QSKIP("root writes read-only files; the carrying over is seen by the window suite's blocked file");
+    QTemporaryDir program;
+    const QString local = program.filePath(QStringLiteral("print.db"));
+    QVERIFY(QFile::copy(m_path, local));
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("writer"));
+        db.setDatabaseName(local);
+        QVERIFY(db.open());
+        QVERIFY(insertTireRecord(db, record(QStringLiteral("kept"), QStringLiteral("2025-01-01"))));
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("writer"));
+    QVERIFY(QFile::setPermissions(local, QFileDevice::ReadOwner));
+    const QString otherUser = user.filePath(QStringLiteral("other"));
+    const QString carried = chooseRecordDatabase(program.path(), otherUser, seed);
+    QCOMPARE(carried, QDir(otherUser).filePath(QStringLiteral("print.db")));
+    QCOMPARE(lookuptest::readFile(carried), lookuptest::readFile(local));
+}
+
+QTEST_MAIN(TestRecordStore)
+#include "tst_recordstore.moc"

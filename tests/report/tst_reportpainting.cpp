@@ -1,0 +1,524 @@
+// Field painting, shapes, lines, page set-up and text drawing, seen through a device that records what is drawn.
+
+#include "FontSubstitutes.h"
+#include "RecordingPaintDevice.h"
+#include "RepBand.h"
+#include "RepFieldObject.h"
+#include "RepTemplateFormat.h"
+#include "RepTextDrawing.h"
+#include "ReportEngine.h"
+#include "ReportTestHost.h"
+
+#include <QPainter>
+#include <QPdfWriter>
+#include <QtTest>
+
+namespace {
+
+const QColor opaqueWhite(255, 255, 255, 255);
+const QColor transparentWhite(255, 255, 255, 0);
+
+// An engine painting on the recorder at 5 device units per template unit.
+struct Painting
+{
+    RecordingPaintDevice device;
+    ReportEngine engine;
+    RepBand band;
+
+    Painting()
+    {
+        engine.painter = new QPainter(&device);
+        engine.scaleX = 5.0;
+        engine.scaleY = 5.0;
+        band.height = 20;
+        band.realHeight = 20;
+    }
+    ~Painting()
+    {
+        qDeleteAll(band.fields);
+        band.fields.clear();
+        engine.painter->end();
+    }
+    // A label with white edges, transparent white background and a literal text.
+    RepFieldObject* label(const QString& value, const QRect& rect)
+    {
+        auto* field = new RepFieldObject;
+        field->engine = &engine;
+        field->fieldType = FieldLabel;
+        field->value = value;
+        field->printing = QStringLiteral("1");
+        field->rect = rect;
+        field->parentBand = &band;
+        field->borderTop = field->borderBottom = field->borderLeft = field->borderRight = opaqueWhite;
+        field->backgroundColor = field->savedBackgroundColor = transparentWhite;
+        field->borderColor = Qt::black;
+        field->fontColor = field->savedFontColor = Qt::black;
+        field->font.setFamily(QStringLiteral("WenQuanYi Micro Hei"));
+        field->font.setPixelSize(40);
+        band.fields.append(field);
+        return field;
+    }
+};
+
+} // namespace
+
+class TestReportPainting : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { installFontSubstitutions(); }
+
+    void fieldBox()
+    {
+        Painting p;
+        RepFieldObject* field = p.label(QStringLiteral("x"), QRect(10, 4, 101, 20));
+        field->borderTop = QColor(0, 0, 0, 255);
+        field->borderColor = Qt::red;
+        p.engine.paintField(field, 6, true);
+        const auto lines = p.device.ofKind(RecordingPaintDevice::Item::Line);
+        QCOMPARE(lines.size(), 1);
+        // x 50, w 500; top at (4 + 6) * 5.
+        QCOMPARE(lines.first().line, QLineF(50, 50, 550, 50));
+        QCOMPARE(lines.first().pen.color(), QColor(Qt::red));
+        QCOMPARE(lines.first().pen.width(), 5);
+        QCOMPARE(field->printedTop, 10);
+        // Transparent white fills nothing visible.
+        for (const auto& fill : p.device.ofKind(RecordingPaintDevice::Item::Rect)) {
+            QCOMPARE(fill.brush.color().alpha(), 0);
+        }
+    }
+
+    void frameEdges_data()
+    {
+        QTest::addColumn<QColor>("edge");
+        QTest::addColumn<QColor>("background");
+        QTest::addColumn<int>("lines");
+        QTest::addColumn<bool>("filled");
+        QTest::newRow("white edges, transparent white") << opaqueWhite << transparentWhite << 0 << true;
+        QTest::newRow("transparent white edges, opaque white") << transparentWhite << opaqueWhite << 0 << false;
+        QTest::newRow("black edges, grey") << QColor(0, 0, 0, 255) << QColor(238, 238, 238, 255) << 4 << true;
+        QTest::newRow("no colour: drawn, not filled") << QColor() << QColor() << 4 << false;
+    }
+    void frameEdges()
+    {
+        QFETCH(QColor, edge);
+        QFETCH(QColor, background);
+        Painting p;
+        RepFieldObject* field = p.label(QString(), QRect(0, 0, 41, 20));
+        field->borderTop = field->borderBottom = field->borderLeft = field->borderRight = edge;
+        field->backgroundColor = field->savedBackgroundColor = background;
+        p.engine.paintField(field, 0, true);
+        const auto lines = p.device.ofKind(RecordingPaintDevice::Item::Line);
+        QTEST(int(lines.size()), "lines");
+        if (lines.size() == 4) {
+            QCOMPARE(lines.at(0).line, QLineF(0, 0, 200, 0));
+            QCOMPARE(lines.at(1).line, QLineF(0, 100, 200, 100));
+            QCOMPARE(lines.at(2).line, QLineF(0, 0, 0, 100));
+            QCOMPARE(lines.at(3).line, QLineF(200, 0, 200, 100));
+        }
+        const auto fills = p.device.ofKind(RecordingPaintDevice::Item::Rect);
+        QTEST(fills.size() == 1, "filled");
+        if (!fills.isEmpty()) {
+            QCOMPARE(fills.first().rect, QRectF(1, 1, 198, 98));
+            QCOMPARE(fills.first().brush.color(), background);
+        }
+    }
+
+    void autoHeight_data()
+    {
+        QTest::addColumn<int>("firstLines");
+        QTest::addColumn<int>("secondLines");
+        QTest::newRow("tall then short") << 8 << 4;
+        QTest::newRow("short then tall") << 4 << 8;
+        QTest::newRow("short only") << 0 << 4;
+        QTest::newRow("both fit") << 1 << 1;
+    }
+    void autoHeight()
+    {
+        QFETCH(int, firstLines);
+        QFETCH(int, secondLines);
+        Painting p;
+        const auto text = [](int lines) {
+            QStringList parts;
+            for (int i = 0; i < lines; ++i) {
+                parts.append(QStringLiteral("line"));
+            }
+            return parts.join(QLatin1Char('\n'));
+        };
+        QList<int> needed;
+        for (int lines : {firstLines, secondLines}) {
+            if (lines == 0) {
+                continue;
+            }
+            RepFieldObject* field = p.label(text(lines), QRect(0, needed.size() * 5, 100, 20));
+            field->autoHeight = true;
+            field->textWrap = true;
+            p.engine.painter->setFont(field->font);
+            needed.append(
+                p.engine.painter
+                    ->boundingRect(QRect(10, 0, 99 * 5 - 15, 100), Qt::TextDontClip | Qt::TextWordWrap, field->value)
+                    .height());
+        }
+        p.engine.drawBand(&p.band, 0, false);
+        int expected = 20;
+        for (int height : needed) {
+            if (height > 100) {
+                expected = qMax(expected, qRound(height / 5.0));
+            }
+        }
+        // The measured height may round either way by one unit.
+        QVERIFY2(qAbs(p.band.realHeight - expected) <= 1, qPrintable(QString::number(p.band.realHeight)));
+        if (firstLines == 1) {
+            QCOMPARE(p.band.realHeight, 20);
+        } else {
+            QVERIFY(p.band.realHeight > 20);
+        }
+    }
+
+    void rotation_data()
+    {
+        QTest::addColumn<int>("rotate");
+        QTest::addColumn<QPointF>("origin");
+        QTest::addColumn<qreal>("angle");
+        QTest::newRow("upright") << 0 << QPointF(50, 100) << 0.0;
+        QTest::newRow("quarter") << 1 << QPointF(50 + 500, 100) << 90.0;
+        QTest::newRow("half") << 2 << QPointF(50 + 500, 100 + 200) << 180.0;
+        QTest::newRow("three quarters") << 3 << QPointF(50, 100 + 200) << -90.0;
+    }
+    void rotation()
+    {
+        QFETCH(int, rotate);
+        QFETCH(QPointF, origin);
+        QFETCH(qreal, angle);
+        Painting p;
+        RepFieldObject* field = p.label(QStringLiteral("AB"), QRect(10, 20, 101, 40));
+        field->rotate = rotate;
+        p.engine.paintField(field, 0, true);
+        const auto texts = p.device.ofKind(RecordingPaintDevice::Item::Text);
+        QCOMPARE(texts.size(), 1);
+        const QTransform& t = texts.first().transform;
+        QCOMPARE(t.map(QPointF(0, 0)), origin);
+        QCOMPARE(qRound(qRadiansToDegrees(std::atan2(t.m12(), t.m11()))), qRound(angle));
+    }
+
+    void afterDataHook_data()
+    {
+        QTest::addColumn<QString>("script");
+        QTest::addColumn<QString>("drawn");
+        QTest::newRow("replaces") << "function fAfterData(t) { return '(' + t + ')'; }"
+                                  << "(it's <b> [x])";
+        QTest::newRow("undefined keeps") << "function fAfterData(t) { }"
+                                         << "it's <b> [x]";
+        QTest::newRow("runaway keeps") << "function fAfterData(t) { while (true) {} }"
+                                       << "it's <b> [x]";
+        QTest::newRow("no hook") << ""
+                                 << "it's <b> [x]";
+    }
+    void afterDataHook()
+    {
+        QFETCH(QString, script);
+        Painting p;
+        p.engine.setEvaluationLimits(100, 1000);
+        ReportTestHost host(&p.engine);
+        host.values.insert(QStringLiteral("v"), QStringLiteral("it's <b> [x]"));
+        RepFieldObject* field = p.label(QStringLiteral("[v]"), QRect(0, 0, 201, 20));
+        field->name = QStringLiteral("f");
+        p.engine.scriptEngine->evaluateScript(script);
+        p.engine.paintField(field, 0, true);
+        QTEST(p.device.texts().join(QString()), "drawn");
+    }
+
+    void richTextReferencesEnd_data()
+    {
+        QTest::addColumn<QString>("html");
+        QTest::addColumn<QString>("answer");
+        QTest::addColumn<QString>("drawn");
+        QTest::newRow("comparison") << "<p>a &lt; b &gt; c</p>"
+                                    << ""
+                                    << "a < b > c";
+        QTest::newRow("ampersand and value") << "<p>A&amp;B [v]</p>"
+                                             << "[x]"
+                                             << "A&B [x]";
+        QTest::newRow("value reading as markup") << "<p><b>[v]</b> end</p>"
+                                                 << "<i>y</i> & [v]"
+                                                 << "<i>y</i> & [v] end";
+    }
+    void richTextReferencesEnd()
+    {
+        QFETCH(QString, html);
+        QFETCH(QString, answer);
+        Painting p;
+        ReportTestHost host(&p.engine);
+        host.values.insert(QStringLiteral("v"), answer);
+        RepFieldObject* field = p.label(html, QRect(0, 0, 751, 40));
+        field->fieldType = FieldTextRich;
+        p.engine.drawBand(&p.band, 0, true);
+        QTEST(p.device.texts().join(QString()).simplified(), "drawn");
+    }
+
+    void unknownRotationDrawsNothing()
+    {
+        Painting p;
+        RepFieldObject* field = p.label(QStringLiteral("AB"), QRect(10, 20, 101, 40));
+        field->rotate = 5;
+        p.engine.outputKind = 2;
+        p.engine.paintField(field, 0, true);
+        QVERIFY(p.device.texts().isEmpty());
+        QVERIFY(p.engine.html.contains(QLatin1String(">AB</div>\n")));
+    }
+
+    void htmlFragmentIsEscaped()
+    {
+        Painting p;
+        RepFieldObject* field = p.label(QStringLiteral("A&B > C"), QRect(0, 0, 41, 20));
+        p.engine.outputKind = 2;
+        p.engine.paintField(field, 0, true);
+        QVERIFY(p.engine.html.startsWith(QLatin1String("<div style='")));
+        QVERIFY(p.engine.html.endsWith(QLatin1String(">A&amp;B &gt; C</div>\n")));
+    }
+
+    void pictures_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<int>("alignment");
+        QTest::addColumn<QRectF>("drawn");
+        // A 400 x 100 device box (80 x 20 template units and one for the width) holding a 200 x 200 picture.
+        QTest::newRow("image, any alignment") << int(FieldImage) << int(Qt::AlignHCenter) << QRectF(0, 0, 100, 100);
+        QTest::newRow("host image, left") << int(FieldLabelImage) << int(Qt::AlignLeft) << QRectF(0, 0, 100, 100);
+        QTest::newRow("host image, centred")
+            << int(FieldLabelImage) << int(Qt::AlignHCenter) << QRectF(150, 0, 100, 100);
+    }
+    void pictures()
+    {
+        QFETCH(int, type);
+        QFETCH(int, alignment);
+        Painting p;
+        QImage picture(200, 200, QImage::Format_ARGB32);
+        picture.fill(Qt::blue);
+        RepFieldObject* field = p.label(QStringLiteral("[photo]"), QRect(0, 0, 81, 20));
+        field->fieldType = type;
+        field->alignment = alignment;
+        QBuffer buffer(&field->picture);
+        buffer.open(QIODevice::WriteOnly);
+        picture.save(&buffer, "PNG");
+        connect(&p.engine, &ReportEngine::setValueImage, &p.engine,
+                [&picture](int, const QString&, QImage& image, int) { image = picture; });
+        p.engine.paintField(field, 0, true);
+        const auto images = p.device.ofKind(RecordingPaintDevice::Item::Image);
+        QCOMPARE(images.size(), 1);
+        QTEST(images.first().rect, "drawn");
+    }
+
+    void arrowHeads_data()
+    {
+        QTest::addColumn<QPoint>("end");
+        QTest::addColumn<bool>("atStart");
+        QTest::addColumn<QPolygonF>("head");
+        // Template units at scale 5; the head's size is 50 device units.
+        QTest::newRow("right end") << QPoint(100, 0) << false
+                                   << QPolygonF({QPointF(500, 0), QPointF(456.7, 25), QPointF(456.7, -25)});
+        QTest::newRow("down, end") << QPoint(0, 100) << false
+                                   << QPolygonF({QPointF(0, 500), QPointF(-25, 456.7), QPointF(25, 456.7)});
+        QTest::newRow("right, start") << QPoint(100, 0) << true
+                                      << QPolygonF({QPointF(0, 0), QPointF(43.3, 25), QPointF(43.3, -25)});
+    }
+    void arrowHeads()
+    {
+        QFETCH(QPoint, end);
+        QFETCH(bool, atStart);
+        QFETCH(QPolygonF, head);
+        Painting p;
+        RepFieldObject* field = p.label(QString(), QRect());
+        field->fieldType = FieldLine;
+        field->lineEndX = end.x();
+        field->lineEndY = end.y();
+        field->arrowStart = atStart;
+        field->arrowEnd = !atStart;
+        p.engine.drawLineField(field, 0);
+        const auto heads = p.device.ofKind(RecordingPaintDevice::Item::Polygon);
+        QCOMPARE(heads.size(), 1);
+        const QPolygonF& drawn = heads.first().polygon;
+        QCOMPARE(drawn.size(), 3);
+        for (int i = 0; i < 3; ++i) {
+            QCOMPARE(qRound(drawn.at(i).x() * 10), qRound(head.at(i).x() * 10));
+            QCOMPARE(qRound(drawn.at(i).y() * 10), qRound(head.at(i).y() * 10));
+        }
+        QCOMPARE(heads.first().brush.style(), Qt::SolidPattern);
+        QCOMPARE(p.device.ofKind(RecordingPaintDevice::Item::Line).first().line,
+                 QLineF(0, 0, end.x() * 5, end.y() * 5));
+    }
+
+    void zeroLengthLineHasNoArrowHeads()
+    {
+        Painting p;
+        RepFieldObject* field = p.label(QString(), QRect());
+        field->fieldType = FieldLine;
+        field->lineStartX = field->lineEndX = 30;
+        field->arrowStart = field->arrowEnd = true;
+        p.engine.drawLineField(field, 0);
+        QVERIFY(p.device.ofKind(RecordingPaintDevice::Item::Polygon).isEmpty());
+    }
+
+    void rhombus()
+    {
+        Painting p;
+        RepFieldObject* field = p.label(QString(), QRect());
+        field->fieldType = FieldRhombus;
+        field->backgroundColor = Qt::yellow;
+        p.engine.paintShape(field, 0, 0, 100, 60, QPen());
+        const auto paths = p.device.ofKind(RecordingPaintDevice::Item::Path);
+        QVERIFY(!paths.isEmpty());
+        const QPolygonF outline = paths.first().polygon;
+        for (const QPointF& corner : {QPointF(50, 59), QPointF(100, 30), QPointF(50, 1), QPointF(1, 30)}) {
+            QVERIFY2(outline.contains(corner),
+                     qPrintable(QStringLiteral("corner %1,%2").arg(corner.x()).arg(corner.y())));
+        }
+    }
+
+    void shapeWithoutColourHasNoBrush()
+    {
+        Painting p;
+        RepFieldObject* field = p.label(QString(), QRect(0, 0, 21, 20));
+        field->fieldType = FieldRectangle;
+        field->backgroundColor = field->savedBackgroundColor = QColor();
+        p.engine.paintField(field, 0, true);
+        const auto rects = p.device.ofKind(RecordingPaintDevice::Item::Rect);
+        QCOMPARE(rects.size(), 1);
+        QCOMPARE(rects.first().brush.style(), Qt::NoBrush);
+    }
+
+    void zeroSizeFieldPaintsNothing()
+    {
+        Painting p;
+        RepFieldObject* field = p.label(QStringLiteral("text"), QRect(0, 0, 0, 0));
+        field->borderTop = QColor(0, 0, 0, 255);
+        field->backgroundColor = Qt::red;
+        p.engine.paintField(field, 0, true);
+        QVERIFY(p.device.items.isEmpty());
+    }
+
+    void penStyles_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("style");
+        QTest::newRow("dashed") << "dashed" << int(Qt::DashLine);
+        QTest::newRow("dotted") << "dotted" << int(Qt::DotLine);
+        QTest::newRow("dot-dash") << "dot-dash" << int(Qt::DashDotLine);
+        QTest::newRow("dot-dot-dash") << "dot-dot-dash" << int(Qt::DashDotDotLine);
+        QTest::newRow("solid") << "solid" << int(Qt::SolidLine);
+        QTest::newRow("capital") << "Dashed" << int(Qt::SolidLine);
+        QTest::newRow("empty") << "" << int(Qt::SolidLine);
+    }
+    void penStyles()
+    {
+        QFETCH(QString, name);
+        QTEST(int(penStyleFromText(name)), "style");
+    }
+
+    void markedTextToHtml_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("flags");
+        QTest::addColumn<int>("rotate");
+        QTest::addColumn<QString>("html");
+        const QString head = QStringLiteral("<table cellpadding='0' width='500' height='100'><tr><td%1><span "
+                                            "style='font-size:10pt;font-family:Arial;color:#ff0000;'>");
+        const QString tail = QStringLiteral("</span></td></tr></table>");
+        QTest::newRow("subscript") << "H<sub>2</sub>O" << 0x81 << 0
+                                   << head.arg(" valign='middle'") + "<p align='left'>H<sub>2</sub>O</p>" + tail;
+        QTest::newRow("superscript") << "x<sup>2</sup>" << 0x84 << 0
+                                     << head.arg(" valign='middle'") + "<p align='center'>x<sup>2</sup></p>" + tail;
+        QTest::newRow("literal angle") << "a < b" << 0x22 << 0
+                                       << head.arg(" valign='top'") + "<p align='right'>a\u00A0&lt;\u00A0b</p>" + tail;
+        QTest::newRow("unknown mark stays text")
+            << "<q>A&B</q>" << 0 << 0 << head.arg("") + "<p >&lt;q&gt;A&amp;B&lt;/q&gt;</p>" + tail;
+        QTest::newRow("quarter turn")
+            << "x" << 0 << 1
+            << QString(head).replace("width='500' height='100'", "width='100' height='500'").arg("") + "<p >x</p>" +
+                   tail;
+    }
+    void markedTextToHtml()
+    {
+        QFETCH(QString, text);
+        QFETCH(int, flags);
+        QFETCH(int, rotate);
+        QFont font(QStringLiteral("Arial"));
+        font.setPointSize(10);
+        QTEST(::markedTextToHtml(text, QRectF(0, 0, 500, 100), flags, font, QColor(255, 0, 0), rotate), "html");
+    }
+
+    void markedTextFontStyles()
+    {
+        QFont font(QStringLiteral("Arial"));
+        font.setPointSize(10);
+        font.setBold(true);
+        font.setItalic(true);
+        font.setUnderline(true);
+        const QString html = ::markedTextToHtml(QStringLiteral("t"), QRectF(0, 0, 50, 10), 0, font, Qt::red, 0);
+        QVERIFY2(html.contains(QLatin1String("color:#ff0000;'><u><i><b><p >t</p></b></i></u></span>")),
+                 qPrintable(html));
+    }
+
+    void valueMarksStayText()
+    {
+        // A value that reads like a mark is a literal part: only the template's own marks format.
+        QList<RepExpression::Part> parts;
+        RepExpression::Part mark;
+        mark.kind = RepExpression::Part::Mark;
+        mark.text = QStringLiteral("<b>");
+        RepExpression::Part value;
+        value.text = QStringLiteral("<i>x</i>");
+        RepExpression::Part close = mark;
+        close.text = QStringLiteral("</b>");
+        parts << mark << value << close;
+        const QString html = markedPartsToHtml(parts, QRectF(0, 0, 50, 10), 0, QFont(), Qt::black, 0);
+        QVERIFY2(html.contains(QLatin1String("<b>&lt;i&gt;x&lt;/i&gt;</b>")), qPrintable(html));
+    }
+
+    void preparePage_data()
+    {
+        QTest::addColumn<int>("orientation");
+        QTest::addColumn<int>("width");
+        QTest::addColumn<QSizeF>("paper");
+        QTest::newRow("portrait") << 0 << 840 << QSizeF(210, 297);
+        QTest::newRow("landscape") << 1 << 840 << QSizeF(297, 210);
+        QTest::newRow("width 843") << 0 << 843 << QSizeF(210, 297);
+    }
+    void preparePage()
+    {
+        QFETCH(int, orientation);
+        QFETCH(int, width);
+        QFETCH(QSizeF, paper);
+        ReportEngine engine;
+        auto* page = new RepPageObject;
+        page->orientation = orientation;
+        page->pageWidth = width;
+        engine.pageList.append(page);
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        engine.preparePage(&printer, 0);
+        const QSizeF size = printer.pageLayout().fullRect(QPageLayout::Millimeter).size();
+        QCOMPARE(qRound(size.width()), qRound(paper.width()));
+        QCOMPARE(qRound(size.height()), qRound(paper.height()));
+        const QMarginsF margins = printer.pageLayout().margins(QPageLayout::Millimeter);
+        QCOMPARE(qRound(margins.left() * 100), 1001);
+        QVERIFY(engine.pageUsable());
+        QVERIFY(engine.scaleX > 0);
+    }
+
+    void pageWithoutHeightIsUnusable()
+    {
+        ReportEngine engine;
+        auto* page = new RepPageObject;
+        page->pageHeight = 0;
+        engine.pageList.append(page);
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        engine.preparePage(&printer, 0);
+        QVERIFY(!engine.pageUsable());
+    }
+};
+
+QTEST_MAIN(TestReportPainting)
+#include "tst_reportpainting.moc"
