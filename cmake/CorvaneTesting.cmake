@@ -27,3 +27,73 @@ function(corvane_add_test name)
         TIMEOUT ${T_TIMEOUT}
         ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QT_LOGGING_RULES=*.debug=false;ASAN_OPTIONS=detect_leaks=1:abort_on_error=0:detect_stack_use_after_return=0;LSAN_OPTIONS=suppressions=${CORVANE_LSAN_SUPPRESSIONS}:print_suppressions=0;UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1;no_proxy=;NO_PROXY=;all_proxy=;ALL_PROXY=;http_proxy=;https_proxy=;${T_ENVIRONMENT}")
 endfunction()
+
+# corvane_add_fuzzer(<name> SOURCES <files...> [INCLUDES <dirs...>] [QT <modules...>] [MOC <headers...>]
+#                    [LINK <libraries...>] [MAX_LEN <bytes>] [SEEDS <dirs...>] [FULL_STACKS])
+#
+# Builds one reader alone with clang as a libFuzzer target beside the main build (Qt Core and the QT modules,
+# headers from INCLUDES, moc run on the MOC headers) and registers a test that runs it for CORVANE_FUZZ_SECONDS
+# over a corpus kept in the build folder, started from the inputs in the SEEDS folders. FULL_STACKS unwinds every
+# allocation's stack in full, slower, so that leak suppressions naming a Qt function whose callers keep no frame
+# pointers can match. Without clang there is no target.
+find_program(CORVANE_CLANGXX NAMES clang++ clang++-14)
+set(CORVANE_FUZZ_SECONDS 30 CACHE STRING "Seconds each libFuzzer target runs as a test")
+
+function(corvane_add_fuzzer name)
+    if(NOT CORVANE_CLANGXX)
+        return()
+    endif()
+    cmake_parse_arguments(F "FULL_STACKS" "MAX_LEN" "SOURCES;INCLUDES;QT;MOC;LINK;SEEDS" ${ARGN})
+    set(binary "${CMAKE_BINARY_DIR}/tests/${name}")
+    set(corpus "${CMAKE_CURRENT_BINARY_DIR}/${name}_corpus")
+    file(MAKE_DIRECTORY "${corpus}")
+
+    set(sources ${F_SOURCES})
+    set(depends ${F_SOURCES})
+    foreach(header ${F_MOC})
+        get_filename_component(base "${header}" NAME_WE)
+        set(generated "${CMAKE_CURRENT_BINARY_DIR}/${name}_moc/moc_${base}.cpp")
+        add_custom_command(OUTPUT "${generated}"
+            COMMAND Qt5::moc "${header}" -o "${generated}"
+            DEPENDS "${header}"
+            VERBATIM)
+        list(APPEND sources "${generated}")
+        list(APPEND depends "${generated}")
+    endforeach()
+    set(flags "")
+    foreach(dir ${F_INCLUDES})
+        list(APPEND flags "-I${dir}")
+        file(GLOB headers CONFIGURE_DEPENDS "${dir}/*.h")
+        list(APPEND depends ${headers})
+    endforeach()
+    set(libraries "")
+    foreach(module Core ${F_QT})
+        string(TOUPPER "${module}" upper)
+        list(APPEND flags "-DQT_${upper}_LIB"
+            "-I$<JOIN:$<TARGET_PROPERTY:Qt5::${module},INTERFACE_INCLUDE_DIRECTORIES>,$<SEMICOLON>-I>")
+        list(APPEND libraries "$<TARGET_FILE:Qt5::${module}>")
+    endforeach()
+
+    add_custom_command(OUTPUT "${binary}"
+        COMMAND "${CORVANE_CLANGXX}" -std=c++17 -g -O1 -fPIC -fsanitize=fuzzer,address,undefined
+                -fno-sanitize-recover=all ${flags} ${sources} ${libraries} ${F_LINK} -o "${binary}"
+        DEPENDS ${depends}
+        COMMENT "Building the libFuzzer target ${name} with clang"
+        COMMAND_EXPAND_LISTS
+        VERBATIM)
+    add_custom_target(${name} ALL DEPENDS "${binary}")
+
+    set(options -max_total_time=${CORVANE_FUZZ_SECONDS} -print_final_stats=1)
+    if(F_MAX_LEN)
+        list(APPEND options -max_len=${F_MAX_LEN})
+    endif()
+    add_test(NAME ${name} COMMAND "${binary}" ${options} "${corpus}" ${F_SEEDS})
+    set(asan detect_leaks=1)
+    if(F_FULL_STACKS)
+        string(APPEND asan ":fast_unwind_on_malloc=0")
+    endif()
+    math(EXPR timeout "${CORVANE_FUZZ_SECONDS} + 120")
+    set_tests_properties(${name} PROPERTIES
+        TIMEOUT ${timeout}
+        ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QT_LOGGING_RULES=*.debug=false;ASAN_OPTIONS=${asan};LSAN_OPTIONS=suppressions=${CORVANE_LSAN_SUPPRESSIONS}:print_suppressions=0")
+endfunction()

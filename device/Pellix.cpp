@@ -17,6 +17,8 @@
 #include <cmath>
 
 Q_LOGGING_CATEGORY(lcPellix, "corvane.device")
+// A line for every frame sent, in hexadecimal: hundreds during one flash write, so off unless switched on.
+Q_LOGGING_CATEGORY(lcFrames, "corvane.frames", QtInfoMsg)
 
 namespace {
 
@@ -87,7 +89,7 @@ int Pellix::ScaledMs(int ms)
 QByteArray Pellix::PackFrame(const QByteArray& payload)
 {
     const QByteArray frame = ToolFrame::Pack(payload);
-    qCDebug(lcPellix) << "****DataHex*****" << frame.toHex(' ');
+    qCDebug(lcFrames) << "****DataHex*****" << frame.toHex(' ');
     return frame;
 }
 
@@ -405,7 +407,7 @@ bool Pellix::WriteBlocks(bool show)
         ToolFrame::AppendLe16(payload, static_cast<quint16>(packIndex & 0xFFFF));
         payload += data;
         ToolFrame::AppendLe16(payload, static_cast<quint16>(ToolFrame::ByteSum(data) & 0xFFFF));
-        qCDebug(lcPellix) << QStringLiteral("长度%1").arg(payload.size());
+        qCDebug(lcFrames) << QStringLiteral("长度%1").arg(payload.size());
 
         const QByteArray reply = Exchange(payload, 3000);
         if (!ToolFrame::IsAck(reply, CmdBlock)) {

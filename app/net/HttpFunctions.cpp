@@ -1,20 +1,23 @@
 #include "HttpFunctions.h"
 
+#include "LargeBuffer.h"
 #include "ProgressEvent.h"
 #include "corvane_hosts.h"
 
 #include <QCoreApplication>
-#include <QDebug>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QJsonDocument>
 #include <QJsonParseError>
+#include <QLoggingCategory>
 #include <QUrl>
 
 #include <functional>
 #include <limits>
 #include <mutex>
+
+Q_LOGGING_CATEGORY(lcHttp, "corvane.http")
 
 CURLSH* curlShare = nullptr;
 std::atomic<bool> downloadAborted{false};
@@ -148,11 +151,13 @@ struct DownloadContext
     BlockThrottle* blocks = nullptr;
 };
 
+// The largest reply kept in memory, about 1 GiB: a byte array cannot hold much more.
+constexpr size_t MaxReplyBytes = std::numeric_limits<int>::max() / 2;
+
 // A reply too big for a byte array ends the transfer as a failure instead of overflowing it.
 bool fitsInByteArray(const QByteArray& buffer, size_t bytes)
 {
-    constexpr size_t limit = std::numeric_limits<int>::max() / 2;
-    return static_cast<size_t>(buffer.size()) + bytes <= limit;
+    return static_cast<size_t>(buffer.size()) + bytes <= MaxReplyBytes;
 }
 
 size_t appendToByteArray(char* ptr, size_t size, size_t nmemb, void* userdata)
@@ -165,7 +170,8 @@ size_t appendToByteArray(char* ptr, size_t size, size_t nmemb, void* userdata)
     return bytes;
 }
 
-// httpGet's reply: reserved once from the announced length, so a large reply is not copied again and again.
+// httpGet's reply: reserved once from the announced length, so a large reply is not copied again and again, and
+// backed by huge pages where it is large, so that filling it does not fault on every 4 KiB page.
 struct ReplyBuffer
 {
     CURL* easy = nullptr;
@@ -183,8 +189,10 @@ size_t appendToReply(char* ptr, size_t size, size_t nmemb, void* userdata)
         reply->reserved = true;
         curl_off_t length = -1;
         if (curl_easy_getinfo(reply->easy, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &length) == CURLE_OK && length > 0 &&
-            length < (1LL << 30))
+            static_cast<size_t>(length) <= MaxReplyBytes) {
             reply->data.reserve(static_cast<int>(length));
+            adviseLargeBuffer(reply->data.data(), static_cast<size_t>(length));
+        }
     }
     reply->data.append(ptr, static_cast<int>(bytes));
     return bytes;
@@ -495,7 +503,7 @@ QByteArray httpPostMulti(const QString& url, const QByteArray& body, long* httpS
         int running = 0;
         const CURLMcode code = curl_multi_perform(multi, &running);
         if (code != CURLM_OK) {
-            qDebug() << "curl_multi_perform failed: " << code;
+            qCDebug(lcHttp) << "curl_multi_perform failed: " << code;
             break;
         }
         QCoreApplication::processEvents();

@@ -4,7 +4,9 @@
 // encrypted with the default cipher (chacha20). The look-up statements (grouped lists, filtered searches, LIKE
 // suggestions) then run through the driver on both files, and on the plain file through the sqlite3 command.
 // "Cold" runs every round on a new connection (an empty page cache; the system's file cache stays warm, since
-// dropping it would disturb the other users of the machine); "warm" reuses one connection.
+// dropping it would disturb the other users of the machine); "warm" reuses one connection. The warm rows with a
+// page cache that holds the table run their connections in turn within each round, so that a slow spell of the
+// machine falls on all of them. Every figure is the median of the rounds, with their range.
 //
 //   bench_cipher_queries [rows] [rounds]
 
@@ -21,6 +23,7 @@
 #include <QTemporaryDir>
 #include <QVariant>
 
+#include <algorithm>
 #include <cstdio>
 
 namespace {
@@ -32,6 +35,41 @@ struct Statement
 };
 
 const QString Password = QStringLiteral("bench password");
+// A page cache that holds the whole table, as the look-up pages set it (64 MiB).
+const QString TableCache = QStringLiteral("PRAGMA cache_size=-65536");
+// What the codec used to force on every encrypted connection.
+const QString TempInMemory = QStringLiteral("PRAGMA temp_store=MEMORY");
+
+struct Timing
+{
+    double median = 0;
+    double min = 0;
+    double max = 0;
+};
+
+Timing summarise(QVector<double> ms)
+{
+    std::sort(ms.begin(), ms.end());
+    Timing t;
+    if (ms.isEmpty())
+        return t;
+    const int n = ms.size();
+    t.median = n % 2 ? ms[n / 2] : (ms[n / 2 - 1] + ms[n / 2]) / 2;
+    t.min = ms.first();
+    t.max = ms.last();
+    return t;
+}
+
+QString range(const Timing& t)
+{
+    return QStringLiteral("%1 ms (%2-%3)").arg(t.median, 0, 'f', 1).arg(t.min, 0, 'f', 1).arg(t.max, 0, 'f', 1);
+}
+
+void printRatio(const char* label, const Timing& cipher, const Timing& plain, const char* note = "")
+{
+    std::printf("%-52s %26s %26s %7.3f %s\n", label, qPrintable(range(cipher)), qPrintable(range(plain)),
+                cipher.median / plain.median, note);
+}
 
 QList<Statement> lookupStatements()
 {
@@ -122,36 +160,67 @@ int runStatements(QSqlDatabase db, const QList<Statement>& statements)
     return rows;
 }
 
-double driverMs(const QString& path, const QString& password, bool cold, int rounds, int& rows,
-                const QString& pragma = QString())
+double elapsedMs(QSqlDatabase db, const QList<Statement>& statements, int& rows)
+{
+    QElapsedTimer timer;
+    timer.start();
+    rows = runStatements(db, statements);
+    return double(timer.nsecsElapsed()) / 1e6;
+}
+
+void dropConnection(QSqlDatabase& db)
+{
+    const QString name = db.connectionName();
+    db = QSqlDatabase();
+    QSqlDatabase::removeDatabase(name);
+}
+
+struct Connection
+{
+    Connection(const QString& p, const QString& pw, const QStringList& pr)
+        : path(p)
+        , password(pw)
+        , pragmas(pr)
+    {}
+
+    QString path;
+    QString password;
+    QStringList pragmas;
+    QSqlDatabase db;
+    QVector<double> ms;
+    int rows = 0;
+};
+
+// Every round opens a new connection for each file in turn.
+void coldMs(QList<Connection>& connections, int rounds)
+{
+    const QList<Statement> statements = lookupStatements();
+    for (int r = 0; r < rounds; ++r) {
+        for (Connection& c : connections) {
+            c.db = openDriver(QStringLiteral("cold"), c.path, QString(), c.password);
+            c.ms.append(elapsedMs(c.db, statements, c.rows));
+            dropConnection(c.db);
+        }
+    }
+}
+
+// One connection each, warmed by a first pass; then every round runs each connection once, in turn.
+void warmMs(QList<Connection>& connections, int rounds)
 {
     static int serial = 0;
     const QList<Statement> statements = lookupStatements();
-    double total = 0;
-    QSqlDatabase db;
-    for (int r = 0; r < rounds; ++r) {
-        const QString name = QStringLiteral("run%1").arg(++serial);
-        if (cold || !db.isValid()) {
-            if (db.isValid()) {
-                const QString old = db.connectionName();
-                db = QSqlDatabase();
-                QSqlDatabase::removeDatabase(old);
-            }
-            db = openDriver(name, path, QString(), password);
-            if (!pragma.isEmpty())
-                QSqlQuery(db).exec(pragma);
-            if (!cold)
-                runStatements(db, statements); // fill the page cache once
-        }
-        QElapsedTimer timer;
-        timer.start();
-        rows = runStatements(db, statements);
-        total += double(timer.nsecsElapsed()) / 1e6;
+    for (Connection& c : connections) {
+        c.db = openDriver(QStringLiteral("warm%1").arg(++serial), c.path, QString(), c.password);
+        for (const QString& pragma : qAsConst(c.pragmas))
+            QSqlQuery(c.db).exec(pragma);
+        runStatements(c.db, statements);
     }
-    const QString old = db.connectionName();
-    db = QSqlDatabase();
-    QSqlDatabase::removeDatabase(old);
-    return total / rounds;
+    for (int r = 0; r < rounds; ++r) {
+        for (Connection& c : connections)
+            c.ms.append(elapsedMs(c.db, statements, c.rows));
+    }
+    for (Connection& c : connections)
+        dropConnection(c.db);
 }
 
 QString literal(const QVariant& v)
@@ -162,7 +231,7 @@ QString literal(const QVariant& v)
 }
 
 // The same statements through the sqlite3 command: one process per round, less the start-up of an empty run.
-double commandMs(const QString& program, const QString& path, int rounds)
+Timing commandMs(const QString& program, const QString& path, int rounds)
 {
     QString script;
     for (const Statement& s : lookupStatements()) {
@@ -183,28 +252,27 @@ double commandMs(const QString& program, const QString& path, int rounds)
         p.readAllStandardOutput();
         return double(timer.nsecsElapsed()) / 1e6;
     };
-    double startup = 0;
-    double total = 0;
+    QVector<double> ms;
     for (int r = 0; r < rounds; ++r) {
-        startup += runOnce(QStringLiteral("SELECT 1;\n"));
-        total += runOnce(script);
+        const double startup = runOnce(QStringLiteral("SELECT 1;\n"));
+        ms.append(runOnce(script) - startup);
     }
-    return (total - startup) / rounds;
+    return summarise(ms);
 }
 
-double openMs(const QString& path, const QString& password, int rounds)
+Timing openMs(const QString& path, const QString& password, int rounds)
 {
-    double total = 0;
+    QVector<double> ms;
     for (int r = 0; r < rounds; ++r) {
         QElapsedTimer timer;
         timer.start();
         {
             QSqlDatabase db = openDriver(QStringLiteral("open"), path, QString(), password);
-            total += double(timer.nsecsElapsed()) / 1e6;
+            ms.append(double(timer.nsecsElapsed()) / 1e6);
         }
         QSqlDatabase::removeDatabase(QStringLiteral("open"));
     }
-    return total / rounds;
+    return summarise(ms);
 }
 
 } // namespace
@@ -213,7 +281,7 @@ int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
     const int rows = argc > 1 ? QString::fromLocal8Bit(argv[1]).toInt() : 400000;
-    const int rounds = argc > 2 ? QString::fromLocal8Bit(argv[2]).toInt() : 5;
+    const int rounds = argc > 2 ? QString::fromLocal8Bit(argv[2]).toInt() : 9;
     QTemporaryDir dir;
     const QString plain = dir.filePath(QStringLiteral("plain.db"));
     const QString encrypted = dir.filePath(QStringLiteral("tpms.bin"));
@@ -238,42 +306,58 @@ int main(int argc, char** argv)
                 QFile(plain).size() / 1048576.0, generateMs, encryptMs);
     std::printf("%d look-up statements per round, %d rounds\n\n", int(lookupStatements().size()), rounds);
 
-    int plainRows = 0;
-    int cipherRows = 0;
-    const double plainCold = driverMs(plain, QString(), true, rounds, plainRows);
-    const double cipherCold = driverMs(encrypted, Password, true, rounds, cipherRows);
-    const double plainWarm = driverMs(plain, QString(), false, rounds, plainRows);
-    const double cipherWarm = driverMs(encrypted, Password, false, rounds, cipherRows);
-    // Encrypted connections keep temporary tables and sorts in memory (no plain page may reach a temporary file),
-    // which SQLite's sorter handles more slowly than its file-backed merge; the same setting on the plain file
-    // leaves the cipher's own cost.
-    const double plainMemoryTemp =
-        driverMs(plain, QString(), false, rounds, plainRows, QStringLiteral("PRAGMA temp_store=MEMORY"));
-    if (plainRows != cipherRows)
-        std::printf("warning: %d rows from the plain file, %d from the encrypted one\n", plainRows, cipherRows);
+    QList<Connection> cold = {{plain, QString(), {}}, {encrypted, Password, {}}};
+    coldMs(cold, rounds);
+    const int plainRows = cold[0].rows;
+    const int cipherRows = cold[1].rows;
+    const Timing plainCold = summarise(cold[0].ms);
+    const Timing cipherCold = summarise(cold[1].ms);
 
-    std::printf("%-44s %10s %10s %8s\n", "", "chacha20", "plain", "ratio");
-    std::printf("%-44s %8.1f ms %8.1f ms %8.3f\n", "driver, cold (new connection each round)", cipherCold, plainCold,
-                cipherCold / plainCold);
-    std::printf("%-44s %8.1f ms %8.1f ms %8.3f   (goal <= 1.15)\n", "driver, warm (one connection)", cipherWarm,
-                plainWarm, cipherWarm / plainWarm);
+    // Warm: SQLite's default page cache (2 MB), then a cache that holds the table. Temporary data in memory is how
+    // encrypted connections ran before their temporary files were encrypted.
+    QList<Connection> warm = {
+        {plain, QString(), {}},
+        {encrypted, Password, {}},
+        {plain, QString(), {TableCache}},
+        {encrypted, Password, {TableCache}},
+        {encrypted, Password, {TableCache, TempInMemory}},
+        {plain, QString(), {TableCache, TempInMemory}},
+    };
+    warmMs(warm, rounds);
+    for (const Connection& c : qAsConst(warm)) {
+        if (c.rows != plainRows || cipherRows != plainRows)
+            std::printf("warning: %d rows from the plain file, %d and %d from another connection\n", plainRows,
+                        cipherRows, c.rows);
+    }
+    const Timing plainWarm = summarise(warm[0].ms);
+    const Timing cipherWarm = summarise(warm[1].ms);
+    const Timing plainCached = summarise(warm[2].ms);
+    const Timing cipherCached = summarise(warm[3].ms);
+    const Timing cipherCachedMemoryTemp = summarise(warm[4].ms);
+    const Timing plainCachedMemoryTemp = summarise(warm[5].ms);
 
-    std::printf("%-44s %8.1f ms %8.1f ms %8.3f\n", "driver, warm, both with temporary data in memory", cipherWarm,
-                plainMemoryTemp, cipherWarm / plainMemoryTemp);
+    std::printf("%-52s %26s %26s %7s\n", "median of the rounds (range)", "chacha20", "plain", "ratio");
+    printRatio("driver, cold (new connection each round)", cipherCold, plainCold);
+    printRatio("driver, warm, default page cache", cipherWarm, plainWarm);
+    std::printf("\nwarm, page cache holding the table (%s), plain file with default settings:\n",
+                qPrintable(TableCache));
+    printRatio("  encrypted, temporary files encrypted (now)", cipherCached, plainCached, "(goal <= 1.15)");
+    printRatio("  encrypted, temporary data in memory (before)", cipherCachedMemoryTemp, plainCached);
+    printRatio("  both with temporary data in memory", cipherCachedMemoryTemp, plainCachedMemoryTemp);
 
     const QString sqlite3 = QStandardPaths::findExecutable(QStringLiteral("sqlite3"));
     if (!sqlite3.isEmpty()) {
-        const double command = commandMs(sqlite3, plain, rounds);
-        std::printf("%-44s %8.1f ms %8.1f ms %8.3f\n", "chacha20 driver warm vs sqlite3 command (plain)", cipherWarm,
-                    command, cipherWarm / command);
-        std::printf("%-44s %8.1f ms %8.1f ms %8.3f\n", "plain driver warm vs sqlite3 command", plainWarm, command,
-                    plainWarm / command);
+        const Timing command = commandMs(sqlite3, plain, rounds);
+        std::printf("\n");
+        printRatio("chacha20 driver warm vs sqlite3 command (plain)", cipherWarm, command);
+        printRatio("plain driver warm vs sqlite3 command", plainWarm, command);
     } else {
         std::printf("sqlite3 command not found: no command baseline\n");
     }
 
-    const double openCipher = openMs(encrypted, Password, rounds);
-    const double openPlain = openMs(plain, QString(), rounds);
-    std::printf("\n%-44s %8.1f ms %8.1f ms\n", "open (key derivation, 64007 iterations)", openCipher, openPlain);
+    const Timing openCipher = openMs(encrypted, Password, rounds);
+    const Timing openPlain = openMs(plain, QString(), rounds);
+    std::printf("\n%-52s %26s %26s\n", "open (key derivation, 64007 iterations)", qPrintable(range(openCipher)),
+                qPrintable(range(openPlain)));
     return 0;
 }

@@ -155,7 +155,7 @@ int main(int argc, char** argv)
                 out << "url = \"" << url << "\"\noutput = \"/dev/null\"\n";
         }
         curlConfig.close();
-        constexpr int Rounds = 5;
+        constexpr int Rounds = 9;
         QVector<double> curlTimes, getTimes;
         for (int round = 0; round < Rounds; ++round) {
             QElapsedTimer clock;
@@ -183,14 +183,17 @@ int main(int argc, char** argv)
         std::sort(getTimes.begin(), getTimes.end());
         figures.curlMs = curlTimes[Rounds / 2];
         figures.getMs = getTimes[Rounds / 2];
-        std::printf("%-22s curl %8.1f ms, %3d connection(s) | httpGet %8.1f ms, %3d connection(s) | ratio %.3f\n",
-                    qPrintable(name), figures.curlMs, figures.curlConnections, figures.getMs, figures.getConnections,
-                    figures.getMs / figures.curlMs);
+        // The spread: the middle half of the rounds.
+        std::printf("%-20s curl %7.1f ms [%.1f-%.1f], %d conn. | httpGet %7.1f ms [%.1f-%.1f], %d conn. | "
+                    "ratio %.3f\n",
+                    qPrintable(name), figures.curlMs, curlTimes[Rounds / 4], curlTimes[Rounds - 1 - Rounds / 4],
+                    figures.curlConnections, figures.getMs, getTimes[Rounds / 4], getTimes[Rounds - 1 - Rounds / 4],
+                    figures.getConnections, figures.getMs / figures.curlMs);
         return figures;
     };
 
-    std::printf("medians of 5 rounds\n");
-    measure({urls.first()}, QStringLiteral("64 MiB file"));
+    std::printf("medians of 9 rounds, [first-third quartile]\n");
+    const Figures big = measure({urls.first()}, QStringLiteral("64 MiB file"));
     measure(urls.mid(1), QStringLiteral("500 files of 20 KiB"));
     const Figures all = measure(urls, QStringLiteral("all"));
     const qint64 received = all.received;
@@ -202,6 +205,7 @@ int main(int argc, char** argv)
     const qint64 expected = (64LL << 20) + 500LL * (20 << 10);
     std::printf("bytes received by httpGet: %lld of %lld\n", static_cast<long long>(received),
                 static_cast<long long>(expected));
+    std::printf("time ratio httpGet/curl for the 64 MiB file: %.3f (goal <= 1.10)\n", big.getMs / big.curlMs);
     std::printf("time ratio httpGet/curl for all files: %.3f (goal <= 1.10)\n", all.getMs / all.curlMs);
     return received == expected ? 0 : 1;
 }

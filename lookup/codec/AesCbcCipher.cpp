@@ -6,6 +6,8 @@ namespace corvane::codec {
 
 namespace {
 
+constexpr int Aes256KdfRounds = 4001;
+
 // The padding string of the PDF standard's encryption, which fills short passwords up to 32 bytes.
 const uint8_t PdfPadding[32] = {0x28, 0xBF, 0x4E, 0x5E, 0x4E, 0x75, 0x8A, 0x41, 0x64, 0x00, 0x4E,
                                 0x56, 0xFF, 0xFA, 0x01, 0x08, 0x2E, 0x2E, 0x00, 0xB6, 0xD0, 0x68,
@@ -23,19 +25,20 @@ Bytes paddedPassword(const uint8_t* password, size_t n)
 
 } // namespace
 
-AesCbcCipher::AesCbcCipher(int bits, bool legacy, int kdfIterations)
+AesCbcCipher::AesCbcCipher(int bits, bool legacy)
     : PageCipher(bits == 128 ? Aes128Cbc : Aes256Cbc)
     , m_bits(bits)
     , m_legacy(legacy)
-    , m_kdfIterations(kdfIterations < 1 ? 1 : kdfIterations)
 {}
 
 bool AesCbcCipher::deriveKey(const uint8_t* password, size_t n, const uint8_t*)
 {
     const Bytes padded = paddedPassword(password, n);
     if (m_bits == 256) {
+        // Always 4001 further rounds: files made elsewhere with any kdf_iter setting are derived this way, so the
+        // setting is accepted and reported but changes nothing.
         Bytes k = sha256(padded.data(), padded.size());
-        for (int i = 0; i < m_kdfIterations && k.size() == 32; ++i)
+        for (int i = 0; i < Aes256KdfRounds && k.size() == 32; ++i)
             k = sha256(k.data(), k.size());
         m_key = k;
         return m_key.size() == 32;

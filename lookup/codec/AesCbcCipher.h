@@ -9,8 +9,8 @@ namespace corvane::codec {
 class AesCbcCipher : public PageCipher
 {
 public:
-    // `bits` 128 or 256; `kdfIterations` is used by the 256-bit cipher only.
-    AesCbcCipher(int bits, bool legacy, int kdfIterations);
+    // `bits` 128 or 256.
+    AesCbcCipher(int bits, bool legacy);
 
     int reserve() const override { return 0; }
     bool legacy() const override { return m_legacy; }
@@ -26,7 +26,6 @@ private:
 
     int m_bits;
     bool m_legacy;
-    int m_kdfIterations;
     Bytes m_key;
 };
 

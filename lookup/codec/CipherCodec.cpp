@@ -80,8 +80,7 @@ int ioWrite(sqlite3_file* f, const void* buffer, int amount, sqlite3_int64 offse
 
 int ioTruncate(sqlite3_file* f, sqlite3_int64 size)
 {
-    sqlite3_file* in = fileOf(f)->inner();
-    return in->pMethods->xTruncate(in, size);
+    return fileOf(f)->truncate(size);
 }
 
 int ioSync(sqlite3_file* f, int flags)
@@ -135,12 +134,10 @@ int ioFileControl(sqlite3_file* f, int op, void* arg)
             const char* name = a[1];
             const char* value = a[2];
             const char* refusal = nullptr;
-            // No plain page may reach the disk: WAL frames are not encrypted, temporary tables must stay in
-            // memory, and the page size of an encrypted file is fixed by its pages.
+            // No plain page may reach the disk: WAL frames are not encrypted, and the page size of an encrypted
+            // file is fixed by its pages.
             if (pragmaIs(name, "journal_mode") && pragmaIs(value, "wal"))
                 refusal = "WAL mode is not available on an encrypted database";
-            else if (pragmaIs(name, "temp_store") && value && !pragmaIs(value, "2") && !pragmaIs(value, "memory"))
-                refusal = "temporary tables of an encrypted database stay in memory";
             else if (pragmaIs(name, "page_size") && value && file->pageSize != 0 &&
                      std::strtoul(value, nullptr, 10) != file->pageSize)
                 refusal = "the page size of an encrypted database cannot be changed";
@@ -245,6 +242,11 @@ const sqlite3_io_methods ioMethods = {
     ioUnfetch,
 };
 
+// The files SQLite opens for temporary data. Which connection opens one is not known here, so every such file of
+// this VFS is encrypted; a plain connection pays for that only when its temporary data leaves the page cache.
+constexpr int TemporaryFileFlags =
+    SQLITE_OPEN_TEMP_DB | SQLITE_OPEN_TEMP_JOURNAL | SQLITE_OPEN_SUBJOURNAL | SQLITE_OPEN_TRANSIENT_DB;
+
 int vfsOpen(sqlite3_vfs*, sqlite3_filename name, sqlite3_file* f, int flags, int* outFlags)
 {
     auto* handle = reinterpret_cast<FileHandle*>(f);
@@ -255,6 +257,8 @@ int vfsOpen(sqlite3_vfs*, sqlite3_filename name, sqlite3_file* f, int flags, int
     CodecFile* main = nullptr;
     if (flags & SQLITE_OPEN_MAIN_DB) {
         kind = CodecFile::MainDb;
+    } else if (flags & TemporaryFileFlags) {
+        kind = CodecFile::Temporary;
     } else if (flags & (SQLITE_OPEN_MAIN_JOURNAL | SQLITE_OPEN_WAL)) {
         main = name ? findMain(sqlite3_filename_database(name)) : nullptr;
         if (main) {
@@ -269,6 +273,13 @@ int vfsOpen(sqlite3_vfs*, sqlite3_filename name, sqlite3_file* f, int flags, int
     }
 
     auto* file = new CodecFile(baseVfs, kind, name, flags);
+    if (kind == CodecFile::Temporary) {
+        file->temporary = std::make_unique<TempFileCipher>();
+        if (!file->temporary->valid()) {
+            delete file;
+            return SQLITE_CANTOPEN;
+        }
+    }
     const int rc = file->open(outFlags);
     if (rc != SQLITE_OK) {
         delete file;
@@ -408,20 +419,17 @@ bool verifyPageOne(CodecFile* file, PageCipher& cipher, uint32_t& pageSize)
     return false;
 }
 
-// Settings every encrypted connection needs: temporary tables and indices in memory, and, for a new file, the
-// cipher's reserved bytes (and page size) before the first page is written.
-int secureConnection(sqlite3* db, CodecFile* file, bool newFile)
+// A new encrypted file needs the cipher's reserved bytes (and page size) before its first page is written.
+int prepareNewFile(sqlite3* db, CodecFile* file)
 {
-    if (newFile) {
-        int reserve = file->cipher->reserve();
-        sqlite3_file_control(db, "main", SQLITE_FCNTL_RESERVE_BYTES, &reserve);
-        if (file->cipher->preferredPageSize() > 0) {
-            char* sql = sqlite3_mprintf("PRAGMA main.page_size=%d", file->cipher->preferredPageSize());
-            sqlite3_exec(db, sql, nullptr, nullptr, nullptr);
-            sqlite3_free(sql);
-        }
-    }
-    return sqlite3_exec(db, "PRAGMA temp_store=2", nullptr, nullptr, nullptr);
+    int reserve = file->cipher->reserve();
+    sqlite3_file_control(db, "main", SQLITE_FCNTL_RESERVE_BYTES, &reserve);
+    if (file->cipher->preferredPageSize() <= 0)
+        return SQLITE_OK;
+    char* sql = sqlite3_mprintf("PRAGMA main.page_size=%d", file->cipher->preferredPageSize());
+    sqlite3_exec(db, sql, nullptr, nullptr, nullptr);
+    sqlite3_free(sql);
+    return SQLITE_OK;
 }
 
 // Whether another connection of this process has the file open: it would go on with the old file after the
@@ -567,8 +575,6 @@ int rewriteFile(sqlite3* db, CodecFile* file, const std::shared_ptr<PageCipher>&
     file->pageSize = cipher ? newPageSize : 0;
     file->keyFailed = false;
     sqlite3_db_release_memory(db);
-    if (cipher)
-        secureConnection(db, file, false);
     return SQLITE_OK;
 }
 
@@ -646,7 +652,7 @@ int codecKey(sqlite3* db, const void* key, int n)
         file->cipher = cipher;
         file->pageSize = 0;
         file->keyFailed = false;
-        return secureConnection(db, file, true);
+        return prepareNewFile(db, file);
     }
     uint8_t salt[PageCipher::SaltSize] = {};
     if (file->rawRead(salt, sizeof salt, 0) != SQLITE_OK)
@@ -659,9 +665,7 @@ int codecKey(sqlite3* db, const void* key, int n)
     file->cipher = cipher;
     file->pageSize = pageSize;
     file->keyFailed = !ok;
-    if (!ok)
-        return SQLITE_OK;
-    return secureConnection(db, file, false);
+    return SQLITE_OK;
 }
 
 int codecRekey(sqlite3* db, const void* key, int n)
@@ -690,7 +694,7 @@ int codecRekey(sqlite3* db, const void* key, int n)
         file->cipher = cipher;
         file->pageSize = 0;
         file->keyFailed = false;
-        return cipher ? secureConnection(db, file, true) : SQLITE_OK;
+        return cipher ? prepareNewFile(db, file) : SQLITE_OK;
     }
     return rewriteFile(db, file, cipher);
 }

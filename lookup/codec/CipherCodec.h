@@ -1,9 +1,9 @@
 #pragma once
 
 // The database cipher layer: a SQLite VFS over the system's default VFS that encrypts and decrypts whole pages
-// of main databases and their rollback journals, and the calls that configure, key and re-key a connection
-// opened through it. The functions carry the project's own names so that they cannot clash with a SQLite that
-// has a codec of its own.
+// of main databases and their rollback journals, encrypts SQLite's temporary files under keys that live only in
+// memory, and the calls that configure, key and re-key a connection opened through it. The functions carry the
+// project's own names so that they cannot clash with a SQLite that has a codec of its own.
 
 struct sqlite3;
 

@@ -20,6 +20,7 @@ struct CipherSettings
     int aes128Legacy = 0;
 
     int aes256Legacy = 0;
+    // Kept and reported only: the key derivation of aes256cbc always takes 4001 rounds.
     int aes256KdfIter = 4001;
 
     int chacha20Legacy = 0;

@@ -1,5 +1,6 @@
 #include "CodecFile.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace corvane::codec {
@@ -63,6 +64,8 @@ bool CodecFile::encrypted() const
 {
     if (m_kind == MainDb)
         return cipher != nullptr;
+    if (m_kind == Temporary)
+        return true;
     return mainFile && mainFile->cipher;
 }
 
@@ -85,6 +88,8 @@ int CodecFile::read(void* buffer, int amount, sqlite3_int64 offset)
         return readMain(static_cast<uint8_t*>(buffer), amount, offset);
     if (m_kind == MainJournal && mainFile && mainFile->cipher)
         return readJournal(static_cast<uint8_t*>(buffer), amount, offset);
+    if (m_kind == Temporary)
+        return readTemporary(static_cast<uint8_t*>(buffer), amount, offset);
     return rawRead(buffer, amount, offset);
 }
 
@@ -94,7 +99,17 @@ int CodecFile::write(const void* buffer, int amount, sqlite3_int64 offset)
         return writeMain(static_cast<const uint8_t*>(buffer), amount, offset);
     if (m_kind == MainJournal && mainFile && mainFile->cipher)
         return writeJournal(static_cast<const uint8_t*>(buffer), amount, offset);
+    if (m_kind == Temporary)
+        return writeTemporary(static_cast<const uint8_t*>(buffer), amount, offset);
     return m_inner->pMethods->xWrite(m_inner, buffer, amount, offset);
+}
+
+int CodecFile::truncate(sqlite3_int64 size)
+{
+    const int rc = m_inner->pMethods->xTruncate(m_inner, size);
+    if (rc == SQLITE_OK && temporary)
+        temporary->truncate(size);
+    return rc;
 }
 
 int CodecFile::readMain(uint8_t* buffer, int amount, sqlite3_int64 offset)
@@ -222,6 +237,32 @@ int CodecFile::writeJournal(const uint8_t* buffer, int amount, sqlite3_int64 off
     m_pendingPgnoOffset = -1;
     m_checksumOffset = -1;
     return m_inner->pMethods->xWrite(m_inner, buffer, amount, offset);
+}
+
+int CodecFile::readTemporary(uint8_t* buffer, int amount, sqlite3_int64 offset)
+{
+    const int rc = rawRead(buffer, amount, offset);
+    if (rc != SQLITE_OK && rc != SQLITE_IOERR_SHORT_READ)
+        return rc;
+    sqlite3_int64 valid = amount;
+    if (rc == SQLITE_IOERR_SHORT_READ) {
+        // The underlying VFS filled the bytes past the end of the file with zeros, which must stay zeros.
+        const sqlite3_int64 size = rawSize();
+        if (size < 0)
+            return SQLITE_IOERR_READ;
+        valid = size > offset ? std::min<sqlite3_int64>(amount, size - offset) : 0;
+    }
+    if (!temporary->decrypt(buffer, size_t(valid), offset))
+        return SQLITE_IOERR_READ;
+    return rc;
+}
+
+int CodecFile::writeTemporary(const uint8_t* buffer, int amount, sqlite3_int64 offset)
+{
+    m_scratch.resize(size_t(amount));
+    if (!temporary->encrypt(buffer, m_scratch.data(), size_t(amount), offset))
+        return SQLITE_IOERR_WRITE;
+    return m_inner->pMethods->xWrite(m_inner, m_scratch.data(), amount, offset);
 }
 
 } // namespace corvane::codec

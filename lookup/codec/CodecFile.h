@@ -3,6 +3,7 @@
 #include "CipherSettings.h"
 #include "CryptoPrimitives.h"
 #include "PageCipher.h"
+#include "TempFileCipher.h"
 
 #include <sqlite3.h>
 
@@ -13,11 +14,11 @@
 namespace corvane::codec {
 
 // One file opened through the cipher VFS: the file of the underlying VFS and, for a main database, its cipher
-// state; a rollback journal borrows the cipher of its main database.
+// state; a rollback journal borrows the cipher of its main database, and a temporary file has a key of its own.
 class CodecFile
 {
 public:
-    enum Kind { MainDb, MainJournal, Other };
+    enum Kind { MainDb, MainJournal, Temporary, Other };
 
     CodecFile(sqlite3_vfs* base, Kind kind, const char* name, int flags);
     ~CodecFile();
@@ -35,6 +36,7 @@ public:
 
     int read(void* buffer, int amount, sqlite3_int64 offset);
     int write(const void* buffer, int amount, sqlite3_int64 offset);
+    int truncate(sqlite3_int64 size);
     bool encrypted() const;
 
     // Raw access to the underlying file, past the cipher.
@@ -51,6 +53,9 @@ public:
     // A rollback journal's main database (null for others; it outlives the journal).
     CodecFile* mainFile = nullptr;
 
+    // A temporary file's cipher.
+    std::unique_ptr<TempFileCipher> temporary;
+
     // Opens the file at this file's name again through the underlying VFS and closes the old one; used after a
     // rewritten file has been renamed over the old one.
     int reopen();
@@ -60,6 +65,8 @@ private:
     int writeMain(const uint8_t* buffer, int amount, sqlite3_int64 offset);
     int readJournal(uint8_t* buffer, int amount, sqlite3_int64 offset);
     int writeJournal(const uint8_t* buffer, int amount, sqlite3_int64 offset);
+    int readTemporary(uint8_t* buffer, int amount, sqlite3_int64 offset);
+    int writeTemporary(const uint8_t* buffer, int amount, sqlite3_int64 offset);
     sqlite3_file* openInner(int* rc, int* outFlags);
 
     sqlite3_vfs* m_base;

@@ -111,4 +111,17 @@ bool CryptoContext::aesCbc(bool encrypt, const uint8_t* key, size_t keyLen, cons
     return EVP_CipherUpdate(d->cipher, data, &outLen, data, int(n)) == 1 && size_t(outLen) == n;
 }
 
+bool CryptoContext::aes256CtrXor(const uint8_t key[32], const uint8_t counter[16], size_t skip, uint8_t* data, size_t n)
+{
+    static const uint8_t zeros[16] = {};
+    uint8_t discarded[16];
+    int outLen = 0;
+    if (skip >= 16 || !d->select(algorithms().aes256Ctr, true) ||
+        EVP_EncryptInit_ex2(d->cipher, nullptr, key, counter, nullptr) != 1)
+        return false;
+    if (skip > 0 && EVP_EncryptUpdate(d->cipher, discarded, &outLen, zeros, int(skip)) != 1)
+        return false;
+    return EVP_EncryptUpdate(d->cipher, data, &outLen, data, int(n)) == 1 && size_t(outLen) == n;
+}
+
 } // namespace corvane::codec

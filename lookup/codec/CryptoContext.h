@@ -24,6 +24,8 @@ public:
                   uint8_t out[20]);
     // AES-CBC without padding, in place; `keyLen` 16 or 32.
     bool aesCbc(bool encrypt, const uint8_t* key, size_t keyLen, const uint8_t iv[16], uint8_t* data, size_t n);
+    // XORs `data` with the AES-256-CTR key stream from byte `skip` (< 16) of the block `counter` on.
+    bool aes256CtrXor(const uint8_t key[32], const uint8_t counter[16], size_t skip, uint8_t* data, size_t n);
 
 private:
     struct State;

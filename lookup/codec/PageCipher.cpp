@@ -12,9 +12,9 @@ std::shared_ptr<PageCipher> PageCipher::create(const CipherSettings& s)
 {
     switch (s.cipher) {
     case Aes128Cbc:
-        return std::make_shared<AesCbcCipher>(128, s.aes128Legacy != 0, 0);
+        return std::make_shared<AesCbcCipher>(128, s.aes128Legacy != 0);
     case Aes256Cbc:
-        return std::make_shared<AesCbcCipher>(256, s.aes256Legacy != 0, s.aes256KdfIter);
+        return std::make_shared<AesCbcCipher>(256, s.aes256Legacy != 0);
     case SqlCipher:
         return std::make_shared<SqlCipherCipher>(s);
     case ChaCha20:

@@ -7,9 +7,10 @@ namespace corvane::codec {
 namespace {
 constexpr size_t IvSize = 16;
 constexpr size_t HmacSize = 20;
-// Page 1 of the default (non-legacy) layout keeps its header fields 16..23 readable; their ciphertext moves into
-// the last bytes of the reserved area, which SQLCipher fills with random bytes anyway.
-constexpr size_t MovedHeaderSize = 8;
+constexpr size_t Block = 16;
+// Page 1 of the default (non-legacy) layout keeps its header fields 16..23 readable, so SQLite learns the page
+// size and the reserve before any key is known; its encrypted run starts after them.
+constexpr size_t DefaultPageOneStart = 24;
 } // namespace
 
 SqlCipherCipher::SqlCipherCipher(const CipherSettings& s)
@@ -24,11 +25,8 @@ SqlCipherCipher::SqlCipherCipher(const CipherSettings& s)
 
 int SqlCipherCipher::reserve() const
 {
-    // IV and HMAC rounded up to the AES block size; without HMAC the IV alone (the default layout needs room for
-    // the moved header bytes as well).
-    if (m_hmacUse)
-        return 48;
-    return m_legacy ? 16 : 32;
+    // IV and HMAC rounded up to the AES block size; without HMAC the IV alone.
+    return m_hmacUse ? 48 : 16;
 }
 
 bool SqlCipherCipher::deriveKey(const uint8_t* password, size_t n, const uint8_t* salt)
@@ -60,30 +58,71 @@ bool SqlCipherCipher::pageHmac(const uint8_t* data, size_t n, uint32_t pgno, uin
     return m_crypto.hmacSha1(m_hmacKey, sizeof m_hmacKey, data, n, number, 4, out);
 }
 
+size_t SqlCipherCipher::runStart(uint32_t pgno) const
+{
+    if (pgno != 1)
+        return 0;
+    return m_legacy ? SaltSize : DefaultPageOneStart;
+}
+
+// AES-256-CBC over a run of at least one block. When the run ends in a fragment F of k < 16 bytes, the last
+// whole block's ciphertext Cm is stolen: E(Cm XOR (F, zero bytes)) takes Cm's place and the first k bytes of Cm
+// follow it, so the run keeps its length.
+bool SqlCipherCipher::cbcWithStealing(bool encrypt, const uint8_t iv[16], uint8_t* data, size_t n)
+{
+    const size_t whole = n / Block * Block;
+    const size_t k = n - whole;
+    if (whole == 0)
+        return false;
+    uint8_t* last = data + whole - Block;
+    uint8_t* fragment = data + whole;
+    if (encrypt) {
+        if (!m_crypto.aesCbc(true, m_key, sizeof m_key, iv, data, whole))
+            return false;
+        if (k == 0)
+            return true;
+        uint8_t stolen[Block];
+        std::memcpy(stolen, last, Block);
+        uint8_t padded[Block] = {};
+        std::memcpy(padded, fragment, k);
+        // CBC with Cm as the IV encrypts Cm XOR the padded fragment.
+        if (!m_crypto.aesCbc(true, m_key, sizeof m_key, stolen, padded, Block))
+            return false;
+        std::memcpy(last, padded, Block);
+        std::memcpy(fragment, stolen, k);
+        return true;
+    }
+    if (k != 0) {
+        // D = Cm XOR (F, zeros): F is D's first k bytes XOR the trailing bytes, which are Cm's first k bytes.
+        static const uint8_t zeroIv[Block] = {};
+        uint8_t d[Block];
+        std::memcpy(d, last, Block);
+        if (!m_crypto.aesCbc(false, m_key, sizeof m_key, zeroIv, d, Block))
+            return false;
+        uint8_t plainFragment[Block];
+        for (size_t i = 0; i < k; ++i)
+            plainFragment[i] = uint8_t(d[i] ^ fragment[i]);
+        std::memcpy(last, fragment, k);
+        std::memcpy(last + k, d + k, Block - k);
+        std::memcpy(fragment, plainFragment, k);
+    }
+    return m_crypto.aesCbc(false, m_key, sizeof m_key, iv, data, whole);
+}
+
 bool SqlCipherCipher::encryptPage(uint8_t* page, size_t n, uint32_t pgno)
 {
     const size_t r = size_t(reserve());
     if (n <= r + 32)
         return false;
-    const size_t off = pgno == 1 ? SaltSize : 0;
+    const size_t off = runStart(pgno);
     const size_t dataEnd = n - r;
-    if ((dataEnd - off) % 16 != 0)
-        return false;
     uint8_t* iv = page + dataEnd;
     if (!randomBytes(iv, r))
         return false;
-    uint8_t plainHeader[MovedHeaderSize];
-    const bool moveHeader = pgno == 1 && !m_legacy;
-    if (moveHeader)
-        std::memcpy(plainHeader, page + 16, MovedHeaderSize);
-    if (!m_crypto.aesCbc(true, m_key, sizeof m_key, iv, page + off, dataEnd - off))
+    if (!cbcWithStealing(true, iv, page + off, dataEnd - off))
         return false;
     if (m_hmacUse && !pageHmac(page + off, dataEnd - off + IvSize, pgno, page + dataEnd + IvSize))
         return false;
-    if (moveHeader) {
-        std::memcpy(page + n - MovedHeaderSize, page + 16, MovedHeaderSize);
-        std::memcpy(page + 16, plainHeader, MovedHeaderSize);
-    }
     if (pgno == 1)
         std::memcpy(page, m_salt, SaltSize);
     return true;
@@ -94,16 +133,8 @@ bool SqlCipherCipher::decryptPage(uint8_t* page, size_t n, uint32_t pgno)
     const size_t r = size_t(reserve());
     if (n <= r + 32)
         return false;
-    const size_t off = pgno == 1 ? SaltSize : 0;
+    const size_t off = runStart(pgno);
     const size_t dataEnd = n - r;
-    if ((dataEnd - off) % 16 != 0)
-        return false;
-    uint8_t plainHeader[MovedHeaderSize];
-    const bool moveHeader = pgno == 1 && !m_legacy;
-    if (moveHeader) {
-        std::memcpy(plainHeader, page + 16, MovedHeaderSize);
-        std::memcpy(page + 16, page + n - MovedHeaderSize, MovedHeaderSize);
-    }
     if (m_hmacUse) {
         uint8_t mac[HmacSize];
         if (!pageHmac(page + off, dataEnd - off + IvSize, pgno, mac) ||
@@ -112,14 +143,22 @@ bool SqlCipherCipher::decryptPage(uint8_t* page, size_t n, uint32_t pgno)
     }
     uint8_t iv[IvSize];
     std::memcpy(iv, page + dataEnd, IvSize);
-    if (!m_crypto.aesCbc(false, m_key, sizeof m_key, iv, page + off, dataEnd - off))
+    if (!cbcWithStealing(false, iv, page + off, dataEnd - off))
         return false;
     if (pgno != 1)
         return true;
     std::memcpy(page, fileMagic(), SaltSize);
-    if (moveHeader && std::memcmp(page + 16, plainHeader, MovedHeaderSize) != 0)
+    if (!plausibleHeader(page, n))
         return false;
-    return plausibleHeader(page, n);
+    // Without HMAC the default layout's header fields were never encrypted: a wrong key shows in the header's
+    // bytes 72..91, which SQLite keeps zero.
+    if (!m_hmacUse && !m_legacy) {
+        for (size_t i = 72; i < 92; ++i) {
+            if (page[i] != 0)
+                return false;
+        }
+    }
+    return true;
 }
 
 } // namespace corvane::codec

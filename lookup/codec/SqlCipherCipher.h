@@ -5,7 +5,9 @@
 namespace corvane::codec {
 
 // "sqlcipher" with SQLCipher 3's algorithms: PBKDF2-HMAC-SHA1 key, AES-256-CBC per page with a random IV in the
-// reserved bytes, and HMAC-SHA1 page authentication. The legacy layout is SQLCipher 3's own file format.
+// reserved bytes, and HMAC-SHA1 page authentication. The legacy layout is SQLCipher 3's own file format; the
+// default one keeps page 1's header bytes 16..23 readable and encrypts from byte 24, stealing ciphertext for the
+// run's last partial block.
 class SqlCipherCipher : public PageCipher
 {
 public:
@@ -20,6 +22,8 @@ public:
     bool decryptPage(uint8_t* page, size_t n, uint32_t pgno) override;
 
 private:
+    size_t runStart(uint32_t pgno) const;
+    bool cbcWithStealing(bool encrypt, const uint8_t iv[16], uint8_t* data, size_t n);
     bool pageHmac(const uint8_t* data, size_t n, uint32_t pgno, uint8_t out[20]);
 
     bool m_legacy;

@@ -359,20 +359,13 @@ void TestCipherFiles::noPlainTextOnDisk()
     QVERIFY(db.isOpen());
     fill(db, 300);
     QSqlQuery query(db);
-    // A temporary table and a sort too large for the page cache stay in memory on an encrypted connection.
     QVERIFY(query.exec(QStringLiteral("PRAGMA cache_size=2")));
-    QVERIFY(query.exec(QStringLiteral("CREATE TEMP TABLE t AS SELECT text || text AS x FROM data")));
-    QVERIFY(query.exec(QStringLiteral("SELECT x FROM t ORDER BY x DESC")));
-    QVERIFY(query.next());
     QVERIFY(query.exec(QStringLiteral("PRAGMA journal_mode=PERSIST")));
     QVERIFY(query.exec(QStringLiteral("UPDATE data SET text = 'changed' WHERE n % 2 = 0")));
     const QFileInfoList files = QFileInfo(path).dir().entryInfoList(QDir::Files);
     QVERIFY(files.size() >= 2); // the database and its persistent journal
     for (const QFileInfo& file : files)
         QVERIFY2(!contentsOf(file.filePath()).contains(Marker), qPrintable(file.fileName()));
-    query.exec(QStringLiteral("PRAGMA temp_store"));
-    QVERIFY(query.next());
-    QCOMPARE(query.value(0).toInt(), 2);
 }
 
 void TestCipherFiles::journalOfKilledProcess_data()
@@ -434,8 +427,6 @@ void TestCipherFiles::refusedPragmas_data()
     QTest::addColumn<QString>("pragma");
     QTest::newRow("wal") << "PRAGMA journal_mode=WAL";
     QTest::newRow("wal on main") << "PRAGMA main.journal_mode=wal";
-    QTest::newRow("temp store file") << "PRAGMA temp_store=FILE";
-    QTest::newRow("temp store 1") << "PRAGMA temp_store=1";
     QTest::newRow("page size") << "PRAGMA page_size=8192";
 }
 

@@ -1,7 +1,10 @@
+#include "CipherCodec.h"
 #include "SQLiteCipherDriver.h"
 
 #include <QtSql>
 #include <QtTest>
+
+#include <sqlite3.h>
 
 // Files made by the maker's own tools and by Debian's sqlcipher command, read through the driver.
 class TestCipherFixtures : public QObject
@@ -19,14 +22,21 @@ private slots:
     void tamperedPage();
     void sqlcipherCommandReadsOurFile();
     void ourDriverReadsSqlcipherCommandFile();
+    void aes256KdfSettingChangesNothing_data();
+    void aes256KdfSettingChangesNothing();
+    void sqlcipherDefaultDecodesIndependently_data();
+    void sqlcipherDefaultDecodesIndependently();
 
 private:
     void addFixtureRows();
     QString copyFixture(const QString& name);
     QSqlDatabase openDriver(const QString& path, const QString& options, const QString& password);
     QString runSqlcipher(const QString& path, const QString& script);
+    void writeRows(const QString& path, const QString& options, int rows);
+    static QByteArray contentsOf(const QString& path);
 
     QJsonArray m_files;
+    QHash<QString, QString> m_folderOf;
     QTemporaryDir m_dir;
     QString m_sqlcipher;
     int m_connection = 0;
@@ -39,10 +49,18 @@ void TestCipherFixtures::initTestCase()
     const QString shared = QStringLiteral(CORVANE_SHARED_DIR);
     if (shared.isEmpty())
         return;
-    QFile json(shared + QStringLiteral("/fixtures/cipher/fixtures.json"));
-    QVERIFY(json.open(QIODevice::ReadOnly));
-    m_files = QJsonDocument::fromJson(json.readAll()).object().value(QStringLiteral("files")).toArray();
-    QVERIFY(!m_files.isEmpty());
+    // cipher-more holds files of layouts that were added later, in the same form.
+    for (const QString& folder : {QStringLiteral("cipher"), QStringLiteral("cipher-more")}) {
+        QFile json(shared + QStringLiteral("/fixtures/") + folder + QStringLiteral("/fixtures.json"));
+        QVERIFY2(json.open(QIODevice::ReadOnly), qPrintable(json.fileName()));
+        const QJsonArray files =
+            QJsonDocument::fromJson(json.readAll()).object().value(QStringLiteral("files")).toArray();
+        QVERIFY(!files.isEmpty());
+        for (const QJsonValue& file : files) {
+            m_files.append(file);
+            m_folderOf.insert(file.toObject().value(QStringLiteral("file")).toString(), folder);
+        }
+    }
 }
 
 void TestCipherFixtures::cleanup()
@@ -53,7 +71,7 @@ void TestCipherFixtures::cleanup()
 
 QString TestCipherFixtures::copyFixture(const QString& name)
 {
-    const QString source = QStringLiteral(CORVANE_SHARED_DIR "/fixtures/cipher/") + name;
+    const QString source = QStringLiteral(CORVANE_SHARED_DIR "/fixtures/%1/%2").arg(m_folderOf.value(name), name);
     const QString target = m_dir.filePath(QStringLiteral("%1-%2").arg(++m_connection).arg(name));
     if (!QFile::copy(source, target))
         return QString();
@@ -177,6 +195,14 @@ void TestCipherFixtures::tamperedPage_data()
     QTest::newRow("sqlcipher page 2 body") << "sqlcipher-v3-legacy.db" << sqlcipher << "secret" << 1024 + 100 << true;
     QTest::newRow("sqlcipher page 2 iv") << "sqlcipher-v3-legacy.db" << sqlcipher << "secret" << 2048 - 40 << true;
     QTest::newRow("sqlcipher page 1 body") << "sqlcipher-v3-legacy.db" << sqlcipher << "secret" << 300 << false;
+    const QString sqlcipherDefault = QStringLiteral("QSQLITE_USE_CIPHER=sqlcipher");
+    QTest::newRow("sqlcipher default page 1 first block")
+        << "sqlcipher-default.db" << sqlcipherDefault << "secret" << 24 << false;
+    // 4096 - 48 reserved bytes: the run from byte 24 ends in 8 bytes after its last whole block.
+    QTest::newRow("sqlcipher default page 1 stolen fragment")
+        << "sqlcipher-default.db" << sqlcipherDefault << "secret" << 4044 << false;
+    QTest::newRow("sqlcipher default page 2 body")
+        << "sqlcipher-default.db" << sqlcipherDefault << "secret" << 4096 + 100 << true;
 }
 
 void TestCipherFixtures::tamperedPage()
@@ -272,6 +298,113 @@ void TestCipherFixtures::ourDriverReadsSqlcipherCommandFile()
     db.close();
     QCOMPARE(runSqlcipher(path, QStringLiteral("PRAGMA key='secret';\nSELECT count(*) FROM data;\n")),
              QStringLiteral("10"));
+}
+
+QByteArray TestCipherFixtures::contentsOf(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+void TestCipherFixtures::writeRows(const QString& path, const QString& options, int rows)
+{
+    QSqlDatabase db = openDriver(path, options, QStringLiteral("secret"));
+    QVERIFY2(db.isOpen(), qPrintable(db.lastError().text()));
+    QSqlQuery query(db);
+    QVERIFY(query.exec(QStringLiteral("CREATE TABLE data(area TEXT, model TEXT, n INTEGER)")));
+    QVERIFY(query.exec(QStringLiteral("WITH RECURSIVE c(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM c WHERE i < %1) "
+                                      "INSERT INTO data SELECT '中国', 'model ' || i, i FROM c")
+                           .arg(rows - 1)));
+    db.close();
+}
+
+void TestCipherFixtures::aes256KdfSettingChangesNothing_data()
+{
+    if (m_files.isEmpty())
+        QSKIP("The shared fixtures are absent (CORVANE_SHARED_DIR is empty)");
+    QTest::addColumn<int>("kdfIter");
+    QTest::newRow("1") << 1;
+    QTest::newRow("10") << 10;
+    QTest::newRow("64000") << 64000;
+}
+
+void TestCipherFixtures::aes256KdfSettingChangesNothing()
+{
+    QFETCH(int, kdfIter);
+    const QString options = QStringLiteral("QSQLITE_USE_CIPHER=aes256cbc;AES256CBC_KDF_ITER=%1").arg(kdfIter);
+    // The maker's file was written with 4001 and opens with any setting, which is still taken and reported.
+    QSqlDatabase db = openDriver(copyFixture(QStringLiteral("aes256cbc.db")), options, QStringLiteral("secret"));
+    QVERIFY2(db.isOpen(), qPrintable(db.lastError().text()));
+    auto* handle = *static_cast<sqlite3* const*>(db.driver()->handle().constData());
+    QCOMPARE(corvane::codec::codecConfigCipher(handle, "aes256cbc", "kdf_iter", kdfIter), kdfIter);
+    QSqlQuery query(db);
+    QVERIFY(query.exec(QStringLiteral("SELECT count(*) FROM data")) && query.next());
+    QCOMPARE(query.value(0).toInt(), 3);
+    db.close();
+
+    // The pages carry no salt and no random IV: a file written with any setting is byte for byte the one written
+    // with 4001.
+    const QString ours = m_dir.filePath(QStringLiteral("aes256-%1.db").arg(kdfIter));
+    const QString reference = m_dir.filePath(QStringLiteral("aes256-%1-4001.db").arg(kdfIter));
+    writeRows(ours, options, 200);
+    writeRows(reference, QStringLiteral("QSQLITE_USE_CIPHER=aes256cbc;AES256CBC_KDF_ITER=4001"), 200);
+    QVERIFY(QFileInfo(ours).size() > 4096);
+    QCOMPARE(contentsOf(ours), contentsOf(reference));
+}
+
+void TestCipherFixtures::sqlcipherDefaultDecodesIndependently_data()
+{
+    if (m_files.isEmpty())
+        QSKIP("The shared fixtures are absent (CORVANE_SHARED_DIR is empty)");
+    if (QStandardPaths::findExecutable(QStringLiteral("python3")).isEmpty() ||
+        QStandardPaths::findExecutable(QStringLiteral("openssl")).isEmpty())
+        QSKIP("python3 or the openssl command is not installed");
+    QTest::addColumn<bool>("writtenHere");
+    QTest::addColumn<int>("rows");
+    // The fixture shows that the decoder follows the maker's layout; the second file is the codec's.
+    QTest::newRow("maker's file") << false << 43;
+    QTest::newRow("written here") << true << 600;
+}
+
+void TestCipherFixtures::sqlcipherDefaultDecodesIndependently()
+{
+    QFETCH(bool, writtenHere);
+    QFETCH(int, rows);
+    QString encrypted;
+    if (writtenHere) {
+        encrypted = m_dir.filePath(QStringLiteral("sqlcipher-default-ours.db"));
+        writeRows(encrypted, QStringLiteral("QSQLITE_USE_CIPHER=sqlcipher"), rows);
+        QVERIFY(QFileInfo(encrypted).size() >= 3 * 4096);
+        // Bytes 16..23 stay readable: 4096-byte pages and 48 reserved bytes.
+        QCOMPARE(contentsOf(encrypted).mid(16, 8).toHex(), QByteArray("1000010130402020"));
+    } else {
+        encrypted = copyFixture(QStringLiteral("sqlcipher-default.db"));
+    }
+    const QString plain = encrypted + QStringLiteral(".plain");
+    QProcess decoder;
+    decoder.setProcessChannelMode(QProcess::ForwardedChannels);
+    decoder.start(QStringLiteral("python3"), {QStringLiteral(SQLCIPHER_DECODER), encrypted, plain, "secret"});
+    QVERIFY(decoder.waitForFinished(60000));
+    QCOMPARE(decoder.exitCode(), 0);
+
+    // The decoded file is read by SQLite alone, past the cipher layer.
+    sqlite3* db = nullptr;
+    QCOMPARE(sqlite3_open_v2(QFile::encodeName(plain).constData(), &db, SQLITE_OPEN_READONLY, nullptr), SQLITE_OK);
+    auto scalar = [db](const char* sql) {
+        sqlite3_stmt* statement = nullptr;
+        QString value;
+        if (sqlite3_prepare_v2(db, sql, -1, &statement, nullptr) == SQLITE_OK && sqlite3_step(statement) == SQLITE_ROW)
+            value = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(statement, 0)));
+        sqlite3_finalize(statement);
+        return value;
+    };
+    const QString integrity = scalar("PRAGMA integrity_check");
+    const QString count = scalar("SELECT count(*) FROM data");
+    const QString first = scalar("SELECT area FROM data ORDER BY rowid LIMIT 1");
+    sqlite3_close(db);
+    QCOMPARE(integrity, QStringLiteral("ok"));
+    QCOMPARE(count.toInt(), rows);
+    QCOMPARE(first, QString::fromUtf8("中国"));
 }
 
 QTEST_GUILESS_MAIN(TestCipherFixtures)
