@@ -15,6 +15,8 @@ namespace Updater {
 int runUpdater(int& argc, char** argv)
 {
     QApplication application(argc, argv);
+    // The program is `update` whatever its file is called: the run log is "log/update.log".
+    QCoreApplication::setApplicationName(QStringLiteral("update"));
     QDir::setCurrent(programFolder());
     installFontSubstitutions();
     UpdateBoxSeam::useEnvironment();

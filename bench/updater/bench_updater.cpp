@@ -1,13 +1,19 @@
 // Benchmark of the updater (prints figures; not a test). With warm page cache for both sides:
 //  1. MD5 scan of a program folder (2 000 files, 256 MiB) against md5sum over the same files;
 //  2. an update of 10 % of the files from a loopback nginx against one curl process fetching the same files;
-//  3. bytes the updater fetched against the bytes of the changed files.
-// Usage: bench_updater [file count] [total MiB]
+//  3. bytes the updater fetched against the bytes of the changed files;
+//  4. the window during an update of 200 files (25.6 MiB) and of one file of 256 MiB: the longest stall of its
+//     event loop, and the download phase against curl fetching the same files followed by one `sync` of their
+//     folder (what a durable update has to beat).
+// Figures of several rounds are medians with their spread (lowest to highest).
+// Usage: bench_updater [file count] [total MiB] [rounds]
 #include "updater/FileHash.h"
+#include "updater/MainWindow.h"
+#include "updater/UpdateBoxes.h"
 #include "updater/UpdaterGlobals.h"
 #include "updater/WorkThread.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QCryptographicHash>
 #include <QDir>
 #include <QElapsedTimer>
@@ -19,9 +25,12 @@
 #include <QTcpSocket>
 #include <QTemporaryDir>
 #include <QThread>
+#include <QTimer>
 
+#include <algorithm>
 #include <cstdio>
 #include <unistd.h>
+#include <vector>
 
 namespace {
 
@@ -88,13 +97,211 @@ bool waitForPort(quint16 port)
     return false;
 }
 
+// Figures of several rounds: the median, and the lowest and highest value as the spread.
+struct Rounds
+{
+    std::vector<double> values;
+
+    void add(double value) { values.push_back(value); }
+    double median() const
+    {
+        if (values.empty())
+            return 0;
+        std::vector<double> sorted = values;
+        std::sort(sorted.begin(), sorted.end());
+        const size_t n = sorted.size();
+        return n % 2 ? sorted[n / 2] : (sorted[n / 2 - 1] + sorted[n / 2]) / 2;
+    }
+    QByteArray text(const char* format) const
+    {
+        if (values.empty())
+            return "-";
+        const auto [low, high] = std::minmax_element(values.begin(), values.end());
+        return QString::asprintf("%s (%s to %s, %d rounds)", qPrintable(QString::asprintf(format, median())),
+                                 qPrintable(QString::asprintf(format, *low)),
+                                 qPrintable(QString::asprintf(format, *high)), int(values.size()))
+            .toUtf8();
+    }
+};
+
+// The longest time the GUI thread's event loop went without serving a timer of a few milliseconds.
+class StallMeter : public QObject
+{
+public:
+    StallMeter()
+    {
+        m_timer.setTimerType(Qt::PreciseTimer);
+        m_timer.setInterval(intervalMs);
+        QObject::connect(&m_timer, &QTimer::timeout, this, [this] {
+            const qint64 now = m_clock.nsecsElapsed();
+            m_longest = qMax(m_longest, now - m_last);
+            m_last = now;
+        });
+    }
+    void start()
+    {
+        m_clock.start();
+        m_last = 0;
+        m_longest = 0;
+        m_timer.start();
+    }
+    // Milliseconds beyond the timer's interval.
+    double stop()
+    {
+        m_timer.stop();
+        m_longest = qMax(m_longest, m_clock.nsecsElapsed() - m_last);
+        return qMax(0.0, static_cast<double>(m_longest) / 1e6 - intervalMs);
+    }
+
+private:
+    static constexpr int intervalMs = 2;
+    QTimer m_timer;
+    QElapsedTimer m_clock;
+    qint64 m_last = 0;
+    qint64 m_longest = 0;
+};
+
+// One round of the window's update: the download phase's seconds (from the window's turn to the download phase
+// until it has the outcome) and the longest stall of its event loop from its first turn to the outcome.
+struct WindowRound
+{
+    double downloadSeconds = 0;
+    double stallMs = 0;
+    QString outcome;
+};
+
+// The window's own signs are watched, since the worker has started before anything can connect to it.
+class PhaseWatch : public QObject
+{
+public:
+    explicit PhaseWatch(QElapsedTimer& phase)
+        : m_phase(phase)
+    {}
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        // The speed line is shown when the download phase begins.
+        if (event->type() == QEvent::Show && !m_phase.isValid())
+            m_phase.start();
+        return false;
+    }
+
+private:
+    QElapsedTimer& m_phase;
+};
+
+WindowRound updateInWindow(const QString& program)
+{
+    WindowRound round;
+    Updater::setProgramFolder(program);
+    Updater::UpdateBoxSeam::reset();
+    Updater::UpdateBoxSeam::setCollecting(true);
+    StallMeter meter;
+    QElapsedTimer phase;
+    PhaseWatch watch(phase);
+    {
+        Updater::MainWindow window;
+        window.findChild<QWidget*>(QStringLiteral("labelSpeed"))->installEventFilter(&watch);
+        window.show();
+        QTimer::singleShot(0, &meter, [&meter] { meter.start(); });
+        // The window ends the event loop once it has shown the outcome.
+        QApplication::exec();
+        round.downloadSeconds = phase.isValid() ? seconds(phase) : 0;
+        round.stallMs = meter.stop();
+    }
+    const QList<Updater::UpdateBoxSeam::Shown> shown = Updater::UpdateBoxSeam::takeShown();
+    round.outcome = shown.isEmpty() ? QStringLiteral("(no box)") : shown.last().text;
+    Updater::UpdateBoxSeam::reset();
+    Updater::setProgramFolder(QString());
+    return round;
+}
+
+// A set of files that all need updating: the program folder holds other contents under the same names.
+struct LiveCase
+{
+    const char* name;   // for the figures
+    const char* folder; // below the served folder and the work folder
+    int fileCount;
+    int fileSize;
+};
+
+void liveWindowBench(const QString& work, const QString& served, quint16 port, const LiveCase& live, int rounds)
+{
+    const QString tag = QString::fromLatin1(live.folder);
+    const QString program = work + QStringLiteral("/live-") + tag;
+    const QString root = QStringLiteral("http://127.0.0.1:%1/%2").arg(port).arg(tag);
+    QRandomGenerator random(1217);
+    QList<QPair<QString, QByteArray>> oldVersions;
+    QStringList urls;
+    QByteArray files;
+    for (int i = 0; i < live.fileCount; ++i) {
+        const QString path = QStringLiteral("/data/%1/file%2.bin").arg(i % 20).arg(i);
+        oldVersions.append({program + path, randomBytes(random, live.fileSize)});
+        const QByteArray next = randomBytes(random, live.fileSize);
+        writeFile(served + QLatin1Char('/') + tag + path, next);
+        urls << root + path;
+        files += (files.isEmpty() ? "" : ",") +
+                 QStringLiteral("{\"Hash\":\"%1\",\"Path\":\"%2\",\"Size\":%3}")
+                     .arg(QString::fromLatin1(QCryptographicHash::hash(next, QCryptographicHash::Md5).toHex()), path)
+                     .arg(next.size())
+                     .toUtf8();
+    }
+    writeFile(served + QLatin1Char('/') + tag + QStringLiteral(".json"),
+              "{\"root\":\"" + root.toUtf8() + "\",\"files\":[" + files + "]}");
+    writeFile(program + QStringLiteral("/info.ini"),
+              QStringLiteral("[config]\nurl=http://127.0.0.1:%1/%2.json\n").arg(port).arg(tag).toUtf8());
+    const QString curlDir = work + QStringLiteral("/curl-") + tag;
+
+    Rounds updater, baseline, ratio, stall;
+    QString outcome;
+    for (int round = 0; round < rounds; ++round) {
+        for (const auto& old : qAsConst(oldVersions))
+            writeFile(old.first, old.second);
+        QDir(curlDir).removeRecursively();
+        QDir().mkpath(curlDir);
+        QStringList curlArgs = {QStringLiteral("-s"), QStringLiteral("--fail")};
+        for (int i = 0; i < urls.size(); ++i)
+            curlArgs << QStringLiteral("-o") << curlDir + QStringLiteral("/%1").arg(i) << urls.at(i);
+        warm(QStringList{served + QLatin1Char('/') + tag});
+
+        // Each side starts with nothing left to write back; the order alternates between rounds.
+        double curlTime = 0;
+        WindowRound window;
+        for (int side = 0; side < 2; ++side) {
+            ::sync();
+            if ((side == 0) == (round % 2 == 0)) {
+                QElapsedTimer timer;
+                timer.start();
+                const bool ok = runProcess(QStringLiteral("curl"), curlArgs) &&
+                                runProcess(QStringLiteral("sync"), {QStringLiteral("-f"), curlDir});
+                curlTime = ok ? seconds(timer) : 0;
+            } else {
+                window = updateInWindow(program);
+            }
+        }
+        outcome = window.outcome;
+        updater.add(window.downloadSeconds);
+        baseline.add(curlTime);
+        if (curlTime > 0)
+            ratio.add(window.downloadSeconds / curlTime);
+        stall.add(window.stallMs);
+    }
+    std::printf("window, update of %s (%d x %d KiB):\n", live.name, live.fileCount, live.fileSize / 1024);
+    std::printf("  longest event-loop stall: %s ms (goal <= 50 ms)\n", stall.text("%.1f").constData());
+    std::printf("  download phase: updater %s s, curl + sync %s s, time ratio %s (goal <= 1.15)\n",
+                updater.text("%.3f").constData(), baseline.text("%.3f").constData(), ratio.text("%.2f").constData());
+    std::printf("  outcome: %s\n", qPrintable(outcome));
+}
+
 } // namespace
 
 int main(int argc, char** argv)
 {
-    QCoreApplication application(argc, argv);
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication application(argc, argv);
     const int fileCount = argc > 1 ? atoi(argv[1]) : 2000;
     const qint64 totalBytes = (argc > 2 ? atoll(argv[2]) : 256) * 1024 * 1024;
+    const int rounds = argc > 3 ? qMax(1, atoi(argv[3])) : 5;
     const int fileSize = static_cast<int>(totalBytes / fileCount) & ~3;
     const int changedCount = fileCount / 10;
 
@@ -188,7 +395,7 @@ int main(int argc, char** argv)
         return 1;
     }
 
-    QFile::copy(QStringLiteral(CORVANE_DIST_DIR "/update"), program + QStringLiteral("/update"));
+    QFile::copy(QStringLiteral(CORVANE_DIST_DIR "/corvane-update"), program + QStringLiteral("/corvane-update"));
     writeFile(program + QStringLiteral("/info.ini"),
               QStringLiteral("[config]\nurl=http://127.0.0.1:%1/Update.json\n").arg(port).toUtf8());
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
@@ -211,7 +418,7 @@ int main(int argc, char** argv)
     QFile log(nginxDir + QStringLiteral("/access.log"));
     const qint64 updateLogStart = log.size();
     timer.restart();
-    const bool updateOk = runProcess(program + QStringLiteral("/update"), {}, env);
+    const bool updateOk = runProcess(program + QStringLiteral("/corvane-update"), {}, env);
     const double updateTime = seconds(timer);
 
     qint64 fetched = 0;
@@ -223,37 +430,14 @@ int main(int argc, char** argv)
         }
     }
     Q_UNUSED(logStart);
-    // The download phase alone (fetch, verify, replace), in this process, from the old files again.
-    for (const auto& old : qAsConst(oldVersions))
-        writeFile(old.first, old.second);
-    Updater::setProgramFolder(program);
-    double downloadTime = 0;
-    int failed = -1;
-    {
-        Updater::WorkThread worker(nullptr);
-        QEventLoop loop;
-        QElapsedTimer phase;
-        QObject::connect(&worker, &Updater::WorkThread::BeginDownload, &loop, [&phase] { phase.start(); });
-        // Queued behind the last verification and replacement.
-        QObject::connect(&worker, &Updater::WorkThread::DownloadComplete, &loop, [&] {
-            downloadTime = seconds(phase);
-            failed = worker.failCount();
-            loop.quit();
-        });
-        QObject::connect(&worker, &Updater::WorkThread::AlreadyLast, &loop, &QEventLoop::quit);
-        QObject::connect(&worker, &Updater::WorkThread::SendDataErr, &loop, &QEventLoop::quit);
-        worker.start();
-        loop.exec();
-    }
+    liveWindowBench(work.path(), served, port, {"200 files", "many", 200, 128 * 1024}, rounds);
+    liveWindowBench(work.path(), served, port, {"one file of 256 MiB", "large", 1, 256 * 1024 * 1024}, rounds);
     nginx.terminate();
     nginx.waitForFinished();
 
     std::printf("update of %d files: updater %.2f s (whole run: manifest, scan, fetch, verify, replace), "
                 "one curl process %.2f s, time ratio %.2f (goal <= 1.15)%s\n",
                 changedCount, updateTime, curlTime, updateTime / curlTime, curlOk && updateOk ? "" : " [a run failed]");
-    std::printf("download phase alone: updater %.2f s against curl %.2f s, time ratio %.2f (goal <= 1.15), "
-                "%d failed\n",
-                downloadTime, curlTime, downloadTime / curlTime, failed);
     std::printf("bytes fetched / bytes of the changed files: %.2f (goal 1.00)\n",
                 double(fetched) / double(changedBytes));
     QFile boxes(work.path() + QStringLiteral("/boxes.txt"));

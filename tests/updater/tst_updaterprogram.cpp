@@ -32,6 +32,7 @@ private slots:
 
 private:
     QString folder() const { return m_dir->path() + QStringLiteral("/Program"); }
+    QString installed() const { return folder() + QStringLiteral("/corvane-update"); }
     QString root() const { return m_server.url(QStringLiteral("/files")); }
     void prepareFolder();
     void setManifest(const QByteArray& body) { m_server.setRoute(QStringLiteral("/Update.json"), body); }
@@ -48,7 +49,7 @@ private:
 
 void TestUpdaterProgram::initTestCase()
 {
-    m_program = QStringLiteral(CORVANE_DIST_DIR "/update");
+    m_program = QStringLiteral(CORVANE_DIST_DIR "/corvane-update");
     QVERIFY2(QFileInfo(m_program).isExecutable(), qPrintable(m_program));
     QVERIFY(m_server.listen());
     qRegisterMetaType<QProcess::ExitStatus>();
@@ -66,7 +67,9 @@ void TestUpdaterProgram::init()
 void TestUpdaterProgram::prepareFolder()
 {
     QDir().mkpath(folder() + QStringLiteral("/lang"));
-    QVERIFY(QFile::copy(m_program, folder() + QStringLiteral("/update")));
+    // The local application sources live beside the updater, as in a real program folder.
+    QDir().mkpath(folder() + QStringLiteral("/update/enc"));
+    QVERIFY(QFile::copy(m_program, installed()));
     QVERIFY(QFile::copy(QStringLiteral(CORVANE_DIST_DIR "/lang/en.qm"), folder() + QStringLiteral("/lang/en.qm")));
     writeFile(folder() + QStringLiteral("/config.ini"), "[config]\nlanguage=2\n");
     writeFile(folder() + QStringLiteral("/info.ini"),
@@ -86,9 +89,9 @@ int TestUpdaterProgram::runUpdater(const QString& wrapper)
     process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     process.setWorkingDirectory(m_dir->path());
     if (wrapper.isEmpty())
-        process.start(folder() + QStringLiteral("/update"), QStringList());
+        process.start(installed(), QStringList());
     else
-        process.start(QStringLiteral("/bin/sh"), {QStringLiteral("-c"), wrapper, folder() + QStringLiteral("/update")});
+        process.start(QStringLiteral("/bin/sh"), {QStringLiteral("-c"), wrapper, installed()});
     QSignalSpy finished(&process, QOverload<int, QProcess::ExitStatus>::of(&QProcess::finished));
     if (!process.waitForStarted() || !finished.wait(60000)) {
         process.kill();
@@ -224,7 +227,7 @@ void TestUpdaterProgram::killedAtRandomMoments()
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert(QStringLiteral("CORVANE_UPDATE_BOX_LOG"), m_dir->path() + QStringLiteral("/boxes.txt"));
         process.setProcessEnvironment(env);
-        process.start(folder() + QStringLiteral("/update"), QStringList());
+        process.start(installed(), QStringList());
         QVERIFY(process.waitForStarted());
         // Kill once the k-th file has been asked for, a random moment later.
         const int k = trial;
