@@ -2,6 +2,317 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="zh_CN">
     <context>
+        <name>MainWindow</name>
+        <message>
+            <source>Corvane V2.0</source>
+            <translation>Corvane V2.0</translation>
+        </message>
+        <message>
+            <source>Corvane V2.7</source>
+            <translation>Corvane V2.7</translation>
+        </message>
+        <message>
+            <source>可升级</source>
+            <translation>Updates</translation>
+        </message>
+        <message>
+            <source>已安装</source>
+            <translation>Installed</translation>
+        </message>
+        <message>
+            <source>打印</source>
+            <translation>Print</translation>
+        </message>
+        <message>
+            <source>可测车型</source>
+            <translation>Vehicles</translation>
+        </message>
+        <message>
+            <source>手册</source>
+            <translation>Manual</translation>
+        </message>
+        <message>
+            <source>设置</source>
+            <translation>Settings</translation>
+        </message>
+        <message>
+            <source>软件名称</source>
+            <translation>Software</translation>
+        </message>
+        <message>
+            <source>软件包</source>
+            <translation>Package</translation>
+        </message>
+        <message>
+            <source>语言</source>
+            <translation>Language</translation>
+        </message>
+        <message>
+            <source>版本号</source>
+            <translation>Version</translation>
+        </message>
+        <message>
+            <source>大小</source>
+            <translation>Size</translation>
+        </message>
+        <message>
+            <source>进度</source>
+            <translation>Progress</translation>
+        </message>
+        <message>
+            <source>说明</source>
+            <translation>Notes</translation>
+        </message>
+        <message>
+            <source>操作</source>
+            <translation>Action</translation>
+        </message>
+        <message>
+            <source>cn</source>
+            <translation>cn</translation>
+        </message>
+        <message>
+            <source>一键升级</source>
+            <translation>Update all</translation>
+        </message>
+        <message>
+            <source>故障码</source>
+            <translation>Fault code</translation>
+        </message>
+        <message>
+            <source>故障描述</source>
+            <translation>Description</translation>
+        </message>
+        <message>
+            <source>清空</source>
+            <translation>Clear</translation>
+        </message>
+        <message>
+            <source>OEM零件号查询</source>
+            <translation>OE part number</translation>
+        </message>
+        <message>
+            <source>查询</source>
+            <translation>Search</translation>
+        </message>
+        <message>
+            <source>品牌</source>
+            <translation>Make</translation>
+        </message>
+        <message>
+            <source>设备</source>
+            <translation>Tool</translation>
+        </message>
+        <message>
+            <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;OE零件号/印刷号 &lt;span style=" color:#ff0000;"&gt;*&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+            <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;OE part/print number &lt;span style=" color:#ff0000;"&gt;*&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        </message>
+        <message>
+            <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;市场区域 &lt;span style=" color:#ff0000;"&gt;*&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+            <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Market area &lt;span style=" color:#ff0000;"&gt;*&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        </message>
+        <message>
+            <source>车型</source>
+            <translation>Model</translation>
+        </message>
+        <message>
+            <source>年款</source>
+            <translation>Year</translation>
+        </message>
+        <message>
+            <source>特征</source>
+            <translation>Features</translation>
+        </message>
+        <message>
+            <source>学习类型</source>
+            <translation>Relearn</translation>
+        </message>
+        <message>
+            <source>传感器厂商</source>
+            <translation>Sensor maker</translation>
+        </message>
+        <message>
+            <source>传感器零件号</source>
+            <translation>Sensor part no.</translation>
+        </message>
+        <message>
+            <source>传感器印刷号</source>
+            <translation>Sensor print no.</translation>
+        </message>
+        <message>
+            <source>品牌车型查询</source>
+            <translation>Make and model</translation>
+        </message>
+        <message>
+            <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;年款&lt;span style=" color:#ff0000;"&gt; *&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+            <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Year&lt;span style=" color:#ff0000;"&gt; *&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        </message>
+        <message>
+            <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;车型&lt;span style=" color:#ff0000;"&gt; *&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+            <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Model&lt;span style=" color:#ff0000;"&gt; *&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        </message>
+        <message>
+            <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;品牌&lt;span style=" color:#ff0000;"&gt; *&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+            <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Make&lt;span style=" color:#ff0000;"&gt; *&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        </message>
+        <message>
+            <source>A-自学习 S-静态学习 O-OBD学习 C-克隆学习</source>
+            <translation>A-Auto relearn S-Stationary relearn O-OBD relearn C-Copy relearn</translation>
+        </message>
+        <message>
+            <source>用户信息</source>
+            <translation>Customer</translation>
+        </message>
+        <message>
+            <source>姓名：</source>
+            <translation>Name:</translation>
+        </message>
+        <message>
+            <source>手机：</source>
+            <translation>Phone:</translation>
+        </message>
+        <message>
+            <source>邮箱：</source>
+            <translation>Email:</translation>
+        </message>
+        <message>
+            <source>地址：</source>
+            <translation>Address:</translation>
+        </message>
+        <message>
+            <source>备注：</source>
+            <translation>Remarks:</translation>
+        </message>
+        <message>
+            <source>车型信息</source>
+            <translation>Vehicle</translation>
+        </message>
+        <message>
+            <source>公里数：</source>
+            <translation>Mileage:</translation>
+        </message>
+        <message>
+            <source>车牌号：</source>
+            <translation>Plate:</translation>
+        </message>
+        <message>
+            <source>年款：</source>
+            <translation>Year:</translation>
+        </message>
+        <message>
+            <source>操作日期：</source>
+            <translation>Date:</translation>
+        </message>
+        <message>
+            <source>VIN：</source>
+            <translation>VIN:</translation>
+        </message>
+        <message>
+            <source>品牌：</source>
+            <translation>Make:</translation>
+        </message>
+        <message>
+            <source>车型：</source>
+            <translation>Model:</translation>
+        </message>
+        <message>
+            <source>胎压信息</source>
+            <translation>Tyre pressure</translation>
+        </message>
+        <message>
+            <source>新建行</source>
+            <translation>New row</translation>
+        </message>
+        <message>
+            <source>位置(轮胎)</source>
+            <translation>Position (tyre)</translation>
+        </message>
+        <message>
+            <source>状态</source>
+            <translation>Status</translation>
+        </message>
+        <message>
+            <source>ID(Hex)</source>
+            <translation>ID (hex)</translation>
+        </message>
+        <message>
+            <source>电池状态</source>
+            <translation>Battery</translation>
+        </message>
+        <message>
+            <source>压强</source>
+            <translation>Pressure</translation>
+        </message>
+        <message>
+            <source>温度</source>
+            <translation>Temperature</translation>
+        </message>
+        <message>
+            <source>OBD sensor ID(Hex)</source>
+            <translation>OBD sensor ID (hex)</translation>
+        </message>
+        <message>
+            <source>记录</source>
+            <translation>Records</translation>
+        </message>
+        <message>
+            <source>ID</source>
+            <translation>ID</translation>
+        </message>
+        <message>
+            <source>姓名</source>
+            <translation>Name</translation>
+        </message>
+        <message>
+            <source>操作日期</source>
+            <translation>Date</translation>
+        </message>
+        <message>
+            <source>型号</source>
+            <translation>Model</translation>
+        </message>
+        <message>
+            <source>年份</source>
+            <translation>Year</translation>
+        </message>
+        <message>
+            <source>车牌号</source>
+            <translation>Plate</translation>
+        </message>
+        <message>
+            <source>里程</source>
+            <translation>Mileage</translation>
+        </message>
+        <message>
+            <source>VIN码</source>
+            <translation>VIN</translation>
+        </message>
+        <message>
+            <source>提示</source>
+            <translation>Notice</translation>
+        </message>
+        <message>
+            <source>正在写入设备,请等待写入完成后再关闭.</source>
+            <translation>Writing to the tool. Please wait until the write has finished before closing.</translation>
+        </message>
+        <message>
+            <source>升级</source>
+            <translation>Upgrade</translation>
+        </message>
+        <message>
+            <source>安装</source>
+            <translation>Install</translation>
+        </message>
+        <message>
+            <source>卸载</source>
+            <translation>Uninstall</translation>
+        </message>
+        <message>
+            <source>已连接设备</source>
+            <translation>Tool connected</translation>
+        </message>
+    </context>
+    <context>
         <name>Pellix</name>
         <message>
             <source>manager.bin</source>

@@ -87,10 +87,11 @@ MainWindow::MainWindow(QWidget* parent)
     // A tool plugged in before the start is identified here, before the window is shown.
     device->OpenDevice();
 
+    // The serial label joins the status bar before the fonts are scaled, so that it is scaled with the rest.
+    ui->statusBar->addPermanentWidget(&serialLabel, 0);
     ApplyScaledFonts();
     StartVersionCheck();
     qCDebug(lcMainWindow, "主线程ID：%p", static_cast<void*>(QThread::currentThread()));
-    ui->statusBar->addPermanentWidget(&serialLabel, 0);
     ui->btnHelp->hide();
 
     openDatabases();

@@ -127,11 +127,16 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    // The suites reach the window's state through it.
+    friend struct MainWindowProbe;
+
     // The error-code page. No widget of the form is named for it, so it is a plain member.
     void on_btnSearchDTC_clicked();
 
     // Window and head bar (MainWindow_Events.cpp).
     void ToggleMaximized();
+    // Translates the form again. Update-row buttons carry the property "Mode" (1 install, 2 upgrade) and get
+    // their caption by it; uninstall-row buttons read "卸载".
     void OnLanguageChanged(int nLanguage);
     void OpenHelpFile(QListWidgetItem* item);
     // Takes every button out of the region bar; the form's own region button is only hidden, because

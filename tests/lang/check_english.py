@@ -13,7 +13,7 @@ import tempfile
 lupdate, source_dir = sys.argv[1], sys.argv[2]
 # Further arguments: generated sources that lupdate reads beside the folders (the region names).
 extra = sys.argv[3:]
-dirs = [os.path.join(source_dir, d) for d in ("app", "device", "report", "lookup", "updater")
+dirs = [os.path.join(source_dir, d) for d in ("app", "device", "report", "lookup", "mainwindow", "updater")
         if os.path.isdir(os.path.join(source_dir, d))]
 with tempfile.TemporaryDirectory() as tmp:
     ts = os.path.join(tmp, "en.ts")
