@@ -2,12 +2,15 @@
 
 #include "AppGlobals.h"
 #include "AppInit.h"
+#include "CrashReport.h"
 #include "FontSubstitutes.h"
 #include "IconHelper.h"
+#include "OptGuide.h"
 #include "ServerChoice.h"
 #include "SilentLogin.h"
 #include "SingleApplication.h"
 #include "Translation.h"
+#include "UsbDriver.h"
 
 #include <QDebug>
 #include <QDir>
@@ -15,6 +18,7 @@
 #include <QFile>
 #include <QSettings>
 #include <QWidget>
+#include <QtConcurrent>
 
 #include <curl/curl.h>
 
@@ -57,6 +61,7 @@ int runCorvane(int& argc, char** argv, const MainWindowFactory& makeMainWindow)
     QDir::setCurrent(QCoreApplication::applicationDirPath());
     curl_global_init(CURL_GLOBAL_ALL);
     removeLeftoverFiles(QDir::currentPath(), QCoreApplication::applicationName());
+    installCrashReport(QDir::current().absoluteFilePath(QStringLiteral("crash.dmp")).toLocal8Bit().constData());
 
     auto settings = std::make_unique<QSettings>(QStringLiteral("config.ini"), QSettings::IniFormat);
     const StartupSettings startup = readStartupSettings(*settings);
@@ -66,6 +71,7 @@ int runCorvane(int& argc, char** argv, const MainWindowFactory& makeMainWindow)
 
     installFontSubstitutions();
     auto font = std::make_unique<QFont>(QStringLiteral("Microsoft YaHei UI"), 9);
+    QtConcurrent::run(InstallUsbDriver);
     qDebug() << ScaledSize(12);
     if (ScaledSize(10) != 10 && ScaledSize(10) > 0)
         font->setPixelSize(ScaledSize(10));
@@ -73,6 +79,10 @@ int runCorvane(int& argc, char** argv, const MainWindowFactory& makeMainWindow)
     QCoreApplication::installTranslator(&appTranslator);
 
     auto dragger = std::make_unique<AppInit>();
+    if (startup.showGuide) {
+        qDebug() << startup.language;
+        ShowGuide(startup.language);
+    }
 
     serverHost = ChooseServer();
     qDebug() << serverHost;

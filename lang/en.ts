@@ -313,6 +313,21 @@
         </message>
     </context>
     <context>
+        <name>OptGuide</name>
+        <message>
+            <source>操作指引</source>
+            <translation>Guide</translation>
+        </message>
+        <message>
+            <source>下次不提醒</source>
+            <translation>Do not remind me again</translation>
+        </message>
+        <message>
+            <source>确定</source>
+            <translation>OK</translation>
+        </message>
+    </context>
+    <context>
         <name>Pellix</name>
         <message>
             <source>manager.bin</source>
@@ -1034,6 +1049,25 @@
         <message>
             <source>%1文件校验失败</source>
             <translation>%1 file verification failed</translation>
+        </message>
+    </context>
+    <context>
+        <name>UpdateInfo</name>
+        <message>
+            <source>更新日志</source>
+            <translation>Release notes</translation>
+        </message>
+        <message>
+            <source>立即更新</source>
+            <translation>Update now</translation>
+        </message>
+        <message>
+            <source>暂不更新</source>
+            <translation>Not now</translation>
+        </message>
+        <message>
+            <source>/vavezoz/update/ver/UpdatelogCn.txt</source>
+            <translation>/vavezoz/update/ver/UpdatelogEn.txt</translation>
         </message>
     </context>
     <context>
