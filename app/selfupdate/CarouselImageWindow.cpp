@@ -35,10 +35,14 @@ QPixmap CarouselImageWindow::Picture(int index) const
 
 void CarouselImageWindow::BuildSwitchButtons()
 {
+    // The group, the row and its buttons belong to the panel from the start. With one picture the row is there
+    // but its button stays hidden: there is nothing to switch to.
     buttonGroup = new QButtonGroup(this);
-    // A child of the panel at once: with one picture no layout of the panel ever takes it.
+    auto* panelLayout = new QVBoxLayout(this);
+    panelLayout->addStretch();
     buttonLayout = new QHBoxLayout;
-    buttonLayout->setParent(this);
+    panelLayout->addLayout(buttonLayout);
+    panelLayout->setContentsMargins(0, 0, 0, 10);
     buttonLayout->addStretch();
     for (int i = 0; i < imageFileNames.size(); ++i) {
         auto* button = new QRadioButton(this);
@@ -52,15 +56,8 @@ void CarouselImageWindow::BuildSwitchButtons()
     buttonLayout->setSpacing(10);
     buttonLayout->setContentsMargins(0, 0, 0, 0);
     connect(buttonGroup, &QButtonGroup::idClicked, this, &CarouselImageWindow::onImageSwitchButtonClicked);
-    if (imageFileNames.size() == 1) {
+    if (imageFileNames.size() == 1)
         switchButtons.first()->hide();
-        return;
-    }
-    auto* panelLayout = new QVBoxLayout(this);
-    panelLayout->addStretch();
-    buttonLayout->setParent(nullptr);
-    panelLayout->addLayout(buttonLayout);
-    panelLayout->setContentsMargins(0, 0, 0, 10);
 }
 
 void CarouselImageWindow::Start()

@@ -15,8 +15,8 @@ class QRadioButton;
 // 1500 ms, and a row of small radio buttons at the bottom jumps to a picture. Without pictures it shows the
 // fallback picture ":/images/update.png". Each picture file is decoded once, when the panel starts.
 //
-// The button group and the button row's layout are the panel's children even when no layout of the panel
-// holds them (a single picture shows no buttons), so they go with the panel.
+// The button group, the button row's layout and the buttons are the panel's children from the start, so they
+// go with the panel; a single picture shows no button.
 class CarouselImageWindow : public QWidget
 {
     Q_OBJECT
