@@ -1071,6 +1071,17 @@
         </message>
     </context>
     <context>
+        <name>UpdateLog</name>
+        <message>
+            <source>Dialog</source>
+            <translation>Update instructions</translation>
+        </message>
+        <message>
+            <source>更新说明</source>
+            <translation>Update notes</translation>
+        </message>
+    </context>
+    <context>
         <name>UserInfo</name>
         <message>
             <source>账号信息</source>
