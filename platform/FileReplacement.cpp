@@ -74,6 +74,18 @@ bool syncFile(QFile& file)
 #endif
 }
 
+bool startWriteBack(QFile& file, qint64 offset)
+{
+    if (!file.flush())
+        return false;
+#ifdef Q_OS_LINUX
+    ::sync_file_range(file.handle(), offset, 0, SYNC_FILE_RANGE_WRITE);
+#else
+    Q_UNUSED(offset);
+#endif
+    return true;
+}
+
 #ifdef Q_OS_WIN
 bool replaceFile(const QString& replacement, const QString& target, QString* error)
 {

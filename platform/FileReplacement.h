@@ -19,6 +19,12 @@ bool createReplacementFile(QFile& file);
 // Flushes what was written to `file` through to the disk. Returns false when that fails.
 bool syncFile(QFile& file);
 
+// Hands what was written to `file` to the system and has it start writing the bytes from `offset` on to the disk,
+// without waiting for them, so that a later flush has less left to wait for. Promises nothing about the disk
+// (where the system has no such call, only the first step happens); false when the bytes could not be handed
+// over, such as on a full disk.
+bool startWriteBack(QFile& file, qint64 offset);
+
 // Moves `replacement` over `target`: flushes it to the disk, gives it the target's permission bits (0644 when
 // there is no target yet), and renames it over the target in one step. The old target is never deleted first:
 // when anything fails the target is as it was. `error` receives a short reason.

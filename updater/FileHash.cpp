@@ -11,15 +11,47 @@
 
 namespace Updater {
 
+struct Md5Stream::Context
+{
+    // OpenSSL's MD5 is well ahead of Qt's own, and the whole program folder goes through it at every start.
+    std::unique_ptr<EVP_MD_CTX, decltype(&EVP_MD_CTX_free)> md{EVP_MD_CTX_new(), &EVP_MD_CTX_free};
+};
+
+Md5Stream::Md5Stream()
+    : m_context(std::make_unique<Context>())
+{
+    reset();
+}
+
+Md5Stream::~Md5Stream() = default;
+
+void Md5Stream::reset()
+{
+    m_ok = m_context->md && EVP_DigestInit_ex(m_context->md.get(), EVP_md5(), nullptr) == 1;
+}
+
+void Md5Stream::add(const char* data, size_t size)
+{
+    if (m_ok && size > 0)
+        m_ok = EVP_DigestUpdate(m_context->md.get(), data, size) == 1;
+}
+
+QString Md5Stream::hex()
+{
+    unsigned char digest[EVP_MAX_MD_SIZE];
+    unsigned int length = 0;
+    if (!m_ok || EVP_DigestFinal_ex(m_context->md.get(), digest, &length) != 1)
+        return QString();
+    m_ok = false;
+    return QString::fromLatin1(QByteArray(reinterpret_cast<const char*>(digest), static_cast<int>(length)).toHex());
+}
+
 QString fileMd5(const QString& path)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return QString();
-    // OpenSSL's MD5 is well ahead of Qt's own, and the whole program folder goes through it at every start.
-    std::unique_ptr<EVP_MD_CTX, decltype(&EVP_MD_CTX_free)> context(EVP_MD_CTX_new(), &EVP_MD_CTX_free);
-    if (!context || EVP_DigestInit_ex(context.get(), EVP_md5(), nullptr) != 1)
-        return QString();
+    Md5Stream md5;
     // One buffer per thread: the folder is hashed on several threads, and a fresh large allocation per file
     // costs more than hashing a small file.
     thread_local std::vector<char> block(512 * 1024);
@@ -29,14 +61,9 @@ QString fileMd5(const QString& path)
             return QString();
         if (n == 0)
             break;
-        if (EVP_DigestUpdate(context.get(), block.data(), static_cast<size_t>(n)) != 1)
-            return QString();
+        md5.add(block.data(), static_cast<size_t>(n));
     }
-    unsigned char digest[EVP_MAX_MD_SIZE];
-    unsigned int length = 0;
-    if (EVP_DigestFinal_ex(context.get(), digest, &length) != 1)
-        return QString();
-    return QString::fromLatin1(QByteArray(reinterpret_cast<const char*>(digest), static_cast<int>(length)).toHex());
+    return md5.hex();
 }
 
 namespace {

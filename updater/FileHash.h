@@ -5,8 +5,31 @@
 #include <QStringList>
 
 #include <functional>
+#include <memory>
 
 namespace Updater {
+
+// MD5 of bytes that arrive in pieces, such as a download while it is written out.
+class Md5Stream
+{
+public:
+    Md5Stream();
+    ~Md5Stream();
+    Md5Stream(const Md5Stream&) = delete;
+    Md5Stream& operator=(const Md5Stream&) = delete;
+
+    // Starts again from no bytes.
+    void reset();
+    void add(const char* data, size_t size);
+    // Lower-case hexadecimal text of the bytes since the last reset(), which must come before any more add();
+    // empty when hashing failed.
+    QString hex();
+
+private:
+    struct Context;
+    std::unique_ptr<Context> m_context;
+    bool m_ok = false;
+};
 
 // The MD5 of a file's contents as lower-case hexadecimal text, read in a stream. Empty when the file cannot be
 // opened or read.

@@ -7,10 +7,10 @@
 #include "UPDATE.h"
 #include "UpdateBoxes.h"
 #include "UpdaterGlobals.h"
+#include "UpdaterLogging.h"
 #include "WorkThread.h"
 
 #include <QCloseEvent>
-#include <QDebug>
 #include <QFontDatabase>
 #include <QLockFile>
 #include <QMessageBox>
@@ -138,7 +138,7 @@ void MainWindow::onAlreadyLast()
 
 void MainWindow::onDownFileFinish(int, int, QString)
 {
-    qDebug() << "onDownFileFinish() : " << QThread::currentThreadId();
+    qCDebug(lcUpdater) << "onDownFileFinish() : " << QThread::currentThreadId();
 }
 
 void MainWindow::onDownloadComplete()
@@ -163,7 +163,7 @@ void MainWindow::onDownloadComplete()
 void MainWindow::onConnectSuccess()
 {
     updating = true;
-    qDebug() << "连接成功";
+    qCDebug(lcUpdater) << "连接成功";
 }
 
 void MainWindow::onConnectFailed()

@@ -14,6 +14,7 @@
 #include <QFileInfo>
 #include <QSettings>
 #include <QUrl>
+#include <QtConcurrent>
 
 #include <curl/curl.h>
 
@@ -53,14 +54,21 @@ QByteArray encodedAddress(const QString& address)
 // Progress reaches the window at most this often, not once per received block.
 constexpr qint64 noticeIntervalMs = 50;
 
+// A download is sent on to the disk in pieces of this size while it arrives, so that the flush before its
+// rename has only the last piece to wait for.
+constexpr qint64 writeBackBytes = 4 * 1024 * 1024;
+
 } // namespace
 
 struct WorkThread::Transfer
 {
     WorkThread* worker = nullptr;
     QFile* file = nullptr;
+    Md5Stream* md5 = nullptr;
     QByteArray* buffer = nullptr;
     qint64 pending = 0;
+    qint64 hashed = 0;      // bytes of the file that went into md5
+    qint64 writtenBack = 0; // bytes of the file already sent on to the disk
     QElapsedTimer sinceNotice;
 };
 
@@ -86,8 +94,8 @@ WorkThread::WorkThread(QObject* window)
 {
     Q_UNUSED(window);
     initialiseCurl();
+    settlers.setMaxThreadCount(8);
     connect(&sampleTimer, &QTimer::timeout, this, &WorkThread::clockevent);
-    connect(this, &WorkThread::CheckFile, this, &WorkThread::OnCheckFile);
     sampleTimer.start(200);
 }
 
@@ -164,7 +172,6 @@ void WorkThread::checkFiles()
         }
         return !stopRequested;
     });
-    failures.assign(static_cast<size_t>(downloads.size()), QString());
     emit SetNeedDownSize(total);
     emit SetNeedDownCount(static_cast<uint>(downloads.size()));
 }
@@ -184,18 +191,21 @@ void WorkThread::downloadAll()
         emit DownNext();
         const QString address = UpdateManifest::downloadAddress(root, entry.Path);
         emit CurrDownLoad(address);
-        QString failure;
-        downloadFile(address, appDir + entry.Path, &failure);
+        QString md5, failure;
+        downloadFile(address, appDir + entry.Path, &md5, &failure);
         if (stopRequested)
             break; // the aborted file is not handed over; its old copy stays
-        failures[static_cast<size_t>(index)] = failure;
         emit CheckFile(index);
+        OnCheckFile(index, md5, failure);
+        reportSettled(false);
     }
+    // Files already handed over are settled even after a stop: none is left behind as a temporary file.
+    reportSettled(true);
     QMetaObject::invokeMethod(&sampleTimer, "stop", Qt::QueuedConnection);
     emit DownloadComplete();
 }
 
-bool WorkThread::downloadFile(const QString& address, const QString& localPath, QString* failure)
+bool WorkThread::downloadFile(const QString& address, const QString& localPath, QString* md5, QString* failure)
 {
     CURL* handle = curl_easy_init();
     if (!handle) {
@@ -210,9 +220,11 @@ bool WorkThread::downloadFile(const QString& address, const QString& localPath, 
         return false;
     }
 
+    Md5Stream hash;
     Transfer transfer;
     transfer.worker = this;
     transfer.file = &file;
+    transfer.md5 = &hash;
     applyCommonCurlOptions(handle, &transfer);
     const QByteArray url = encodedAddress(address);
     curl_easy_setopt(handle, CURLOPT_URL, url.constData());
@@ -228,13 +240,16 @@ bool WorkThread::downloadFile(const QString& address, const QString& localPath, 
         *failure = QString::fromUtf8(curl_easy_strerror(result));
     else if (!ok)
         *failure = QStringLiteral("HTTP status %1").arg(status);
-    // Written out now, so that a full disk shows as this file's failure; replaceFile() flushes it to the disk.
-    if (ok && !file.flush()) {
+    // Written out now, so that a full disk shows as this file's failure; replaceFile() flushes it to the disk. The
+    // hash is of the received bytes, so the file must hold exactly those.
+    if (ok && (!file.flush() || file.error() != QFileDevice::NoError || file.size() != transfer.hashed)) {
         ok = false;
         *failure = QStringLiteral("cannot write ") + file.fileName();
     }
     file.close();
-    if (!ok)
+    if (ok)
+        *md5 = hash.hex();
+    else
         QFile::remove(file.fileName());
     return ok;
 }
@@ -291,7 +306,11 @@ int WorkThread::perform(CURL* handle, Transfer* transfer, long* status)
         if (transfer->file) {
             transfer->file->resize(0);
             transfer->file->seek(0);
+            transfer->hashed = 0;
+            transfer->writtenBack = 0;
         }
+        if (transfer->md5)
+            transfer->md5->reset();
         if (transfer->buffer)
             transfer->buffer->clear();
         result = curl_easy_perform(handle);
@@ -331,6 +350,13 @@ size_t WorkThread::writeToFile(char* data, size_t size, size_t count, void* user
     const qint64 written = transfer->file->write(data, static_cast<qint64>(n));
     if (written != static_cast<qint64>(n))
         return 0; // a short write (disk full) ends the transfer as failed
+    transfer->md5->add(data, n);
+    transfer->hashed += static_cast<qint64>(n);
+    if (transfer->hashed - transfer->writtenBack >= writeBackBytes) {
+        if (!startWriteBack(*transfer->file, transfer->writtenBack))
+            return 0;
+        transfer->writtenBack = transfer->hashed;
+    }
     transfer->worker->receivedBytes.fetchAndAddRelaxed(static_cast<qint64>(n));
     transfer->pending += static_cast<qint64>(n);
     transfer->worker->noticeReceived(transfer, false);
@@ -356,37 +382,45 @@ void WorkThread::clockevent()
     elapsedMs = 0;
 }
 
-void WorkThread::OnCheckFile(int lpFileInfo)
+void WorkThread::OnCheckFile(int lpFileInfo, const QString& md5, const QString& failure)
 {
-    if (lpFileInfo < 0 || lpFileInfo >= downloads.size())
-        return;
     const FileEntry entry = downloads.at(lpFileInfo);
     const QString target = appDir + entry.Path;
-    const QString temporary = replacementFileName(target);
-
-    QString failure = failures[static_cast<size_t>(lpFileInfo)];
-    bool mismatch = false;
-    if (failure.isEmpty()) {
-        const QString md5 = fileMd5(temporary);
-        if (md5.isEmpty()) {
-            failure = QStringLiteral("downloaded file missing or unreadable");
-        } else if (!sameMd5(md5, entry.Hash)) {
-            mismatch = true;
-        } else {
-            QString error;
-            if (!replaceFile(temporary, target, &error))
-                failure = QStringLiteral("not put in place: ") + error;
+    settling.push_back(QtConcurrent::run(&settlers, [target, entry, md5, failure]() -> Settled {
+        const QString temporary = replacementFileName(target);
+        Settled settled;
+        settled.failure = failure;
+        if (failure.isEmpty()) {
+            if (!sameMd5(md5, entry.Hash)) {
+                settled.mismatch = true;
+            } else {
+                // Flushed to the disk before the rename, so that the target is always a whole file.
+                QString error;
+                if (!replaceFile(temporary, target, &error))
+                    settled.failure = QStringLiteral("not put in place: ") + error;
+            }
         }
-    }
-    if (failure.isEmpty() && !mismatch)
-        return;
+        if (settled.mismatch || !settled.failure.isEmpty())
+            QFile::remove(temporary);
+        return settled;
+    }));
+}
 
-    ++m_failCount;
-    QString text = UPDATE::tr("%1文件校验失败").arg(entry.Path);
-    if (!mismatch)
-        text += QStringLiteral(" (") + failure + QLatin1Char(')');
-    writeRunLog(text);
-    QFile::remove(temporary);
+void WorkThread::reportSettled(bool all)
+{
+    for (; reported < settling.size(); ++reported) {
+        QFuture<Settled>& future = settling[reported];
+        if (!all && !future.isFinished())
+            return;
+        const Settled settled = future.result();
+        if (!settled.mismatch && settled.failure.isEmpty())
+            continue;
+        ++m_failCount;
+        QString text = UPDATE::tr("%1文件校验失败").arg(downloads.at(static_cast<int>(reported)).Path);
+        if (!settled.mismatch)
+            text += QStringLiteral(" (") + settled.failure + QLatin1Char(')');
+        writeRunLog(text);
+    }
 }
 
 } // namespace Updater

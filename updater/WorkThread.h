@@ -4,7 +4,9 @@
 
 #include <QAtomicInteger>
 #include <QElapsedTimer>
+#include <QFuture>
 #include <QThread>
+#include <QThreadPool>
 #include <QTimer>
 
 #include <atomic>
@@ -16,9 +18,11 @@ typedef void CURL;
 namespace Updater {
 
 // The update itself, on a thread of its own: fetches the manifest, finds every listed file whose MD5 differs from
-// the copy in the program folder and downloads those one by one into "<file>.~tmp" beside them. Each downloaded
-// file is handed to the GUI thread (CheckFile -> OnCheckFile), which verifies it and puts it in place. The object
-// itself lives in the GUI thread; only run() and what it calls run on the worker thread.
+// the copy in the program folder and downloads those one by one into "<file>.~tmp" beside them, hashing the bytes
+// as they are written. Each downloaded file is then verified, flushed to the disk and renamed over its target off
+// the GUI thread, while the next one downloads; DownloadComplete follows once every file is settled. The window
+// only shows what the signals report. The object itself lives in the GUI thread; only run() and what it calls run
+// on the worker thread.
 class WorkThread : public QThread
 {
     Q_OBJECT
@@ -41,7 +45,8 @@ public:
     void requestStop();
 
     QString programDir() const { return appDir; }
-    // Files that could not be downloaded, verified or put in place in this run (GUI thread).
+    // Files that could not be downloaded, verified or put in place in this run; final once DownloadComplete is
+    // seen.
     int failCount() const { return m_failCount; }
 
 signals:
@@ -67,18 +72,27 @@ signals:
 
 public slots:
     void clockevent();
-    void OnCheckFile(int lpFileInfo);
 
 protected:
     void run() override;
 
 private:
     struct Transfer;
+    // How a downloaded file ended: put in place when both are empty.
+    struct Settled
+    {
+        bool mismatch = false;
+        QString failure;
+    };
 
     bool parseManifest(const QByteArray& body);
     void checkFiles();
     void downloadAll();
-    bool downloadFile(const QString& address, const QString& localPath, QString* failure);
+    bool downloadFile(const QString& address, const QString& localPath, QString* md5, QString* failure);
+    // Starts verifying and replacing downloads[lpFileInfo] beside the next download.
+    void OnCheckFile(int lpFileInfo, const QString& md5, const QString& failure);
+    // Logs and counts the settled files in download order; `all` waits for the rest.
+    void reportSettled(bool all);
     QByteArray httpGet(const QString& address);
     void applyCommonCurlOptions(CURL* handle, Transfer* transfer);
     int perform(CURL* handle, Transfer* transfer, long* status);
@@ -92,7 +106,9 @@ private:
     QString root;
     FileEntries entries;
     FileEntries downloads;
-    std::vector<QString> failures; // per entry of downloads: why its transfer failed, written before CheckFile
+    std::vector<QFuture<Settled>> settling; // per handed-over entry of downloads, in order
+    size_t reported = 0;                    // entries of settling already logged and counted
+    QThreadPool settlers;                   // flushes wait for the disk, so several run at once
     int index = 0;
     int downloadCount = 0;
     QAtomicInteger<qint64> receivedBytes{0};
@@ -100,7 +116,7 @@ private:
     qint64 elapsedMs = 0;
     QTimer sampleTimer;
     std::atomic<bool> stopRequested{false};
-    int m_failCount = 0;
+    std::atomic<int> m_failCount{0};
 };
 
 // libcurl's process-wide set-up, done once.

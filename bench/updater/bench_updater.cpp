@@ -19,6 +19,7 @@
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFile>
+#include <QLoggingCategory>
 #include <QProcess>
 #include <QRandomGenerator>
 #include <QTcpServer>
@@ -145,12 +146,12 @@ public:
         m_longest = 0;
         m_timer.start();
     }
-    // Milliseconds beyond the timer's interval.
-    double stop()
+    bool started() const { return m_clock.isValid(); }
+    // Milliseconds beyond the timer's interval, up to now.
+    double longest() const
     {
-        m_timer.stop();
-        m_longest = qMax(m_longest, m_clock.nsecsElapsed() - m_last);
-        return qMax(0.0, static_cast<double>(m_longest) / 1e6 - intervalMs);
+        const qint64 longest = qMax(m_longest, m_clock.nsecsElapsed() - m_last);
+        return qMax(0.0, static_cast<double>(longest) / 1e6 - intervalMs);
     }
 
 private:
@@ -162,7 +163,9 @@ private:
 };
 
 // One round of the window's update: the download phase's seconds (from the window's turn to the download phase
-// until it has the outcome) and the longest stall of its event loop from its first turn to the outcome.
+// until the outcome reaches it) and the longest stall of its event loop from its first turn after the first
+// paint until the outcome reaches it. What the window does with the outcome (the box, the restart of the main
+// program) comes after the update and is not counted.
 struct WindowRound
 {
     double downloadSeconds = 0;
@@ -170,43 +173,57 @@ struct WindowRound
     QString outcome;
 };
 
-// The window's own signs are watched, since the worker has started before anything can connect to it.
-class PhaseWatch : public QObject
+// Reads the window's own signs, since its worker has started before anything else could connect to it.
+class WindowWatch : public QObject
 {
 public:
-    explicit PhaseWatch(QElapsedTimer& phase)
-        : m_phase(phase)
-    {}
-    bool eventFilter(QObject*, QEvent* event) override
+    WindowWatch(QWidget* window, QWidget* speedLine)
+        : m_window(window)
+        , m_speedLine(speedLine)
     {
-        // The speed line is shown when the download phase begins.
-        if (event->type() == QEvent::Show && !m_phase.isValid())
+        window->installEventFilter(this);
+        speedLine->installEventFilter(this);
+    }
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched == m_window && event->type() == QEvent::Paint && !m_painted) {
+            m_painted = true;
+            QTimer::singleShot(0, &m_meter, [this] { m_meter.start(); });
+        }
+        // The speed line is shown as the download phase begins.
+        if (watched == m_speedLine && event->type() == QEvent::Show && !m_phase.isValid())
             m_phase.start();
+        // Every report of the worker reaches the window as a call event; the last one is the outcome.
+        if (watched == m_window && event->type() == QEvent::MetaCall) {
+            m_round.stallMs = m_meter.started() ? m_meter.longest() : -1;
+            m_round.downloadSeconds = m_phase.isValid() ? seconds(m_phase) : 0;
+        }
         return false;
     }
+    const WindowRound& round() const { return m_round; }
 
 private:
-    QElapsedTimer& m_phase;
+    QWidget* m_window;
+    QWidget* m_speedLine;
+    StallMeter m_meter;
+    QElapsedTimer m_phase;
+    bool m_painted = false;
+    WindowRound m_round;
 };
 
 WindowRound updateInWindow(const QString& program)
 {
-    WindowRound round;
     Updater::setProgramFolder(program);
     Updater::UpdateBoxSeam::reset();
     Updater::UpdateBoxSeam::setCollecting(true);
-    StallMeter meter;
-    QElapsedTimer phase;
-    PhaseWatch watch(phase);
+    WindowRound round;
     {
         Updater::MainWindow window;
-        window.findChild<QWidget*>(QStringLiteral("labelSpeed"))->installEventFilter(&watch);
+        WindowWatch watch(&window, window.findChild<QWidget*>(QStringLiteral("labelSpeed")));
         window.show();
-        QTimer::singleShot(0, &meter, [&meter] { meter.start(); });
         // The window ends the event loop once it has shown the outcome.
         QApplication::exec();
-        round.downloadSeconds = phase.isValid() ? seconds(phase) : 0;
-        round.stallMs = meter.stop();
+        round = watch.round();
     }
     const QList<Updater::UpdateBoxSeam::Shown> shown = Updater::UpdateBoxSeam::takeShown();
     round.outcome = shown.isEmpty() ? QStringLiteral("(no box)") : shown.last().text;
@@ -230,12 +247,15 @@ void liveWindowBench(const QString& work, const QString& served, quint16 port, c
     const QString program = work + QStringLiteral("/live-") + tag;
     const QString root = QStringLiteral("http://127.0.0.1:%1/%2").arg(port).arg(tag);
     QRandomGenerator random(1217);
-    QList<QPair<QString, QByteArray>> oldVersions;
+    // The old versions wait on disk, not in memory, so that this process stays as small as the updater.
+    const QString oldDir = work + QStringLiteral("/old-") + tag;
+    QStringList paths;
     QStringList urls;
     QByteArray files;
     for (int i = 0; i < live.fileCount; ++i) {
         const QString path = QStringLiteral("/data/%1/file%2.bin").arg(i % 20).arg(i);
-        oldVersions.append({program + path, randomBytes(random, live.fileSize)});
+        paths << path;
+        writeFile(oldDir + path, randomBytes(random, live.fileSize));
         const QByteArray next = randomBytes(random, live.fileSize);
         writeFile(served + QLatin1Char('/') + tag + path, next);
         urls << root + path;
@@ -254,8 +274,11 @@ void liveWindowBench(const QString& work, const QString& served, quint16 port, c
     Rounds updater, baseline, ratio, stall;
     QString outcome;
     for (int round = 0; round < rounds; ++round) {
-        for (const auto& old : qAsConst(oldVersions))
-            writeFile(old.first, old.second);
+        for (const QString& path : qAsConst(paths)) {
+            QFile::remove(program + path);
+            QDir().mkpath(QFileInfo(program + path).path());
+            QFile::copy(oldDir + path, program + path);
+        }
         QDir(curlDir).removeRecursively();
         QDir().mkpath(curlDir);
         QStringList curlArgs = {QStringLiteral("-s"), QStringLiteral("--fail")};
@@ -299,6 +322,8 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
+    // The updater's own debug lines would come between the figures.
+    QLoggingCategory::setFilterRules(QStringLiteral("corvane.updater.debug=false"));
     const int fileCount = argc > 1 ? atoi(argv[1]) : 2000;
     const qint64 totalBytes = (argc > 2 ? atoll(argv[2]) : 256) * 1024 * 1024;
     const int rounds = argc > 3 ? qMax(1, atoi(argv[3])) : 5;
@@ -342,10 +367,9 @@ int main(int argc, char** argv)
 
     // 1. MD5 scan.
     warm(localPaths);
-    double scanTime = 1e9;
-    double md5sumTime = 1e9;
-    double singleTime = 1e9;
-    for (int round = 0; round < 3; ++round) {
+    const double mib = double(fileCount) * fileSize / 1048576.0;
+    Rounds scanSpeed, singleSpeed, md5sumSpeed, scanRatio;
+    for (int round = 0; round < rounds; ++round) {
         QElapsedTimer timer;
         timer.start();
         int seen = 0;
@@ -353,22 +377,26 @@ int main(int argc, char** argv)
             seen += state.md5.isEmpty() ? 0 : 1;
             return true;
         });
-        scanTime = qMin(scanTime, seconds(timer));
+        const double scanTime = seconds(timer);
         timer.restart();
         for (const QString& path : qAsConst(localPaths))
             seen -= Updater::fileMd5(path).isEmpty() ? 0 : 1;
-        singleTime = qMin(singleTime, seconds(timer));
+        const double singleTime = seconds(timer);
         if (seen != 0)
             std::printf("scan read only %d files\n", seen);
         timer.restart();
         if (!runProcess(QStringLiteral("md5sum"), localPaths))
             std::printf("md5sum failed\n");
-        md5sumTime = qMin(md5sumTime, seconds(timer));
+        const double md5sumTime = seconds(timer);
+        scanSpeed.add(mib / scanTime);
+        singleSpeed.add(mib / singleTime);
+        md5sumSpeed.add(mib / md5sumTime);
+        scanRatio.add(md5sumTime / scanTime);
     }
-    const double mib = double(fileCount) * fileSize / 1048576.0;
-    std::printf("MD5 scan: updater %.0f MiB/s (one thread %.0f MiB/s), md5sum %.0f MiB/s, throughput ratio %.2f "
-                "(goal >= 0.90), %d cores\n",
-                mib / scanTime, mib / singleTime, mib / md5sumTime, md5sumTime / scanTime, QThread::idealThreadCount());
+    std::printf("MD5 scan (%d cores): updater %s MiB/s, one thread %s MiB/s, md5sum %s MiB/s, throughput ratio %s "
+                "(goal >= 0.90)\n",
+                QThread::idealThreadCount(), scanSpeed.text("%.0f").constData(), singleSpeed.text("%.0f").constData(),
+                md5sumSpeed.text("%.0f").constData(), scanRatio.text("%.2f").constData());
 
     // 2. and 3. Update from a loopback nginx.
     const QString nginxDir = work.path() + QStringLiteral("/nginx");
@@ -402,47 +430,59 @@ int main(int argc, char** argv)
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     env.insert(QStringLiteral("CORVANE_UPDATE_BOX_LOG"), work.path() + QStringLiteral("/boxes.txt"));
     env.insert(QStringLiteral("ASAN_OPTIONS"), QStringLiteral("detect_leaks=0"));
-    const qint64 logStart = QFileInfo(nginxDir + QStringLiteral("/access.log")).size();
 
-    // The baseline first, so that the served files are in the page cache for both.
+    // Each round starts from the old versions again; the baseline goes first, so that the served files are in
+    // the page cache for both.
     QStringList curlArgs = {QStringLiteral("-s"), QStringLiteral("--fail")};
     for (int i = 0; i < changedUrls.size(); ++i)
         curlArgs << QStringLiteral("-o") << work.path() + QStringLiteral("/curl/%1").arg(i) << changedUrls.at(i);
     QDir().mkpath(work.path() + QStringLiteral("/curl"));
-    warm(QStringList{served});
-    QElapsedTimer timer;
-    timer.start();
-    const bool curlOk = runProcess(QStringLiteral("curl"), curlArgs);
-    const double curlTime = seconds(timer);
-
     QFile log(nginxDir + QStringLiteral("/access.log"));
-    const qint64 updateLogStart = log.size();
-    timer.restart();
-    const bool updateOk = runProcess(program + QStringLiteral("/corvane-update"), {}, env);
-    const double updateTime = seconds(timer);
+    Rounds wholeUpdater, wholeCurl, wholeRatio, fetchedRatio;
+    bool allOk = true;
+    for (int round = 0; round < rounds; ++round) {
+        for (const auto& old : qAsConst(oldVersions))
+            writeFile(old.first, old.second);
+        QFile::remove(work.path() + QStringLiteral("/boxes.txt"));
+        warm(QStringList{served});
+        QElapsedTimer timer;
+        timer.start();
+        allOk = runProcess(QStringLiteral("curl"), curlArgs) && allOk;
+        const double curlTime = seconds(timer);
 
-    qint64 fetched = 0;
-    if (log.open(QIODevice::ReadOnly)) {
-        log.seek(updateLogStart);
-        for (const QByteArray& line : log.readAll().split('\n')) {
-            if (line.startsWith("/files/"))
-                fetched += line.mid(line.lastIndexOf(' ') + 1).toLongLong();
+        const qint64 updateLogStart = QFileInfo(log.fileName()).size();
+        timer.restart();
+        allOk = runProcess(program + QStringLiteral("/corvane-update"), {}, env) && allOk;
+        const double updateTime = seconds(timer);
+
+        qint64 fetched = 0;
+        if (log.open(QIODevice::ReadOnly)) {
+            log.seek(updateLogStart);
+            for (const QByteArray& line : log.readAll().split('\n')) {
+                if (line.startsWith("/files/"))
+                    fetched += line.mid(line.lastIndexOf(' ') + 1).toLongLong();
+            }
+            log.close();
         }
+        wholeUpdater.add(updateTime);
+        wholeCurl.add(curlTime);
+        wholeRatio.add(updateTime / curlTime);
+        fetchedRatio.add(double(fetched) / double(changedBytes));
     }
-    Q_UNUSED(logStart);
+    QFile boxes(work.path() + QStringLiteral("/boxes.txt"));
+    const QString outcome =
+        boxes.open(QIODevice::ReadOnly) ? QString::fromUtf8(boxes.readAll()).trimmed() : QStringLiteral("(no box)");
+
     liveWindowBench(work.path(), served, port, {"200 files", "many", 200, 128 * 1024}, rounds);
     liveWindowBench(work.path(), served, port, {"one file of 256 MiB", "large", 1, 256 * 1024 * 1024}, rounds);
     nginx.terminate();
     nginx.waitForFinished();
 
-    std::printf("update of %d files: updater %.2f s (whole run: manifest, scan, fetch, verify, replace), "
-                "one curl process %.2f s, time ratio %.2f (goal <= 1.15)%s\n",
-                changedCount, updateTime, curlTime, updateTime / curlTime, curlOk && updateOk ? "" : " [a run failed]");
-    std::printf("bytes fetched / bytes of the changed files: %.2f (goal 1.00)\n",
-                double(fetched) / double(changedBytes));
-    QFile boxes(work.path() + QStringLiteral("/boxes.txt"));
-    const QString outcome =
-        boxes.open(QIODevice::ReadOnly) ? QString::fromUtf8(boxes.readAll()).trimmed() : QStringLiteral("(no box)");
+    std::printf("update of %d files: updater %s s (whole run: manifest, scan, fetch, verify, replace), "
+                "one curl process %s s, time ratio %s (goal <= 1.15)%s\n",
+                changedCount, wholeUpdater.text("%.2f").constData(), wholeCurl.text("%.2f").constData(),
+                wholeRatio.text("%.2f").constData(), allOk ? "" : " [a run failed]");
+    std::printf("bytes fetched / bytes of the changed files: %s (goal 1.00)\n", fetchedRatio.text("%.2f").constData());
     std::printf("outcome: %s\n", qPrintable(outcome));
     return 0;
 }

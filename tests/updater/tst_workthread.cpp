@@ -114,7 +114,7 @@ TestWorkThread::Outcome TestWorkThread::run(const std::function<void(WorkThread&
 {
     Outcome outcome;
     WorkThread worker(nullptr);
-    // Queued into this thread after the CheckFile deliveries, so every file is checked once the end is seen.
+    // The worker ends with DownloadComplete only once every file is checked and in place.
     const auto endWith = [&outcome](End end) { return [&outcome, end] { outcome.end = end; }; };
     connect(&worker, &WorkThread::AlreadyLast, this, endWith(End::AlreadyLast));
     connect(&worker, &WorkThread::DownloadComplete, this, endWith(End::DownloadComplete));
@@ -300,6 +300,7 @@ void TestWorkThread::progressIsCoalesced()
     m_server.setRoute(QStringLiteral("/files/large.bin"), body);
     const Outcome outcome = run();
     QCOMPARE(outcome.end, End::DownloadComplete);
+    qWarning() << "DBG" << logTexts() << outcome.failCount;
     QCOMPARE(outcome.noticedBytes, qint64(body.size()));
     // libcurl hands over at most 16 KiB per call: 512 calls at least for this body.
     QVERIFY2(outcome.notices < 100, qPrintable(QString::number(outcome.notices)));
