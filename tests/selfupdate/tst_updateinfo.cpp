@@ -178,6 +178,8 @@ void TestUpdateInfo::maximiseToggles()
     UpdateInfo dialog;
     dialog.show();
     auto* maximise = dialog.findChild<QPushButton*>(QStringLiteral("btnMax"));
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    QCOMPARE(maximise->size(), QSize(38, 38));
     QCOMPARE(maximise->text(), QString(QChar(0xF2D0)));
     QTest::mouseClick(maximise, Qt::LeftButton);
     QCOMPARE(maximise->text(), QString(QChar(0xF2D2)));
