@@ -7,3 +7,4 @@ QByteArray accountReply;
 QString loginPassword;
 int configMode = 0;
 const float programVersion = 3.3f;
+const char programVersionText[] = "3.3";

@@ -2,12 +2,15 @@
 
 #include "AppGlobals.h"
 #include "AppInit.h"
+#include "CrashReport.h"
 #include "FontSubstitutes.h"
 #include "IconHelper.h"
+#include "OptGuide.h"
 #include "ServerChoice.h"
 #include "SilentLogin.h"
 #include "SingleApplication.h"
 #include "Translation.h"
+#include "UsbDriver.h"
 
 #include <QDebug>
 #include <QDir>
@@ -16,6 +19,7 @@
 #include <QFont>
 #include <QSettings>
 #include <QWidget>
+#include <QtConcurrent>
 
 #include <curl/curl.h>
 
@@ -54,13 +58,16 @@ StartupResources::~StartupResources() = default;
 StartupResources::StartupResources(StartupResources&&) noexcept = default;
 StartupResources& StartupResources::operator=(StartupResources&&) noexcept = default;
 
-StartupResources runStartupSteps(LeftoverFiles leftovers)
+StartupResources runStartupSteps(LeftoverFiles leftovers, MainProgramSteps mainSteps)
 {
+    const bool mainProgram = mainSteps == MainProgramSteps::Run;
     StartupResources resources;
     QDir::setCurrent(QCoreApplication::applicationDirPath());
     curl_global_init(CURL_GLOBAL_ALL);
     if (leftovers == LeftoverFiles::Remove)
         removeLeftoverFiles(QDir::currentPath(), QCoreApplication::applicationName());
+    if (mainProgram)
+        installCrashReport(QDir::current().absoluteFilePath(QStringLiteral("crash.dmp")).toLocal8Bit().constData());
 
     resources.settings = std::make_unique<QSettings>(QStringLiteral("config.ini"), QSettings::IniFormat);
     const StartupSettings startup = readStartupSettings(*resources.settings);
@@ -70,6 +77,8 @@ StartupResources runStartupSteps(LeftoverFiles leftovers)
 
     installFontSubstitutions();
     resources.font = std::make_unique<QFont>(QStringLiteral("Microsoft YaHei UI"), 9);
+    if (mainProgram)
+        QtConcurrent::run(InstallUsbDriver);
     qDebug() << ScaledSize(12);
     if (ScaledSize(10) != 10 && ScaledSize(10) > 0)
         resources.font->setPixelSize(ScaledSize(10));
@@ -77,6 +86,10 @@ StartupResources runStartupSteps(LeftoverFiles leftovers)
     QCoreApplication::installTranslator(&appTranslator);
 
     resources.dragger = std::make_unique<AppInit>();
+    if (mainProgram && startup.showGuide) {
+        qDebug() << startup.language;
+        ShowGuide(startup.language);
+    }
 
     serverHost = ChooseServer();
     qDebug() << serverHost;
@@ -91,7 +104,7 @@ int runCorvane(int& argc, char** argv, const MainWindowFactory& makeMainWindow)
     if (app.isRunning())
         return 0;
 
-    StartupResources resources = runStartupSteps(LeftoverFiles::Remove);
+    StartupResources resources = runStartupSteps(LeftoverFiles::Remove, MainProgramSteps::Run);
 
     std::unique_ptr<QWidget> window = makeMainWindow();
     app.mainWindow = window.get();

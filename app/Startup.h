@@ -40,11 +40,14 @@ struct StartupResources
 };
 
 enum class LeftoverFiles { Remove, Keep };
+// Steps only Corvane itself takes: the crash report, the USB driver step and the first-run guide.
+enum class MainProgramSteps { Run, Skip };
 
 // The start-up steps every program of the folder runs once its application object exists: the program folder
 // as working folder, libcurl, the leftovers of an update (when asked), "config.ini" read (never written), the
-// translation, the fonts, the frameless-window dragger and the server choice (serverHost).
-StartupResources runStartupSteps(LeftoverFiles leftovers);
+// translation, the fonts, the frameless-window dragger and the server choice (serverHost); with `mainSteps` Run
+// also the crash report, the USB driver step and the first-run guide.
+StartupResources runStartupSteps(LeftoverFiles leftovers, MainProgramSteps mainSteps = MainProgramSteps::Skip);
 
 // Makes the main window once start-up has chosen the server; the program hands it in, since the window's
 // library sits above this one.

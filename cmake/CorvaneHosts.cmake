@@ -7,6 +7,7 @@ set(CORVANE_SERVER_CANDIDATES "localhost;127.0.0.1;127.0.0.2" CACHE STRING "Serv
 set(CORVANE_WEB_HOST "http://127.0.0.1:8080" CACHE STRING "Base address of the maker's web host")
 set(CORVANE_FIRMWARE_HOST "http://127.0.0.1:8081" CACHE STRING "Base address of the maker's firmware web host")
 set(CORVANE_UPDATE_MANIFEST_URL "http://127.0.0.1:8080/vavezoz/update/Update.json" CACHE STRING "Default manifest address written into info.ini")
+set(CORVANE_SELF_UPDATE_MANIFEST_URL "http://127.0.0.1:19320/pellix/applist.json" CACHE STRING "Default manifest of the self-update without the updater")
 set(CORVANE_CLIENT_TOKEN "C0RVANEDESKT0PCL1ENT00000000000000000000000000000000000000000001" CACHE STRING "Client-identification token (64 upper-case letters and digits) sent with JSON requests")
 set(CORVANE_MANAGE_KEY "KV1103" CACHE STRING "Value of \"manage\" in the tool-software service's requests (application list, firmware commands)")
 # The vehicle database's password, as the hexadecimal digits of its bytes. The program reads those bytes as UTF-8

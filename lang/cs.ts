@@ -27,6 +27,310 @@
             <source>提示</source>
             <translation type="unfinished" />
         </message>
+        <message>
+            <source>Corvane V2.0</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Corvane V2.7</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>可升级</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>已安装</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>打印</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>可测车型</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>手册</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>设置</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>软件名称</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>软件包</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>语言</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>版本号</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>大小</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>进度</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>说明</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>操作</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>cn</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>一键升级</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>故障码</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>故障描述</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>清空</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>OEM零件号查询</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>查询</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>品牌</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>设备</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;OE零件号/印刷号 &lt;span style=" color:#ff0000;"&gt;*&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;市场区域 &lt;span style=" color:#ff0000;"&gt;*&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>车型</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>年款</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>特征</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>学习类型</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>传感器厂商</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>传感器零件号</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>传感器印刷号</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>品牌车型查询</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;年款&lt;span style=" color:#ff0000;"&gt; *&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;车型&lt;span style=" color:#ff0000;"&gt; *&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;品牌&lt;span style=" color:#ff0000;"&gt; *&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>A-自学习 S-静态学习 O-OBD学习 C-克隆学习</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>用户信息</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>姓名：</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>手机：</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>邮箱：</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>地址：</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>备注：</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>车型信息</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>公里数：</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>车牌号：</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>年款：</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>操作日期：</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>VIN：</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>品牌：</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>车型：</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>胎压信息</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>新建行</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>位置(轮胎)</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>状态</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>ID(Hex)</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>电池状态</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>压强</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>温度</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>OBD sensor ID(Hex)</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>记录</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>ID</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>姓名</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>操作日期</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>型号</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>年份</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>车牌号</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>里程</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>VIN码</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>正在写入设备,请等待写入完成后再关闭.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>升级</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>安装</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>卸载</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>已连接设备</source>
+            <translation type="unfinished" />
+        </message>
     </context>
     <context>
         <name>Pellix</name>
@@ -638,6 +942,474 @@
         </message>
         <message>
             <source>%1文件校验失败</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
+        <name>OptGuide</name>
+        <message>
+            <source>操作指引</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>下次不提醒</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>确定</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
+        <name>String</name>
+        <message>
+            <source>中国 +86</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>美国 +1</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>加拿大 +1</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>英国 +44</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>德国 +49</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>法国 +33</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>荷兰 +31</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>比利时 +32</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>意大利 +39</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>西班牙 +34</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>葡萄牙 +351</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>匈牙利 +36</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>波兰 +48</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>捷克 +420</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>瑞典 +46</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>挪威 +47</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>丹麦 +45</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>芬兰 +358</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>奥地利 +43</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>瑞士 +41</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>俄罗斯 +7</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>土耳其 +90</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>日本 +81</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>韩国 +82</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>新加坡 +65</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>马来西亚 +60</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>泰国 +66</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>印度 +91</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>澳大利亚 +61</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>新西兰 +64</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>巴西 +55</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>墨西哥 +52</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>南非 +27</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>阿联酋 +971</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
+        <name>UpdateInfo</name>
+        <message>
+            <source>更新日志</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>立即更新</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>暂不更新</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>/vavezoz/update/ver/UpdatelogCn.txt</source>
+            <translation>/vavezoz/update/ver/UpdatelogCs.txt</translation>
+        </message>
+    </context>
+    <context>
+        <name>UpdateLog</name>
+        <message>
+            <source>Dialog</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>更新说明</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
+        <name>UserInfo</name>
+        <message>
+            <source>账号信息</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>绑定设备</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>退出登录</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>设备类型</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>设备SN</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>网络可能不通,请捡查网络是否正常。</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>发生未知错误,请偿试重新提交。</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>用户数据异常</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>用户名:%1</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>手机号:%1</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>解绑</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>绑定成功</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>选择</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>将会解绑设备%1，是否继续？</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>解绑成功</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
+        <name>UserManage</name>
+        <message>
+            <source>用户登录</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>立即登录，享受更多便捷服务</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>用户名/手机号/邮箱</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>密码</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>自动登录</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>记住密码</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>登录</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>注册账号</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>找回密码</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>网络可能不通,请捡查网络是否正常。</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>发生未知错误,请偿试重新提交。</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>保存的登录信息无法使用,请重新输入密码。</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
+        <name>UserReg</name>
+        <message>
+            <source>注册账号</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>手机号码</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>请输入手机号码</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>用户名</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>4至12位英文字符</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>密码</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>请输入密码</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>请再次输入密码</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>姓名</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>2个中文字符或4-40个英文字符</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>邮箱</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>请输入收到的验证码</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>获取验证码</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>提交</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>发送到邮箱</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>发送到手机</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>网络可能不通,请捡查网络是否正常。</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>发生未知错误,请偿试重新提交。</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>用户名长度不符合要求</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>密码最少为8位字符</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>两次密码输入不一致,请重新输入!</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>验证码已发送,请注意查收!</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>注册成功</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
+        <name>UserResetPassword</name>
+        <message>
+            <source>重置密码</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>通过手机验证</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>通过邮箱验证</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>手机号码</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>请输入手机号码</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>邮箱</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>密码</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>请输入密码</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>请再次输入密码</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>提交</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>网络可能不通,请捡查网络是否正常。</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>发生未知错误,请偿试重新提交。</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>向手机发送验证码</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>向邮箱发送验证码</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>密码最少为8位字符</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>两次密码输入不一致,请重新输入!</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>验证码已发送,请注意查收!</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>密码重置成功</source>
             <translation type="unfinished" />
         </message>
     </context>

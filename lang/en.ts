@@ -1774,4 +1774,49 @@
             <translation>Battery</translation>
         </message>
     </context>
+    <context>
+        <name>OptGuide</name>
+        <message>
+            <source>操作指引</source>
+            <translation>Guide</translation>
+        </message>
+        <message>
+            <source>下次不提醒</source>
+            <translation>Do not remind me again</translation>
+        </message>
+        <message>
+            <source>确定</source>
+            <translation>OK</translation>
+        </message>
+    </context>
+    <context>
+        <name>UpdateInfo</name>
+        <message>
+            <source>更新日志</source>
+            <translation>Release notes</translation>
+        </message>
+        <message>
+            <source>立即更新</source>
+            <translation>Update now</translation>
+        </message>
+        <message>
+            <source>暂不更新</source>
+            <translation>Not now</translation>
+        </message>
+        <message>
+            <source>/vavezoz/update/ver/UpdatelogCn.txt</source>
+            <translation>/vavezoz/update/ver/UpdatelogEn.txt</translation>
+        </message>
+    </context>
+    <context>
+        <name>UpdateLog</name>
+        <message>
+            <source>Dialog</source>
+            <translation>Update instructions</translation>
+        </message>
+        <message>
+            <source>更新说明</source>
+            <translation>Update notes</translation>
+        </message>
+    </context>
 </TS>

@@ -78,10 +78,52 @@ rm -f "$run/tool" "$run/fake.port"
 "$build/bin/corvane-simtool" --link "$run/tool" --dump-dir "$run/flash" --installed 3=V1.2 >"$run/simtool.log" 2>&1 &
 pids+=($!)
 # The fake maker services. The catalogue made at build time answers the application-list requests and serves
-# the application images.
-python3 "$top/tests/fakes/maker/fake_maker.py" --port-file "$run/fake.port" \
-    --script "$build/fixtures/apps/catalogue.json" >"$run/fake.log" 2>&1 &
+# the application images. With CORVANE_RUN_NEWER_VERSION=1 the web host also announces 9.9 and the updater's
+# manifest changes one small file.
+rules="$build/fixtures/apps/catalogue.json"
+if [ "${CORVANE_RUN_NEWER_VERSION:-0}" = 1 ]; then
+    manifest_url="$(sed -n 's/^url=//p' "$dist/info.ini")"
+    python3 - "$manifest_url" "$rules" "$run/newer.json" <<'PY'
+import hashlib, json, sys
+url, catalogue, out = sys.argv[1], sys.argv[2], sys.argv[3]
+root = url.rsplit("/", 1)[0] + "/files"
+body = "Corvane 9.9: this file came with the update.\n"
+manifest = {"root": root, "files": [{"Path": "/update-demo.txt", "Size": len(body.encode()),
+                                     "Hash": hashlib.md5(body.encode()).hexdigest()}]}
+rules = [
+    {"regex": r"/vavezoz/update/ver/ver\.ini$", "answer": {"body": "9.9\n"}},
+    {"url": url, "answer": {"body": json.dumps(manifest)}},
+    {"url": root + "/update-demo.txt", "answer": {"body": body}},
+]
+rules += json.load(open(catalogue, encoding="utf-8"))
+json.dump(rules, open(out, "w"))
+PY
+    rules="$run/newer.json"
+fi
+python3 "$top/tests/fakes/maker/fake_maker.py" --port-file "$run/fake.port" --script "$rules" >"$run/fake.log" 2>&1 &
 pids+=($!)
 wait_for_fake "$run/tool"
 export CORVANE_TOOL_PORT="$run/tool"
-show_program Corvane
+if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
+    # No display: run under Xvfb, take a screenshot after start-up and keep running until interrupted. A guide
+    # that shows first is saved and closed with its own button, the box left unticked, so nothing is stored.
+    shot="$build/corvane-screenshot.png"
+    guide="$build/corvane-guide.png"
+    echo "run: no display; starting Corvane under Xvfb, screenshot in $shot"
+    xvfb-run -a -s "-screen 0 1280x800x24" bash -c '
+        "$1/Corvane" & pid=$!
+        if grep -qi "^showguide=true" "$1/config.ini" 2>/dev/null || ! grep -qi "^showguide=" "$1/config.ini" 2>/dev/null; then
+            window="$(timeout 20 xdotool search --sync --onlyvisible --name "^(Guide|操作指引|Инструкция)$" | head -n 1)"
+            if [ -n "$window" ]; then
+                sleep 1
+                import -window "$window" "$3" && echo "run: guide saved to $3"
+                eval "$(xdotool getwindowgeometry --shell "$window")"
+                xdotool mousemove --window "$window" $((WIDTH - 45)) $((HEIGHT - 18)) click 1
+            fi
+        fi
+        sleep 8
+        import -window root "$2" && echo "run: screenshot saved to $2"
+        wait $pid' _ "$dist" "$shot" "$guide"
+else
+    "$dist/Corvane"
+fi

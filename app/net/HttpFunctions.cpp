@@ -1,5 +1,6 @@
 #include "HttpFunctions.h"
 
+#include "FileReplacement.h"
 #include "LargeBuffer.h"
 #include "ProgressEvent.h"
 #include "corvane_hosts.h"
@@ -547,7 +548,8 @@ bool downloadFile(const QString& url, const QString& localPath, QObject* progres
     if (slash > 0)
         QDir().mkpath(localPath.left(slash));
     QFile file(localPath);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+    // A fresh file of its own: a link left at the path is replaced, never written through.
+    if (!createReplacementFile(file))
         return false;
     const ReusableHandle handle;
     CURL* easy = handle.get();

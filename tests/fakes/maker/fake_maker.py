@@ -50,7 +50,9 @@ has a demo account and its own control path GET /_fake/account/codes.
 The firmware store (POST http://<host>:19320/universalex.kva) is a built-in model too (fake_firmware.py), with
 --manage-key, --firmware-seed and the control path GET/POST /_fake/firmware.
 Unmatched requests: HEAD or GET of any path on port 19320 answers 200 with an empty body (the reachability
-probe); everything else answers 404 with a short HTML page.
+probe); GET of the web host's "/vavezoz/update/ver/ver.ini" on any host answers the program's own version (so
+no release-notes dialog), and its eleven "UpdatelogXx.txt" beside it short notes (the English ones in HTML);
+everything else answers 404 with a short HTML page.
 """
 import argparse
 import base64
@@ -158,10 +160,45 @@ def request_matches(match, request):
 
 
 
+# The program's own version: a version file with it announces nothing newer.
+PROGRAM_VERSION = "3.3"
+VERSION_FOLDER = "/vavezoz/update/ver/"
+RELEASE_NOTES = {
+    "Cn": "Corvane 3.3 更新说明\n- 支持新的传感器型号\n- 修正了若干问题\n",
+    "Tc": "Corvane 3.3 更新說明\n- 支援新的感測器型號\n- 修正了若干問題\n",
+    "En": "<html><body><h3>Corvane 3.3</h3><ul><li>Support for new sensor models</li>"
+          "<li>Several fixes</li></ul></body></html>",
+    "Ru": "Corvane 3.3\n- Новые модели датчиков\n- Исправления\n",
+    "Fr": "Corvane 3.3\n- Nouveaux modèles de capteurs\n- Corrections\n",
+    "Es": "Corvane 3.3\n- Nuevos modelos de sensores\n- Correcciones\n",
+    "De": "Corvane 3.3\n- Neue Sensormodelle\n- Fehlerbehebungen\n",
+    "It": "Corvane 3.3\n- Nuovi modelli di sensori\n- Correzioni\n",
+    "Pl": "Corvane 3.3\n- Nowe modele czujników\n- Poprawki\n",
+    "Cs": "Corvane 3.3\n- Nové modely snímačů\n- Opravy\n",
+    "Nl": "Corvane 3.3\n- Nieuwe sensormodellen\n- Correcties\n",
+}
+
+
+def web_host_answer(method, path):
+    if method not in ("HEAD", "GET") or not path.startswith(VERSION_FOLDER):
+        return None
+    name = path[len(VERSION_FOLDER):]
+    if name == "ver.ini":
+        return {"status": 200, "body": PROGRAM_VERSION + "\n", "headers": {"Content-Type": "text/plain"}}
+    match = re.fullmatch(r"Updatelog([A-Z][a-z])\.txt", name)
+    if match and match.group(1) in RELEASE_NOTES:
+        return {"status": 200, "body": RELEASE_NOTES[match.group(1)],
+                "headers": {"Content-Type": "text/plain; charset=utf-8"}}
+    return None
+
+
 def default_answer(method, url):
     parts = urllib.parse.urlsplit(url)
     if parts.port == 19320 and method in ("HEAD", "GET"):
         return {"status": 200, "body": ""}
+    web = web_host_answer(method, parts.path)
+    if web:
+        return web
     return {"fault": "error_page", "status": 404}
 
 

@@ -1,0 +1,3 @@
+#include "SelfUpdateLog.h"
+
+Q_LOGGING_CATEGORY(lcSelfUpdate, "corvane.selfupdate")
