@@ -12,7 +12,6 @@
 
 #include <QBuffer>
 #include <QPainter>
-#include <QRegularExpression>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -88,21 +87,15 @@ void ReportEngine::drawBand(RepBand* band, int bandTop, bool draw)
 }
 
 // A hook is a global function of the report script named after the field; it runs under the script time limits
-// and receives the printed text only as a string literal.
+// and receives the printed text as a string value.
 QScriptValue ReportEngine::callFieldHook(RepFieldObject* field, const char* suffix, const QString& argument,
                                          bool withArgument)
 {
-    static const QRegularExpression identifier(QStringLiteral("^[A-Za-z_$][A-Za-z0-9_$]*$"));
-    const QString name = field->name + QLatin1String(suffix);
-    if (!identifier.match(name).hasMatch() || !scriptEngine->globalObject().property(name).isFunction()) {
-        return QScriptValue();
+    QScriptValueList arguments;
+    if (withArgument) {
+        arguments.append(QScriptValue(argument));
     }
-    const QString call =
-        name + QLatin1Char('(') +
-        (withArgument ? QLatin1Char('\'') + RepExpression::escapeForScriptString(argument) + QLatin1Char('\'')
-                      : QString()) +
-        QLatin1Char(')');
-    return scriptEngine->evaluateScript(call, QString(), 1, name + QStringLiteral("(...)"));
+    return scriptEngine->callScriptFunction(field->name + QLatin1String(suffix), arguments);
 }
 
 void ReportEngine::expandDocumentReferences(QTextDocument* doc, RepBand* band)
