@@ -13,6 +13,7 @@
 #include "RegionLanguages.h"
 #include "SizeText.h"
 #include "ToolModelCheck.h"
+#include "UpdateLog.h"
 
 #include <QHBoxLayout>
 #include <QIcon>
@@ -345,6 +346,5 @@ void MainWindow::on_tbUpdateList_itemClicked(QTableWidgetItem* item)
 
 void MainWindow::ShowVersionNotes(const QString& name, const QString& versionTitle, const QString& notes)
 {
-    // The version-notes window opens here once it exists; until then the notes reach only the debug output.
-    qCDebug(lcMainWindow) << name << versionTitle << notes;
+    showUpdateLog(this, name, versionTitle, notes);
 }
