@@ -54,6 +54,322 @@
             <source>版本</source>
             <translation>Version</translation>
         </message>
+        <message>
+            <source>Corvane V2.0</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Corvane V2.7</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>可升级</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>已安装</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>打印</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>可测车型</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>手册</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>设置</source>
+            <translation type="unfinished">Settings</translation>
+        </message>
+        <message>
+            <source>软件名称</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>软件包</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>语言</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>版本号</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>大小</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>进度</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>说明</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>操作</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>cn</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>一键升级</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>故障码</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>故障描述</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>清空</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>OEM零件号查询</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>查询</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>品牌</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>设备</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;OE零件号/印刷号 &lt;span style=" color:#ff0000;"&gt;*&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;市场区域 &lt;span style=" color:#ff0000;"&gt;*&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>车型</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>年款</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>特征</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>学习类型</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>传感器厂商</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>传感器零件号</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>传感器印刷号</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>品牌车型查询</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;年款&lt;span style=" color:#ff0000;"&gt; *&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;车型&lt;span style=" color:#ff0000;"&gt; *&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;品牌&lt;span style=" color:#ff0000;"&gt; *&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>A-自学习 S-静态学习 O-OBD学习 C-克隆学习</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>用户信息</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>姓名：</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>手机：</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>邮箱：</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>地址：</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>备注：</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>车型信息</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>公里数：</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>车牌号：</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>年款：</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>操作日期：</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>VIN：</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>品牌：</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>车型：</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>胎压信息</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>新建行</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>位置(轮胎)</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>状态</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>ID(Hex)</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>电池状态</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>压强</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>温度</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>OBD sensor ID(Hex)</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>记录</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>ID</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>姓名</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>操作日期</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>型号</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>年份</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>车牌号</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>里程</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>VIN码</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>正在写入设备,请等待写入完成后再关闭.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>正在下载固件,请稍候...</source>
+            <translation>Downloading the firmware, please wait...</translation>
+        </message>
+        <message>
+            <source>将要升级软件,是否继续？</source>
+            <translation>The software will be upgraded. Continue?</translation>
+        </message>
+        <message>
+            <source>将要安装软件,是否继续？</source>
+            <translation>The software will be installed. Continue?</translation>
+        </message>
+        <message>
+            <source>固件下载失败</source>
+            <translation>Firmware download failed</translation>
+        </message>
+        <message>
+            <source>设备已断开,其余安装已取消</source>
+            <translation>The tool was disconnected; the remaining installs were cancelled</translation>
+        </message>
+        <message>
+            <source>将要卸载软件,是否继续？</source>
+            <translation>The software will be uninstalled. Continue?</translation>
+        </message>
+        <message>
+            <source>有可更新的BOOT版本,是否更新?</source>
+            <translation>A newer boot version is available. Update now?</translation>
+        </message>
     </context>
     <context>
         <name>Pellix</name>
@@ -148,6 +464,10 @@
         <message>
             <source>更新中,请保持设备连接</source>
             <translation>Updating, please keep the device connected</translation>
+        </message>
+        <message>
+            <source>设备正忙,烧写未开始</source>
+            <translation>The tool is busy; the write did not start</translation>
         </message>
     </context>
     <context>
@@ -415,6 +735,10 @@
         <message>
             <source>提示</source>
             <translation>Prompt</translation>
+        </message>
+        <message>
+            <source>等待</source>
+            <translation>Wait</translation>
         </message>
     </context>
     <context>

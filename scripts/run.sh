@@ -3,6 +3,10 @@
 # tool on a pseudo-terminal and the fake maker services on loopback, so that nothing real is needed.
 set -euo pipefail
 top="$(cd "$(dirname "$0")/.." && pwd)"
+
+# Options of this script come first; every other option goes to the simulated tool, e.g. a Ravenor tool that
+# restarts after a boot update: bash scripts/run.sh --model-text "Ravenor 3" --reboot-ms 1500
+tool_options=("$@")
 bash "$top/scripts/setup.sh"
 
 build="${CORVANE_BUILD:-$top/build}"
@@ -22,7 +26,8 @@ trap cleanup EXIT
 # The simulated tool: Corvane opens the port named by CORVANE_TOOL_PORT in place of a USB search.
 rm -f "$run/tool" "$run/fake.port"
 # It already holds the sensor application V1.2, so that the update page offers an upgrade beside the installs.
-"$build/bin/corvane-simtool" --link "$run/tool" --dump-dir "$run/flash" --installed 3=V1.2 >"$run/simtool.log" 2>&1 &
+"$build/bin/corvane-simtool" --link "$run/tool" --dump-dir "$run/flash" --installed 3=V1.2 \
+    ${tool_options[@]+"${tool_options[@]}"} >"$run/simtool.log" 2>&1 &
 pids+=($!)
 # The fake maker services: every HTTP request of the program goes to them through the proxy variable. The
 # catalogue made at build time answers the application-list requests and serves the application images.
