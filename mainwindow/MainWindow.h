@@ -40,8 +40,9 @@ class MainWindow;
 class MainWindow : public QMainWindow
 {
     Q_OBJECT
-    // Drives the tool tasks and reads the window's state without a person.
+    // Drive the tool tasks and read the window's state without a person.
     friend class TestToolTasks;
+    friend class ListArrivalBench;
     friend class TestInstall;
 
 public:

@@ -23,6 +23,7 @@
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QStackedWidget>
 #include <QStatusBar>
 #include <QTableWidget>
@@ -100,6 +101,8 @@ private slots:
     void identityWithoutTwoFieldsSendsNoRequest();
     void listFailureKeepsTheRegionButtons_data();
     void listFailureKeepsTheRegionButtons();
+    void localSourcesInModeOne_data();
+    void localSourcesInModeOne();
     void regionClicksDuringARequest();
     void pullingTheToolMidRequest();
     void pluggingInAgainRefills();
@@ -301,9 +304,12 @@ void TestToolTasks::regionButtonsAndRows()
     QCOMPARE(regionsOfRows(), (QStringList{"-", "DE"}));
     QVERIFY(regionButton("DE")->isChecked());
     QVERIFY(!regionButton("CN")->isChecked());
-    // The update button rebuilds the buttons and shows the first region again.
+    // The update button rebuilds the buttons and shows the first region again; the old buttons are deleted,
+    // the form's own one only hidden.
     window->findChild<QAbstractButton*>("btnUpdate")->click();
     QCOMPARE(regionButtons().size(), 14);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCOMPARE(window->findChild<QWidget*>("wgLanguage")->findChildren<QPushButton*>().size(), 15);
     QVERIFY(regionButton("CN")->isChecked());
     QCOMPARE(regionsOfRows(), (QStringList{"CN", "CN", "-"}));
     QCOMPARE(listRequests(), 3);
@@ -379,6 +385,39 @@ void TestToolTasks::listFailureKeepsTheRegionButtons()
     regionButton("PL")->click();
     QCOMPARE(regionsOfRows(), (QStringList{"-", "PL"}));
     QVERIFY(!window->findChild<QWidget*>("btnOneKeyUpdate")->isHidden());
+}
+
+void TestToolTasks::localSourcesInModeOne_data()
+{
+    QTest::addColumn<bool>("encrypted");
+    QTest::addColumn<QStringList>("paths");
+    QTest::newRow("plain tool") << false << QStringList{"./update/CN_sensor_V1.3.app", "./update/main_V1.0.RES"};
+    QTest::newRow("encrypted tool") << true << QStringList{"./update/enc/CN_main_V2.2.app"};
+}
+
+void TestToolTasks::localSourcesInModeOne()
+{
+    QFETCH(bool, encrypted);
+    QFETCH(QStringList, paths);
+    QVERIFY(QDir().mkpath(QStringLiteral("update/enc")));
+    auto removeFolder = qScopeGuard([] { QDir(QStringLiteral("update")).removeRecursively(); });
+    for (const char* name : {"update/CN_sensor_V1.3.app", "update/main_V1.0.RES", "update/DE_Diag_V1.1.app",
+                             "update/CN_manager_V2.1.bin", "update/enc/CN_main_V2.2.app"}) {
+        QFile image(QString::fromLatin1(name));
+        QVERIFY(image.open(QIODevice::WriteOnly));
+        image.write(QByteArray(3000, 'x'));
+    }
+    configMode = 1;
+    tool->EditModel([&](SimToolModel& model) { model.encrypted = encrypted; });
+    makeWindow();
+    QCOMPARE(window->toolEncrypted, encrypted ? 1 : 0);
+    const QTableWidget* rows = table("tbUpdateList");
+    QStringList shown;
+    for (int row = 0; row < rows->rowCount(); ++row)
+        shown << rows->item(row, 0)->data(Qt::UserRole + 3).toString();
+    QCOMPARE(shown, paths);
+    QCOMPARE(rows->item(0, 4)->text(), QStringLiteral("3 KB"));
+    QCOMPARE(listRequests(), 0);
 }
 
 void TestToolTasks::regionClicksDuringARequest()
