@@ -90,7 +90,8 @@ private slots:
     void addressesThatAreNeverRequested_data();
     void addressesThatAreNeverRequested();
     void writeWaitsForTheInstalledPageRefresh();
-    void toolPulledDuringADownload();
+    void toolPulledMidChain_data();
+    void toolPulledMidChain();
     void bootOffer_data();
     void bootOffer();
     void bootUpdateAndRestart();
@@ -432,22 +433,49 @@ void TestInstall::writeWaitsForTheInstalledPageRefresh()
     QCOMPARE(tool->Dump(address), unpackedByPython(path));
 }
 
-void TestInstall::toolPulledDuringADownload()
+void TestInstall::toolPulledMidChain_data()
 {
-    QVERIFY(fake.answer(sensorUrl, QJsonObject{{"file", imagePath("CN_sensor_V1.3.app")}, {"delay", 1.0}}));
+    QTest::addColumn<bool>("atBlock"); // pulled at block 3 of the first write, else during its download
+    QTest::newRow("during a delayed download") << false;
+    QTest::newRow("at block 3") << true;
+}
+
+void TestInstall::toolPulledMidChain()
+{
+    QFETCH(bool, atBlock);
+    if (atBlock) {
+        SimFault hangUp;
+        QVERIFY(SimFault::Parse(QStringLiteral("hangup:block=3"), hangUp));
+        tool->AddFault(hangUp);
+    } else {
+        QVERIFY(fake.answer(sensorUrl, QJsonObject{{"file", imagePath("CN_sensor_V1.3.app")}, {"delay", 1.0}}));
+    }
     makeWindow();
     MessageBoxSeam::setNextAnswer(QMessageBox::Yes);
-    window->findChild<QAbstractButton*>("btnOneKeyUpdate")->click();
-    QVERIFY(window->busy);
+    if (atBlock) {
+        window->findChild<QAbstractButton*>("btnOneKeyUpdate")->click();
+        QTRY_VERIFY_WITH_TIMEOUT(tool->HungUp(), 15000);
+    } else {
+        window->findChild<QAbstractButton*>("btnOneKeyUpdate")->click();
+        QVERIFY(window->busy);
+    }
     pull();
     QTRY_VERIFY(!window->device->IsOpen());
+    QTRY_VERIFY(!window->chainActive);
     QVERIFY(!window->busy);
     QVERIFY(window->installQueue.isEmpty());
+
+    // The same tool comes back, or after a hang-up a new one at the same place.
+    if (atBlock) {
+        tool = std::make_unique<SimTool>();
+        tool->SetBaud(0);
+        QVERIFY(tool->Start());
+    }
+    tool->ClearRequests();
     plugIn();
     QTRY_COMPARE(table("tbUpdateList")->rowCount(), 3);
-    tool->ClearRequests();
     waitForTransfers();
-    // The old chain's download ended with nothing written to the tool that came back.
+    // Nothing of the old chain reached the tool that came back.
     QCOMPARE(commandCount(0x2A), 0);
     QCOMPARE(statusText(), QStringLiteral("已连接设备"));
 
@@ -512,7 +540,8 @@ void TestInstall::bootUpdateAndRestart()
     MessageBoxSeam::setNextAnswer(QMessageBox::Yes);
     makeWindow();
     QTRY_VERIFY_WITH_TIMEOUT(tool->Model().bootFinishCount == 1, 15000);
-    QCOMPARE(tool->Dump(0x00420000u), unpackedByPython(imagePath("boot/ravenor_boot_V206.bin")));
+    QCOMPARE(tool->Dump(0x00420000u),
+             unpackedByPython(QStringLiteral(CORVANE_APP_FIXTURES "/boot-images/boot/ravenor_boot_V206.bin")));
     QVERIFY(window->bootUpdated);
 
     // The tool restarts with its new version: application 1 goes, once.

@@ -7,7 +7,7 @@
                    service for both tool generations and both encryption flags, the image downloads, and the
                    service's boot list
   --boot DIR       the local boot sources of "mode=1": DIR/update.json and the boot images it names (the
-                   firmware host serves the same images below "boot/" of --images)
+                   fake firmware host serves the same images below "boot/" from boot-images beside --images)
 
 An image is random bytes of a few tens of KiB whose four bytes 16 bytes before the end are its version text
 (the tool keeps them as the installed version); some are wrapped in Qt's qCompress framing (a 4-byte big-endian
@@ -131,10 +131,15 @@ def boot_list(models, base):
     return {str(models[family]): {"ver": BOOT_VERSION, "url": base + boot_name(family)} for family in BOOT_FAMILIES}
 
 
+def boot_served(images):
+    """The folder the fake firmware host serves the boot images from (below "boot/"), beside the images."""
+    return os.path.join(os.path.dirname(os.path.abspath(images)), "boot-images")
+
+
 def write_boot(local_folder, images):
     for family in BOOT_FAMILIES:
         if images:
-            write_file(os.path.join(images, "boot", boot_name(family)), boot_image(family))
+            write_file(os.path.join(boot_served(images), "boot", boot_name(family)), boot_image(family))
         if local_folder:
             write_file(os.path.join(local_folder, boot_name(family)), boot_image(family))
 
@@ -155,6 +160,9 @@ def catalogue(models, firmware_host, images):
             "answer": list_reply(entries, models["Ravenor"]),
         })
     rules.append({"method": "GET", "prefix": firmware_host.rstrip("/") + "/", "answer": {"dir": images}})
+    # Added last, so matched first: the boot images are not application images.
+    rules.append({"method": "GET", "prefix": firmware_host.rstrip("/") + "/boot/",
+                  "answer": {"dir": boot_served(images)}})
     return rules
 
 
