@@ -488,24 +488,46 @@ void TestInstall::toolPulledMidChain()
 
 void TestInstall::bootOffer_data()
 {
-    QTest::addColumn<QJsonObject>("answer");
+    QTest::addColumn<QJsonObject>("answer");   // of the service's boot list
+    QTest::addColumn<QByteArray>("localList"); // when set: "mode=1" with this ./boot/update.json
     QTest::addColumn<bool>("asked");
     const auto list = [](const QJsonObject& body) {
         return FakeMaker::reply(200, QJsonDocument(body).toJson(QJsonDocument::Compact));
     };
-    QTest::newRow("same version") << list(bootList(205)) << false;
-    QTest::newRow("one more") << list(bootList(206)) << true;
-    QTest::newRow("ver as text") << list(bootList(QStringLiteral("206"))) << false;
-    QTest::newRow("another model") << list(bootList(206, ToolModels::Quandel)) << false;
-    QTest::newRow("relative url") << list(bootList(206, ToolModels::Ravenor, "boot/ravenor_boot_V206.bin")) << false;
-    QTest::newRow("unreachable") << QJsonObject{{"fault", "close"}} << false;
+    const QByteArray none;
+    QTest::newRow("same version") << list(bootList(205)) << none << false;
+    QTest::newRow("one more") << list(bootList(206)) << none << true;
+    QTest::newRow("ver as text") << list(bootList(QStringLiteral("206"))) << none << false;
+    QTest::newRow("another model") << list(bootList(206, ToolModels::Quandel)) << none << false;
+    QTest::newRow("relative url") << list(bootList(206, ToolModels::Ravenor, "boot/ravenor_boot_V206.bin")) << none
+                                  << false;
+    QTest::newRow("unreachable") << QJsonObject{{"fault", "close"}} << none << false;
+    const auto local = [](const QString& url) {
+        return QJsonDocument(bootList(206, ToolModels::Ravenor, url)).toJson(QJsonDocument::Compact);
+    };
+    QTest::newRow("local, one more") << QJsonObject() << local("./boot/boot.bin") << true;
+    QTest::newRow("local, missing file") << QJsonObject() << local("./boot/missing.bin") << false;
+    QTest::newRow("local, not JSON") << QJsonObject() << QByteArray("{\"87\": ") << false;
 }
 
 void TestInstall::bootOffer()
 {
     QFETCH(QJsonObject, answer);
+    QFETCH(QByteArray, localList);
     QFETCH(bool, asked);
-    QVERIFY(fake.answer(bootListUrl, answer));
+    QTemporaryDir programFolder;
+    if (localList.isEmpty()) {
+        QVERIFY(fake.answer(bootListUrl, answer));
+    } else {
+        configMode = 1;
+        QVERIFY(QDir(programFolder.path()).mkpath(QStringLiteral("boot")));
+        QVERIFY(QDir::setCurrent(programFolder.path()));
+        QFile list(QStringLiteral("boot/update.json"));
+        QVERIFY(list.open(QIODevice::WriteOnly) && list.write(localList) == localList.size());
+        list.close();
+        QFile image(QStringLiteral("boot/boot.bin"));
+        QVERIFY(image.open(QIODevice::WriteOnly) && image.write(QByteArray(5000, '\x5A')) == 5000);
+    }
     tool->EditModel([](SimToolModel& model) { model.modelText = "Ravenor 3"; });
     MessageBoxSeam::setNextAnswer(QMessageBox::No);
     makeWindow();
