@@ -467,6 +467,9 @@ void TestInstall::toolPulledMidChain()
 
     // The same tool comes back, or after a hang-up a new one at the same place.
     if (atBlock) {
+        // The hang-up closed the port already; the removal of the link must be seen on its own before a new
+        // tool, which may get the old terminal's name, appears at the same place.
+        QTest::qWait(500);
         tool = std::make_unique<SimTool>();
         tool->SetBaud(0);
         QVERIFY(tool->Start());
