@@ -436,30 +436,32 @@ void Pellix::StartWrite(uint address, const QByteArray& data)
     packCount = static_cast<int>((static_cast<qint64>(data.size()) + ToolFrame::BlockSize - 1) / ToolFrame::BlockSize);
 }
 
-void Pellix::WriteFlash(uint address, const QByteArray& data, const QString& sEraseFailed, const QString& sWriting,
+bool Pellix::WriteFlash(uint address, const QByteArray& data, const QString& sEraseFailed, const QString& sWriting,
                         const std::function<void()>& writeAndFinish)
 {
     if (IsBusy()) {
         qCDebug(lcPellix) << "烧写进行中,新的烧写被拒绝";
-        return;
+        emit FeedbackMsg(tr("设备正忙,烧写未开始"), 1);
+        return false;
     }
     if (!AcceptImage(data))
-        return;
+        return true;
     writing = true;
     auto done = qScopeGuard([this] { writing = false; });
 
     if (!EraseFlash(address)) {
         emit FeedbackMsg(sEraseFailed, 1);
-        return;
+        return true;
     }
     StartWrite(address, data);
     emit FeedbackMsg(sWriting, 0);
     writeAndFinish();
+    return true;
 }
 
-void Pellix::BurnApp(uint address, const QByteArray& data)
+bool Pellix::BurnApp(uint address, const QByteArray& data)
 {
-    WriteFlash(address, data, tr("擦除失败,终止安装"), tr("烧写中,请保持设备连接"), [this] {
+    return WriteFlash(address, data, tr("擦除失败,终止安装"), tr("烧写中,请保持设备连接"), [this] {
         if (!WriteBlocks(true))
             return;
         WriteInstallRecord();
@@ -467,9 +469,9 @@ void Pellix::BurnApp(uint address, const QByteArray& data)
     });
 }
 
-void Pellix::UpdateBoot(uint address, const QByteArray& data)
+bool Pellix::UpdateBoot(uint address, const QByteArray& data)
 {
-    WriteFlash(address, data, tr("擦除失败,更新被终止"), tr("更新中,请保持设备连接"), [this] {
+    return WriteFlash(address, data, tr("擦除失败,更新被终止"), tr("更新中,请保持设备连接"), [this] {
         if (WriteBlocks(false))
             FinishBootUpdate();
     });

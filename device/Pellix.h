@@ -47,8 +47,11 @@ public:
     void FinishBootUpdate();
 
     bool WriteBlocks(bool show);
-    void BurnApp(uint address, const QByteArray& image);
-    void UpdateBoot(uint address, const QByteArray& image);
+    // Both return false only when the write was refused before anything was erased because another command
+    // waits or a write runs; the refusal is also reported as "设备正忙,烧写未开始". Every other outcome is
+    // reported by the write's own texts.
+    bool BurnApp(uint address, const QByteArray& image);
+    bool UpdateBoot(uint address, const QByteArray& image);
 
     // Whether a command waits for its reply or a flash write runs.
     bool IsBusy() const;
@@ -89,7 +92,7 @@ private:
     void StartWrite(uint address, const QByteArray& image);
     // The common course of a flash write: refuse while busy or for an image too short, erase, then let
     // `writeAndFinish` write the blocks and finish.
-    void WriteFlash(uint address, const QByteArray& image, const QString& sEraseFailed, const QString& sWriting,
+    bool WriteFlash(uint address, const QByteArray& image, const QString& sEraseFailed, const QString& sWriting,
                     const std::function<void()>& writeAndFinish);
     // Closes the port after the device went away, pauses and tries to open it again.
     void RecoverPort();

@@ -95,6 +95,10 @@
             <source>更新中,请保持设备连接</source>
             <translation>Updating, please keep the device connected</translation>
         </message>
+        <message>
+            <source>设备正忙,烧写未开始</source>
+            <translation>The tool is busy; the write did not start</translation>
+        </message>
     </context>
     <context>
         <name>QObject</name>
@@ -393,6 +397,10 @@
         <message>
             <source>保存</source>
             <translation>Save</translation>
+        </message>
+        <message>
+            <source>等待</source>
+            <translation>Wait</translation>
         </message>
     </context>
     <context>
@@ -1461,6 +1469,34 @@
         <message>
             <source>本次打印记录未能保存：%1</source>
             <translation>The print record was not saved: %1</translation>
+        </message>
+        <message>
+            <source>正在下载固件,请稍候...</source>
+            <translation>Downloading the firmware, please wait...</translation>
+        </message>
+        <message>
+            <source>将要升级软件,是否继续？</source>
+            <translation>The software will be upgraded. Continue?</translation>
+        </message>
+        <message>
+            <source>将要安装软件,是否继续？</source>
+            <translation>The software will be installed. Continue?</translation>
+        </message>
+        <message>
+            <source>固件下载失败</source>
+            <translation>Firmware download failed</translation>
+        </message>
+        <message>
+            <source>设备已断开,其余安装已取消</source>
+            <translation>The tool was disconnected; the remaining installs were cancelled</translation>
+        </message>
+        <message>
+            <source>将要卸载软件,是否继续？</source>
+            <translation>The software will be uninstalled. Continue?</translation>
+        </message>
+        <message>
+            <source>有可更新的BOOT版本,是否更新?</source>
+            <translation>A newer boot version is available. Update now?</translation>
         </message>
     </context>
     <context>

@@ -103,6 +103,7 @@ MainWindow::MainWindow(QWidget* parent)
 
 MainWindow::~MainWindow()
 {
+    StopTransfers();
     // The form's widgets still send events to the filters while the base class deletes them.
     removeEventFilter(this);
     ui->widget_title->removeEventFilter(this);

@@ -6,6 +6,7 @@
 #include "AppOffer.h"
 
 #include <QByteArray>
+#include <QFutureWatcher>
 #include <QJsonObject>
 #include <QLabel>
 #include <QList>
@@ -13,6 +14,8 @@
 #include <QPersistentModelIndex>
 #include <QSqlDatabase>
 #include <QString>
+
+#include <functional>
 
 class Pellix;
 class QAbstractButton;
@@ -41,6 +44,7 @@ class MainWindow : public QMainWindow
     // Drive the tool tasks and read the window's state without a person.
     friend class TestToolTasks;
     friend class ListArrivalBench;
+    friend class TestInstall;
 
 public:
     // A flash write still to be sent after the current one.
@@ -190,6 +194,40 @@ private:
     void StartLocalBootCheck(const QString& serial, int version, int modelNumber);
     void StartServerBootCheck(const QString& serial, int version, int modelNumber);
 
+    // A boot image found for one connection of one tool, waiting to be offered or, once accepted, written.
+    struct BootOffer
+    {
+        QByteArray image;
+        QString serial;
+        int version = 0;
+        quint64 connection = 0;
+        bool accepted = false;
+    };
+
+    // The install chain: one task or the one-key queue, worked off one after the other. `installChain` names
+    // the running chain; a device error or a new chain changes it, so the steps of a cancelled chain that are
+    // still on their way (a download, a retry, the pause between local files) find it stale and stop.
+    bool RefuseWhileBusy();
+    void StartInstallChain(const InstallTask& first, const QList<InstallTask>& rest);
+    void StartDownload(quint64 chain, const QString& appPath, uint flashAddress);
+    void OnFirmwareDownloaded(QFutureWatcher<QByteArray>* watcher, quint64 chain, uint flashAddress);
+    // Writes the image got from a file or a download; an image that is empty or does not unpack is not written.
+    void WriteTaskImage(quint64 chain, uint flashAddress, const QByteArray& bytes, bool local);
+    // Writes once the device is idle: a refused write is tried again until it runs or the wait ends the chain.
+    void WriteWhenIdle(quint64 chain, uint flashAddress, const QByteArray& image, bool local, int attempt);
+    void ContinueInstallChain(quint64 chain, bool local);
+    void EndInstallChain();
+    void CancelInstallChain();
+    // Removes application 1 of the tool whose boot image was updated in this run, once its version has risen.
+    bool UninstallAfterBootUpdate(const QString& serial, int version);
+    void StartBootCheck(const QString& serial, int version, const std::function<QByteArray()>& task);
+    void OnBootImageReady(QFutureWatcher<QByteArray>* watcher, const BootOffer& check);
+    // Asks for the waiting boot image once the tool is idle, and writes it when accepted.
+    void OfferBootImage();
+    void WriteBootImage(BootOffer offer);
+    // Ends the downloads and boot checks still running; no result reaches the window afterwards.
+    void StopTransfers();
+
     // Vehicle look-up (MainWindow_Lookup.cpp).
     void openDatabases();
     void openVehicleDatabase();
@@ -229,6 +267,14 @@ private:
     int toolEncrypted = 0;
     int versionAtBootUpdate = 0;
     bool bootUpdated = false;
+    // The tool whose boot image was updated: only its next connection with a higher version loses application 1.
+    QString serialAtBootUpdate;
+    quint64 installChain = 0;
+    bool chainActive = false;
+    quint64 chainConnection = 0;
+    BootOffer bootOffer;
+    bool bootOfferRetryQueued = false;
+    QList<QFutureWatcher<QByteArray>*> transferWatchers;
     QSqlDatabase vehicleDb;
     QSqlDatabase recordDb;
     Report* reportPage = nullptr;

@@ -33,6 +33,7 @@ void MainWindow::ConnectDevice()
             [this](const QString& sMsg, int) { ui->statusBar->showMessage(sMsg, 0); });
     // SendPackSuccess would step a transfer bar; the window has none.
     connect(device, &Pellix::Error, this, &MainWindow::OnDeviceError);
+    connect(device, &Pellix::Error, this, &MainWindow::CancelInstallChain);
     connect(device, &Pellix::ShowPrint, this, [this](const QString& sText) { ui->edtPrint->appendPlainText(sText); });
     connect(this, &MainWindow::InstallApp, this, &MainWindow::OnInstallApp);
     connect(this, &MainWindow::ShowLogin, this, &MainWindow::OnShowLogin);

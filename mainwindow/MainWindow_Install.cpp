@@ -1,15 +1,362 @@
-// Install, upgrade, one-key update and uninstall tasks.
+// Install, upgrade, one-key update and uninstall tasks, and the boot-image update of a sibling tool.
 #include "MainWindow.h"
 #include "ui_MainWindow.h"
 
-void MainWindow::OnInstallApp(QString, uint) {}
+#include "AppGlobals.h"
+#include "FirmwareImage.h"
+#include "HttpFunctions.h"
+#include "MainWindowLog.h"
+#include "MessageBoxes.h"
+#include "Pellix.h"
+#include "ToolModelCheck.h"
+#include "corvane_hosts.h"
 
-void MainWindow::on_btnOneKeyUpdate_clicked() {}
+#include <QMessageBox>
+#include <QPointer>
+#include <QPushButton>
+#include <QThread>
+#include <QTimer>
+#include <QtConcurrent>
 
-void MainWindow::OnInstallButtonClicked(int, QPushButton*, QTableWidget*, int) {}
+namespace {
 
-void MainWindow::OnUninstallButtonClicked(QPushButton*) {}
+constexpr int progressColumn = 5;
+constexpr uint bootAddress = 0x00420000;
+// A refused write is tried again this often while the device finishes what it does, for about 15 s.
+constexpr int idlePollMs = 100;
+constexpr int idlePollAttempts = 150;
+// The pause between two local files of one chain.
+constexpr int localPauseMs = 1000;
 
-void MainWindow::StartLocalBootCheck(const QString&, int, int) {}
+// The pool-thread part of a download. It gets everything by value and touches no window state.
+QByteArray FirmwareDownloadTask(Pellix* device, const QString& address, QObject* progressReceiver)
+{
+    emit device->FeedbackMsg(MainWindow::tr("正在下载固件,请稍候..."), 0);
+    qCDebug(lcMainWindow) << address;
+    return httpGet(address, progressReceiver);
+}
 
-void MainWindow::StartServerBootCheck(const QString&, int, int) {}
+QByteArray readImageFile(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return file.readAll();
+}
+
+} // namespace
+
+bool MainWindow::RefuseWhileBusy()
+{
+    if (!busy)
+        return false;
+    showInfoBox(this, tr("提示"), tr("有任务正在进行,请稍候再操作."));
+    return true;
+}
+
+void MainWindow::OnInstallButtonClicked(int mode, QPushButton* button, QTableWidget* table, int row)
+{
+    if (RefuseWhileBusy() || !button || row < 0)
+        return;
+    // The row's data are taken now; the question's event loop may refill the table meanwhile.
+    const InstallTask task{button->property("FlashAddress").toUInt(), button->property("AppPath").toString(),
+                           QPersistentModelIndex(table->model()->index(row, progressColumn))};
+    const QPointer<QPushButton> alive(button);
+    const QString question = mode == 2 ? tr("将要升级软件,是否继续？") : tr("将要安装软件,是否继续？");
+    if (askQuestion(this, tr("提示"), question) != QMessageBox::Yes)
+        return;
+    if (RefuseWhileBusy() || !alive || !task.progressCell.isValid() || !toolReady)
+        return;
+    StartInstallChain(task, {});
+}
+
+void MainWindow::on_btnOneKeyUpdate_clicked()
+{
+    if (RefuseWhileBusy())
+        return;
+    installQueue.clear();
+    QList<InstallTask> tasks;
+    const QTableWidget* table = ui->tbUpdateList;
+    for (int row = 0; row < table->rowCount(); ++row) {
+        const QTableWidgetItem* head = table->item(row, 0);
+        if (!head)
+            continue;
+        tasks.append({head->data(Qt::UserRole + 2).toUInt(), head->data(Qt::UserRole + 3).toString(),
+                      QPersistentModelIndex(table->model()->index(row, progressColumn))});
+    }
+    if (tasks.isEmpty())
+        return;
+    if (askQuestion(this, tr("提示"), tr("将要升级软件,是否继续？")) != QMessageBox::Yes)
+        return;
+    if (RefuseWhileBusy() || !toolReady)
+        return;
+    const InstallTask first = tasks.takeFirst();
+    StartInstallChain(first, tasks);
+}
+
+void MainWindow::StartInstallChain(const InstallTask& first, const QList<InstallTask>& rest)
+{
+    ++installChain;
+    chainActive = true;
+    chainConnection = toolConnection;
+    installQueue = rest;
+    currentTask = first;
+    emit InstallApp(currentTask.appPath, currentTask.flashAddress);
+}
+
+void MainWindow::OnInstallApp(QString path, uint flashAddress)
+{
+    qCDebug(lcMainWindow, "安装线程ID：%p", static_cast<void*>(QThread::currentThread()));
+    qCDebug(lcMainWindow) << "安装路径：" << path;
+    const quint64 chain = installChain;
+    busy = true;
+    device->QueryTool();
+    if (chain != installChain)
+        return;
+    if (configMode == 1)
+        WriteTaskImage(chain, flashAddress, readImageFile(path), true);
+    else
+        StartDownload(chain, path, flashAddress);
+}
+
+void MainWindow::StartDownload(quint64 chain, const QString& appPath, uint flashAddress)
+{
+    const QString address = firmwareAddress(appPath, QStringLiteral(CORVANE_FIRMWARE_HOST));
+    if (address.isEmpty()) {
+        qCDebug(lcMainWindow) << "not a web address:" << appPath;
+        WriteTaskImage(chain, flashAddress, {}, false);
+        return;
+    }
+    auto* watcher = new QFutureWatcher<QByteArray>(this);
+    transferWatchers.append(watcher);
+    connect(watcher, &QFutureWatcher<QByteArray>::finished, this,
+            [this, watcher, chain, flashAddress] { OnFirmwareDownloaded(watcher, chain, flashAddress); });
+    watcher->setFuture(QtConcurrent::run(FirmwareDownloadTask, device, address, static_cast<QObject*>(this)));
+}
+
+void MainWindow::OnFirmwareDownloaded(QFutureWatcher<QByteArray>* watcher, quint64 chain, uint flashAddress)
+{
+    transferWatchers.removeOne(watcher);
+    watcher->deleteLater();
+    // The result of a chain that a device error cancelled is dropped.
+    if (chain != installChain)
+        return;
+    WriteTaskImage(chain, flashAddress, watcher->result(), false);
+}
+
+void MainWindow::WriteTaskImage(quint64 chain, uint flashAddress, const QByteArray& bytes, bool local)
+{
+    const QByteArray image = imageToWrite(bytes);
+    if (image.isEmpty()) {
+        emit device->FeedbackMsg(tr("固件下载失败"), 0);
+        ContinueInstallChain(chain, local);
+        return;
+    }
+    WriteWhenIdle(chain, flashAddress, image, local, 0);
+}
+
+void MainWindow::WriteWhenIdle(quint64 chain, uint flashAddress, const QByteArray& image, bool local, int attempt)
+{
+    if (chain != installChain)
+        return;
+    // The first attempt is always made, so that a refusal is reported; later ones wait for an idle device.
+    const bool ran = (attempt > 0 && device->IsBusy()) ? false : device->BurnApp(flashAddress, image);
+    if (!ran) {
+        if (attempt >= idlePollAttempts) {
+            installQueue.clear();
+            EndInstallChain();
+            return;
+        }
+        // Not nested: the command that holds the device can only end once this handler has returned.
+        QTimer::singleShot(idlePollMs, this, [this, chain, flashAddress, image, local, attempt] {
+            WriteWhenIdle(chain, flashAddress, image, local, attempt + 1);
+        });
+        return;
+    }
+    ContinueInstallChain(chain, local);
+}
+
+void MainWindow::ContinueInstallChain(quint64 chain, bool local)
+{
+    if (chain != installChain)
+        return;
+    if (installQueue.isEmpty()) {
+        EndInstallChain();
+        return;
+    }
+    const auto next = [this, chain] {
+        if (chain != installChain)
+            return;
+        currentTask = installQueue.takeFirst();
+        emit InstallApp(currentTask.appPath, currentTask.flashAddress);
+    };
+    if (local)
+        QTimer::singleShot(localPauseMs, this, next);
+    else
+        next();
+}
+
+void MainWindow::EndInstallChain()
+{
+    chainActive = false;
+    busy = false;
+    currentTask.progressCell = QPersistentModelIndex();
+    if (toolConnection == chainConnection && CanRefreshToolPages())
+        RefreshUpdateList();
+    OfferBootImage();
+}
+
+void MainWindow::CancelInstallChain()
+{
+    // The boot image was checked for the tool that went away; it is never written to another.
+    bootOffer = BootOffer();
+    if (!chainActive)
+        return;
+    chainActive = false;
+    ++installChain;
+    installQueue.clear();
+    currentTask.progressCell = QPersistentModelIndex();
+    busy = false;
+    // After the removal's own clearing of the status bar.
+    QTimer::singleShot(0, this, [this] { ui->statusBar->showMessage(tr("设备已断开,其余安装已取消"), 0); });
+}
+
+void MainWindow::OnUninstallButtonClicked(QPushButton* button)
+{
+    if (RefuseWhileBusy() || !button)
+        return;
+    const int appId = button->property("AppID").toInt();
+    const QPointer<QPushButton> alive(button);
+    if (askQuestion(this, tr("提示"), tr("将要卸载软件,是否继续？")) != QMessageBox::Yes)
+        return;
+    if (RefuseWhileBusy() || !alive || !toolReady)
+        return;
+    busy = true;
+    device->UnistallApp(static_cast<char>(appId));
+    busy = false;
+    RefreshInstalledList();
+}
+
+bool MainWindow::UninstallAfterBootUpdate(const QString& serial, int version)
+{
+    if (!mainAppDueForRemoval(bootUpdated, versionAtBootUpdate, version) || serial != serialAtBootUpdate)
+        return false;
+    // Once: the record is forgotten, and the tool's next connection gets its normal boot check.
+    bootUpdated = false;
+    serialAtBootUpdate.clear();
+    busy = true;
+    device->UnistallApp(1);
+    busy = false;
+    if (CanRefreshToolPages())
+        RefreshUpdateList();
+    return true;
+}
+
+void MainWindow::StartLocalBootCheck(const QString& serial, int version, int modelNumber)
+{
+    StartBootCheck(serial, version, [modelNumber, version] { return localBootImage(modelNumber, version); });
+}
+
+void MainWindow::StartServerBootCheck(const QString& serial, int version, int modelNumber)
+{
+    const QString host = serverHost;
+    QObject* receiver = this;
+    StartBootCheck(serial, version, [host, modelNumber, version, receiver] {
+        return serverBootImage(host, modelNumber, version, receiver);
+    });
+}
+
+void MainWindow::StartBootCheck(const QString& serial, int version, const std::function<QByteArray()>& task)
+{
+    BootOffer check;
+    check.serial = serial;
+    check.version = version;
+    check.connection = toolConnection;
+    auto* watcher = new QFutureWatcher<QByteArray>(this);
+    transferWatchers.append(watcher);
+    connect(watcher, &QFutureWatcher<QByteArray>::finished, this,
+            [this, watcher, check] { OnBootImageReady(watcher, check); });
+    watcher->setFuture(QtConcurrent::run(task));
+}
+
+void MainWindow::OnBootImageReady(QFutureWatcher<QByteArray>* watcher, const BootOffer& check)
+{
+    transferWatchers.removeOne(watcher);
+    watcher->deleteLater();
+    const QByteArray image = watcher->result();
+    if (image.isEmpty() || check.connection != toolConnection)
+        return;
+    bootOffer = check;
+    bootOffer.image = image;
+    OfferBootImage();
+}
+
+void MainWindow::OfferBootImage()
+{
+    if (bootOffer.image.isEmpty())
+        return;
+    if (bootOffer.connection != toolConnection || !toolReady) {
+        bootOffer = BootOffer();
+        return;
+    }
+    // A chain asks when it ends; the device's own commands and a list build are waited for.
+    if (busy || chainActive)
+        return;
+    if (device->IsBusy() || listBuilding) {
+        if (!bootOfferRetryQueued) {
+            bootOfferRetryQueued = true;
+            QTimer::singleShot(idlePollMs * 2, this, [this] {
+                bootOfferRetryQueued = false;
+                OfferBootImage();
+            });
+        }
+        return;
+    }
+    BootOffer offer = bootOffer;
+    bootOffer = BootOffer();
+    if (!offer.accepted) {
+        if (askQuestion(nullptr, QObject::tr("等待"), tr("有可更新的BOOT版本,是否更新?")) != QMessageBox::Yes)
+            return;
+        offer.accepted = true;
+    }
+    WriteBootImage(offer);
+}
+
+void MainWindow::WriteBootImage(BootOffer offer)
+{
+    if (offer.connection != toolConnection || !toolReady)
+        return;
+    // A task that started while the question was open goes first; the accepted image follows it.
+    if (busy || chainActive || device->IsBusy() || listBuilding) {
+        bootOffer = offer;
+        if (!busy && !chainActive)
+            OfferBootImage();
+        return;
+    }
+    bootUpdated = true;
+    versionAtBootUpdate = offer.version;
+    serialAtBootUpdate = offer.serial;
+    busy = true;
+    const bool ran = device->UpdateBoot(bootAddress, offer.image);
+    busy = false;
+    if (!ran) {
+        bootUpdated = false;
+        serialAtBootUpdate.clear();
+        bootOffer = offer;
+        OfferBootImage();
+    }
+}
+
+void MainWindow::StopTransfers()
+{
+    if (transferWatchers.isEmpty())
+        return;
+    const bool wasAborted = transfersAborted();
+    abortAllTransfers(true);
+    for (QFutureWatcher<QByteArray>* watcher : qAsConst(transferWatchers)) {
+        watcher->disconnect(this);
+        watcher->waitForFinished();
+    }
+    transferWatchers.clear();
+    abortAllTransfers(wasAborted);
+}

@@ -99,10 +99,8 @@ void MainWindow::StartBootCheckOf(int model, bool local, const QString& serial)
     if (model == 0)
         return;
     const int version = device->ReadVersion();
-    if (mainAppDueForRemoval(bootUpdated, versionAtBootUpdate, version)) {
-        device->UnistallApp(1);
+    if (UninstallAfterBootUpdate(serial, version))
         return;
-    }
     if (local)
         StartLocalBootCheck(serial, version, model);
     else

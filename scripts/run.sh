@@ -9,8 +9,15 @@
 # firmware files for the bulk upload.
 set -euo pipefail
 top="$(cd "$(dirname "$0")/.." && pwd)"
+
+# Options of this script come first (--firmware); every other option goes to the simulated tool, e.g. a Ravenor
+# tool that restarts after a boot update: bash scripts/run.sh --model-text "Ravenor 3" --reboot-ms 1500
 firmware=0
-[ "${1:-}" = "--firmware" ] && firmware=1
+if [ "${1:-}" = "--firmware" ]; then
+    firmware=1
+    shift
+fi
+tool_options=("$@")
 bash "$top/scripts/setup.sh"
 
 build="${CORVANE_BUILD:-$top/build}"
@@ -75,7 +82,8 @@ fi
 # The simulated tool: Corvane opens the port named by CORVANE_TOOL_PORT in place of a USB search.
 rm -f "$run/tool" "$run/fake.port"
 # It already holds the sensor application V1.2, so that the update page offers an upgrade beside the installs.
-"$build/bin/corvane-simtool" --link "$run/tool" --dump-dir "$run/flash" --installed 3=V1.2 >"$run/simtool.log" 2>&1 &
+"$build/bin/corvane-simtool" --link "$run/tool" --dump-dir "$run/flash" --installed 3=V1.2 \
+    ${tool_options[@]+"${tool_options[@]}"} >"$run/simtool.log" 2>&1 &
 pids+=($!)
 # The fake maker services. The catalogue made at build time answers the application-list requests and serves
 # the application images. With CORVANE_RUN_NEWER_VERSION=1 the web host also announces 9.9 and the updater's

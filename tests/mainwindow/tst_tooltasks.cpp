@@ -549,12 +549,12 @@ void TestToolTasks::modelChecks_data()
     QTest::newRow("service, QUANDEL") << 0 << QByteArray("QUANDEL") << false << QList<quint8>{0x11};
     QTest::newRow("service, Sorvik") << 0 << QByteArray("sorvik") << false << QList<quint8>{0x11};
     QTest::newRow("service, Ravenor after a boot update")
-        << 0 << QByteArray("ravenor") << true << QList<quint8>{0x11, 0x10, 0x25};
+        << 0 << QByteArray("ravenor") << true << QList<quint8>{0x11, 0x10, 0x25, 0x10, 0x13};
     QTest::newRow("local, QUANDEL") << 1 << QByteArray("QUANDEL") << false << QList<quint8>{0x11, 0x10};
     QTest::newRow("local, Sorvik") << 1 << QByteArray("Sorvik") << false << QList<quint8>{0x11, 0x10};
     QTest::newRow("local, other tool") << 1 << QByteArray("PX-200") << false << QList<quint8>{0x11};
     QTest::newRow("local, Sorvik after a boot update")
-        << 1 << QByteArray("Sorvik") << true << QList<quint8>{0x11, 0x10, 0x25};
+        << 1 << QByteArray("Sorvik") << true << QList<quint8>{0x11, 0x10, 0x25, 0x10, 0x13};
 }
 
 void TestToolTasks::modelChecks()
@@ -567,6 +567,7 @@ void TestToolTasks::modelChecks()
     configMode = mode;
     window->bootUpdated = bootUpdated;
     window->versionAtBootUpdate = 204; // the tool now reports V2.05
+    window->serialAtBootUpdate = QStringLiteral("PX2026000001");
     tool->EditModel([&](SimToolModel& model) { model.modelText = modelText; });
     window->device->CloseDevice();
     tool->ClearRequests();
@@ -576,8 +577,9 @@ void TestToolTasks::modelChecks()
     QCOMPARE(commandsOf(payloads).mid(0, 5), (QList<quint8>{0x12, 0x30, 0x24, 0x10, 0x13}));
     QCOMPARE(commandsOf(payloads).mid(5), commands);
     if (commands.contains(0x25))
-        QCOMPARE(payloads.last(), QByteArray("\x25\x01", 2));
-    QCOMPARE(listRequests(), mode == 1 ? 1 : 2);
+        QVERIFY(payloads.contains(QByteArray("\x25\x01", 2)));
+    // After the boot update's uninstall the list is built again (a local build asks the service nothing).
+    QCOMPARE(listRequests(), mode == 1 ? 1 : 2 + (commands.contains(0x25) ? 1 : 0));
 }
 
 void TestToolTasks::screenshots()

@@ -4,7 +4,10 @@
   --images DIR     application images as the fake firmware host serves them (DIR/enc for encrypted tools)
   --local DIR      the local sources of "mode=1": DIR holds plain images, DIR/enc encrypted ones
   --catalogue FILE rules for fake_maker.py (--script): the application-list replies of the tool-software
-                   service for both tool generations and both encryption flags, and the image downloads
+                   service for both tool generations and both encryption flags, the image downloads, and the
+                   service's boot list
+  --boot DIR       the local boot sources of "mode=1": DIR/update.json and the boot images it names (the
+                   fake firmware host serves the same images below "boot/" from boot-images beside --images)
 
 An image is random bytes of a few tens of KiB whose four bytes 16 bytes before the end are its version text
 (the tool keeps them as the installed version); some are wrapped in Qt's qCompress framing (a 4-byte big-endian
@@ -12,7 +15,7 @@ length, then a zlib stream). File names follow region "_" application "_" versio
 
 Start:
     python3 make_app_fixtures.py --models tool_models.json --firmware-host http://127.0.0.1:8081
-                                 [--images DIR] [--local DIR] [--catalogue FILE] [--stamp FILE]
+                                 [--images DIR] [--local DIR] [--boot DIR] [--catalogue FILE] [--stamp FILE]
 """
 import argparse
 import json
@@ -110,8 +113,45 @@ def list_reply(entries, family):
             "body": json.dumps(body, ensure_ascii=False)}
 
 
+# The boot images: one per sibling family, one step above the simulated tool's own version (V2.05, 205).
+BOOT_VERSION = 206
+BOOT_FAMILIES = ("Quandel", "Ravenor", "Sorvik")
+
+
+def boot_name(family):
+    return "%s_boot_V%d.bin" % (family.lower(), BOOT_VERSION)
+
+
+def boot_image(family):
+    rng = random.Random("corvane:boot:" + family)
+    return bytes(rng.getrandbits(8) for _ in range(rng.randrange(8, 17) * 1024 + 300))
+
+
+def boot_list(models, base):
+    return {str(models[family]): {"ver": BOOT_VERSION, "url": base + boot_name(family)} for family in BOOT_FAMILIES}
+
+
+def boot_served(images):
+    """The folder the fake firmware host serves the boot images from (below "boot/"), beside the images."""
+    return os.path.join(os.path.dirname(os.path.abspath(images)), "boot-images")
+
+
+def write_boot(local_folder, images):
+    for family in BOOT_FAMILIES:
+        if images:
+            write_file(os.path.join(boot_served(images), "boot", boot_name(family)), boot_image(family))
+        if local_folder:
+            write_file(os.path.join(local_folder, boot_name(family)), boot_image(family))
+
+
+def boot_rule(models, firmware_host):
+    body = json.dumps(boot_list(models, firmware_host.rstrip("/") + "/boot/"))
+    return {"method": "GET", "regex": r"^http://[^/]+:19320/boot/update\.json$",
+            "answer": {"status": 200, "headers": {"Content-Type": "application/json"}, "body": body}}
+
+
 def catalogue(models, firmware_host, images):
-    rules = []
+    rules = [boot_rule(models, firmware_host)]
     for bootver, entries in ((200, SERVICE_NEW), (0, SERVICE_OLD)):
         rules.append({
             "method": "POST",
@@ -120,6 +160,9 @@ def catalogue(models, firmware_host, images):
             "answer": list_reply(entries, models["Ravenor"]),
         })
     rules.append({"method": "GET", "prefix": firmware_host.rstrip("/") + "/", "answer": {"dir": images}})
+    # Added last, so matched first: the boot images are not application images.
+    rules.append({"method": "GET", "prefix": firmware_host.rstrip("/") + "/boot/",
+                  "answer": {"dir": boot_served(images)}})
     return rules
 
 
@@ -129,6 +172,7 @@ def main():
     parser.add_argument("--firmware-host", required=True)
     parser.add_argument("--images")
     parser.add_argument("--local")
+    parser.add_argument("--boot")
     parser.add_argument("--catalogue")
     parser.add_argument("--stamp")
     args = parser.parse_args()
@@ -138,6 +182,11 @@ def main():
         write_images(args.images, SERVICE_NEW + SERVICE_OLD)
     if args.local:
         write_local(args.local)
+    write_boot(args.boot, args.images)
+    if args.boot:
+        # The program reads the local list from its working folder, the program folder.
+        local = json.dumps(boot_list(models, "./boot/"), indent=1)
+        write_file(os.path.join(args.boot, "update.json"), local.encode("utf-8"))
     if args.catalogue:
         rules = catalogue(models, args.firmware_host, os.path.abspath(args.images or "."))
         write_file(args.catalogue, json.dumps(rules, ensure_ascii=False, indent=1).encode("utf-8"))

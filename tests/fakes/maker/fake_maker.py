@@ -30,6 +30,8 @@ An answer:
     "status" (200), "reason", "headers" {name: value}, "body" (text) or "body_b64" or "file" (path) or "dir"
     (a folder: the URL's path below it is served, 404 when there is no such file),
     "gzip": true (body sent gzip-encoded with Content-Encoding: gzip), "delay" (seconds before the reply),
+    "qcompress": true (the body in Qt's qCompress framing, made here with zlib: an independent producer of it;
+    "qcompress_cut": n also drops the last n bytes of the frame),
     "fault": one of
         "reset"         headers and "reset_after" body bytes (half the body by default), then a TCP reset
         "close"         reads the request and closes without a reply
@@ -192,6 +194,15 @@ def web_host_answer(method, path):
     return None
 
 
+def qcompress_frame(body, answer):
+    """The body as Qt's qCompress frames it (4-byte big-endian length, zlib stream), when the answer asks so."""
+    if not answer.get("qcompress"):
+        return body
+    frame = struct.pack(">I", len(body)) + zlib.compress(body)
+    cut = int(answer.get("qcompress_cut", 0))
+    return frame[: len(frame) - cut] if cut > 0 else frame
+
+
 def default_answer(method, url):
     parts = urllib.parse.urlsplit(url)
     if parts.port == 19320 and method in ("HEAD", "GET"):
@@ -337,6 +348,7 @@ class Handler(BaseHTTPRequestHandler):
                 fault, status, body = "error_page", 404, b""
         else:
             body = answer.get("body", "").encode("utf-8")
+        body = qcompress_frame(body, answer)
         if fault == "error_page":
             body = error_page(status)
             headers.setdefault("Content-Type", "text/html")

@@ -42,6 +42,33 @@ bool SimTool::Start(QString* error)
     hungUp = false;
     stopping = false;
 
+    if (!OpenLine(error)) {
+        Stop();
+        return false;
+    }
+    // The port is reached through a link of its own: pseudo-terminal numbers are reused at once, so after a
+    // hang-up the desktop's reopen must not find some other process's terminal under the old name.
+    static std::atomic<int> counter{0};
+    portName = QDir(QDir::tempPath()).filePath(QStringLiteral("corvane-simtool-%1-%2").arg(getpid()).arg(++counter));
+    QFile::remove(portName);
+    if (symlink(QFile::encodeName(terminalName).constData(), QFile::encodeName(portName).constData()) != 0)
+        portName = terminalName;
+
+    if (pipe2(wake, O_CLOEXEC | O_NONBLOCK) != 0)
+        return fail("pipe2");
+
+    outLineFreeAt = Clock::now();
+    worker = std::thread(&SimTool::Run, this);
+    return true;
+}
+
+bool SimTool::OpenLine(QString* error)
+{
+    const auto fail = [&](const char* what) {
+        if (error)
+            *error = QStringLiteral("%1: %2").arg(QLatin1String(what), QString::fromLocal8Bit(std::strerror(errno)));
+        return false;
+    };
     master = posix_openpt(O_RDWR | O_NOCTTY);
     if (master < 0)
         return fail("posix_openpt");
@@ -53,14 +80,6 @@ bool SimTool::Start(QString* error)
     if (ptsname_r(master, name, sizeof name) != 0)
         return fail("ptsname_r");
     terminalName = QString::fromLocal8Bit(name);
-    // The port is reached through a link of its own: pseudo-terminal numbers are reused at once, so after a
-    // hang-up the desktop's reopen must not find some other process's terminal under the old name.
-    static std::atomic<int> counter{0};
-    portName = QDir(QDir::tempPath()).filePath(QStringLiteral("corvane-simtool-%1-%2").arg(getpid()).arg(++counter));
-    QFile::remove(portName);
-    if (symlink(name, QFile::encodeName(portName).constData()) != 0)
-        portName = terminalName;
-
     terminal = open(name, O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
     if (terminal < 0)
         return fail("open terminal side");
@@ -69,11 +88,6 @@ bool SimTool::Start(QString* error)
         cfmakeraw(&tio);
         tcsetattr(terminal, TCSANOW, &tio);
     }
-    if (pipe2(wake, O_CLOEXEC | O_NONBLOCK) != 0)
-        return fail("pipe2");
-
-    outLineFreeAt = Clock::now();
-    worker = std::thread(&SimTool::Run, this);
     return true;
 }
 
@@ -364,6 +378,54 @@ bool SimTool::Serve(const QByteArray& payload, bool badCheckSum)
         WritePaced(pieces.at(i));
     }
     ++served;
+    if (command == 0x40 && !faulted && !badCheckSum)
+        return Reboot();
+    return true;
+}
+
+void SimTool::SetReboot(int ms, const QByteArray& bootVersionText, const QString& link)
+{
+    std::lock_guard<std::mutex> lock(mutex);
+    rebootMs = ms;
+    rebootVersionText = bootVersionText;
+    rebootLink = link;
+}
+
+bool SimTool::Reboot()
+{
+    int ms = -1;
+    QString link;
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        ms = rebootMs;
+        link = rebootLink;
+    }
+    if (ms < 0)
+        return true;
+    // Let the acknowledgement reach the desktop before the line goes.
+    if (!Pause(50))
+        return false;
+    RemoveLink();
+    if (!link.isEmpty())
+        QFile::remove(link);
+    // The new line is opened before the old one closes, so that it gets another terminal name.
+    const int oldMaster = master;
+    const int oldTerminal = terminal;
+    if (!OpenLine(nullptr))
+        return false;
+    close(oldMaster);
+    close(oldTerminal);
+    if (!Pause(ms))
+        return false;
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        model.versionText = rebootVersionText;
+    }
+    const QByteArray target = QFile::encodeName(terminalName);
+    if (!portName.isEmpty() && portName != terminalName) [[maybe_unused]]
+        const int ignored = symlink(target.constData(), QFile::encodeName(portName).constData());
+    if (!link.isEmpty()) [[maybe_unused]]
+        const int ignored = symlink(target.constData(), QFile::encodeName(link).constData());
     return true;
 }
 

@@ -56,6 +56,11 @@ public:
     // Requests answered so far, including those whose answer a fault changed or dropped.
     int RequestsServed() const { return served; }
 
+    // After it acknowledges a boot finish the tool restarts: its line closes and its links vanish (the port's
+    // own and `link`, when given), and `ms` later it is back at the same links on a new line, reporting
+    // `bootVersionText` as its version. A negative `ms` (the default) keeps the line.
+    void SetReboot(int ms, const QByteArray& bootVersionText, const QString& link = QString());
+
     // Called on the simulator's thread after every request the model handled, with its payload.
     void SetHandledCallback(std::function<void(const QByteArray&)> callback);
 
@@ -63,6 +68,10 @@ private:
     using Clock = std::chrono::steady_clock;
 
     void Run();
+    // Opens a new pseudo-terminal pair: master, terminal and terminalName.
+    bool OpenLine(QString* error);
+    // The restart after a boot finish; false when the simulator is being stopped.
+    bool Reboot();
     // Takes the next request frame from `input`; false while none is complete. Noise before a frame is dropped.
     static bool TakeFrame(QByteArray& input, QByteArray& payload, bool& badCheckSum);
     // Answers one request; false when the line was hung up.
@@ -85,6 +94,9 @@ private:
     int baud = 115200;
     int blockDelayMs = 0;
     int eraseDelayMs = 0;
+    int rebootMs = -1;
+    QByteArray rebootVersionText;
+    QString rebootLink;
 
     std::thread worker;
     int master = -1;

@@ -98,8 +98,16 @@ int main(int argc, char* argv[])
     const QCommandLineOption dumpOption(QStringLiteral("dump-dir"),
                                         QStringLiteral("Folder for flash dumps, written after every change."),
                                         QStringLiteral("folder"));
+    const QCommandLineOption rebootOption(
+        QStringLiteral("reboot-ms"),
+        QStringLiteral("Restart after a boot update: the line and its link go away and come back N ms later."),
+        QStringLiteral("ms"));
+    const QCommandLineOption bootVersionOption(QStringLiteral("boot-version-text"),
+                                               QStringLiteral("Version text after that restart."),
+                                               QStringLiteral("text"), QStringLiteral("V2.06"));
     parser.addOptions({baudOption, blockOption, eraseOption, encryptedOption, versionOption, modelOption,
-                       installedOption, identityOption, faultOption, linkOption, dumpOption});
+                       installedOption, identityOption, faultOption, linkOption, dumpOption, rebootOption,
+                       bootVersionOption});
     parser.process(app);
 
     QMap<int, QString> installed;
@@ -146,6 +154,8 @@ int main(int argc, char* argv[])
         return 1;
     }
     const QString link = parser.value(linkOption);
+    if (parser.isSet(rebootOption))
+        tool.SetReboot(parser.value(rebootOption).toInt(), parser.value(bootVersionOption).toUtf8(), link);
     if (!link.isEmpty()) {
         QFile::remove(link);
         QFile::link(tool.TerminalName(), link);

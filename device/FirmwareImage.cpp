@@ -1,0 +1,97 @@
+#include "FirmwareImage.h"
+
+#include "HttpFunctions.h"
+
+#include <QFile>
+#include <QJsonObject>
+#include <QJsonValue>
+#include <QUrl>
+#include <QtEndian>
+
+#include <zlib.h>
+
+namespace {
+
+// qUncompress refuses more than this too.
+constexpr quint32 maxUnpackedSize = 0x7fffffffu - 16;
+
+// A zlib header: deflate with a window of at most 32 KiB, and a check value that makes it a multiple of 31.
+bool startsLikeQCompress(const QByteArray& bytes)
+{
+    if (bytes.size() < 6)
+        return false;
+    const auto cmf = static_cast<quint8>(bytes.at(4));
+    const auto flg = static_cast<quint8>(bytes.at(5));
+    return (cmf & 0x0F) == 8 && (cmf >> 4) <= 7 && ((cmf << 8) | flg) % 31 == 0;
+}
+
+QByteArray readFile(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return file.readAll();
+}
+
+} // namespace
+
+bool isWebAddress(const QString& address)
+{
+    const QUrl url(address, QUrl::StrictMode);
+    const QString scheme = url.scheme().toLower();
+    return url.isValid() && (scheme == QLatin1String("http") || scheme == QLatin1String("https")) &&
+           !url.host().isEmpty();
+}
+
+QString firmwareAddress(const QString& appPath, const QString& hostBase)
+{
+    QString address = appPath;
+    address.replace(QStringLiteral("./Upload/pellix"), hostBase);
+    return isWebAddress(address) ? address : QString();
+}
+
+QByteArray imageToWrite(const QByteArray& bytes)
+{
+    if (!startsLikeQCompress(bytes))
+        return bytes;
+    const quint32 announced = qFromBigEndian<quint32>(bytes.constData());
+    if (announced == 0 || announced > maxUnpackedSize)
+        return {};
+    QByteArray unpacked(static_cast<int>(announced), Qt::Uninitialized);
+    uLongf size = announced;
+    const int result =
+        uncompress(reinterpret_cast<Bytef*>(unpacked.data()), &size,
+                   reinterpret_cast<const Bytef*>(bytes.constData() + 4), static_cast<uLong>(bytes.size() - 4));
+    if (result != Z_OK || size != announced)
+        return {};
+    return unpacked;
+}
+
+QString newerBootImage(const QByteArray& list, int modelNumber, int version)
+{
+    bool ok = false;
+    const QJsonObject boot = parseJsonObject(list, &ok);
+    if (!ok)
+        return {};
+    const QJsonObject entry = boot.value(QString::number(modelNumber)).toObject();
+    if (entry.value(QStringLiteral("ver")).toInt() <= version)
+        return {};
+    return entry.value(QStringLiteral("url")).toString();
+}
+
+QByteArray localBootImage(int modelNumber, int version)
+{
+    const QString path = newerBootImage(readFile(QStringLiteral("./boot/update.json")), modelNumber, version);
+    return path.isEmpty() ? QByteArray() : readFile(path);
+}
+
+QByteArray serverBootImage(const QString& host, int modelNumber, int version, QObject* progressReceiver)
+{
+    const QByteArray list = httpGet(QStringLiteral("http://%1:19320/boot/update.json").arg(host));
+    if (list.isEmpty())
+        return {};
+    const QString address = newerBootImage(list, modelNumber, version);
+    if (!isWebAddress(address))
+        return {};
+    return httpGet(address, progressReceiver);
+}

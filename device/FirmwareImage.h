@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+class QObject;
+
+// Application and boot images on their way to the tool's flash: where they are downloaded from, how they are
+// unpacked, and the boot lists that name a newer boot image. Plain functions; the downloads block their thread.
+
+// Whether `address` is an absolute http or https URL with a host. Anything else (a relative text, which
+// libcurl would take for a host name, file://, ftp://) is never requested.
+bool isWebAddress(const QString& address);
+
+// The download address of an application path: every "./Upload/pellix" replaced by `hostBase`. Empty when
+// the result is not a web address.
+QString firmwareAddress(const QString& appPath, const QString& hostBase);
+
+// The bytes to write from an image as read or downloaded. An image in Qt's qCompress framing (a 4-byte
+// big-endian length, then a zlib stream) is unpacked; one that begins like that framing but does not unpack to
+// the length it announces gives nothing, and so does an empty image. Other bytes come back as they are.
+QByteArray imageToWrite(const QByteArray& bytes);
+
+// The image address that a boot list names for `modelNumber` when the entry's "ver" (a whole number) is
+// above `version`; empty when the list is not JSON, has no such entry, or its image is not newer.
+QString newerBootImage(const QByteArray& list, int modelNumber, int version);
+
+// The boot image of the local sources: "./boot/update.json" and the file its entry names, relative to the
+// working folder. Empty when there is no newer image or a file cannot be read.
+QByteArray localBootImage(int modelNumber, int version);
+
+// The boot image of the tool-software service: "http://<host>:19320/boot/update.json" and the web address its
+// entry names, whose download progress goes to `progressReceiver`. Empty when there is no newer image, the
+// address is not a web address, or a download fails.
+QByteArray serverBootImage(const QString& host, int modelNumber, int version, QObject* progressReceiver);

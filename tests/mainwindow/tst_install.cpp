@@ -1,0 +1,619 @@
+// Install, upgrade, one-key update and uninstall through the main window, with the simulated tool and the fake
+// maker services serving the generated catalogue; the downloads that must not be written; a tool pulled out
+// mid-chain; the boot-image offer of a sibling tool and the restart that follows it.
+
+#include "AppGlobals.h"
+#include "FakeMaker.h"
+#include "HttpFunctions.h"
+#include "MainWindow.h"
+#include "MessageBoxes.h"
+#include "Pellix.h"
+#include "SimTool.h"
+#include "ToolModels.h"
+#include "ToolPortSeam.h"
+
+#include <QAbstractButton>
+#include <QDir>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QMessageBox>
+#include <QProcess>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QStatusBar>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QtTest>
+
+#include <curl/curl.h>
+
+#include <memory>
+
+namespace {
+
+const QString bootListUrl = QStringLiteral("http://127.0.0.2:19320/boot/update.json");
+const QString sensorUrl = QStringLiteral(CORVANE_FIRMWARE_HOST "/CN_sensor_V1.3.app");
+const QString failedText = QStringLiteral("固件下载失败");
+const QString busyText = QStringLiteral("有任务正在进行,请稍候再操作.");
+
+QString imagePath(const QString& name)
+{
+    return QDir(QStringLiteral(CORVANE_APP_FIXTURES "/images")).filePath(name);
+}
+
+// The image as Python's zlib unpacks it: an independent reader of the qCompress framing.
+QByteArray unpackedByPython(const QString& path)
+{
+    QProcess python;
+    python.start(QStringLiteral("python3"),
+                 {QStringLiteral("-c"),
+                  QStringLiteral("import sys, struct, zlib\n"
+                                 "d = open(sys.argv[1], 'rb').read()\n"
+                                 "try:\n"
+                                 "    u = zlib.decompress(d[4:])\n"
+                                 "    d = u if struct.unpack('>I', d[:4])[0] == len(u) else d\n"
+                                 "except zlib.error:\n"
+                                 "    pass\n"
+                                 "sys.stdout.buffer.write(d)\n"),
+                  path});
+    python.waitForFinished(10000);
+    return python.readAllStandardOutput();
+}
+
+QJsonObject bootList(const QJsonValue& version, int model = ToolModels::Ravenor,
+                     const QString& url = QStringLiteral(CORVANE_FIRMWARE_HOST "/boot/ravenor_boot_V206.bin"))
+{
+    return QJsonObject{{QString::number(model), QJsonObject{{"ver", version}, {"url", url}}}};
+}
+
+} // namespace
+
+class TestInstall : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void cleanupTestCase();
+
+    void oneKeyUpdateEndToEnd();
+    void oneKeyAnsweredNo();
+    void oneKeyOnAnEmptyTableAsksNothing();
+    void uninstallDuringAChainIsRefused();
+    void localFilesFromTheProgramFolder();
+    void downloadsThatAreNotWritten_data();
+    void downloadsThatAreNotWritten();
+    void addressesThatAreNeverRequested_data();
+    void addressesThatAreNeverRequested();
+    void writeWaitsForTheInstalledPageRefresh();
+    void toolPulledMidChain_data();
+    void toolPulledMidChain();
+    void bootOffer_data();
+    void bootOffer();
+    void bootUpdateAndRestart();
+    void bootImageWaitsForTheChain();
+
+private:
+    void makeWindow();
+    void plugIn();
+    void pull();
+    QTableWidget* table(const char* name) const { return window->findChild<QTableWidget*>(name); }
+    QPushButton* rowButton(const char* tableName, int row, int column) const;
+    QString statusText() const { return window->findChild<QStatusBar*>("statusBar")->currentMessage(); }
+    int requestsTo(const QString& url) const;
+    int commandCount(quint8 command) const;
+    void waitForTransfers() const;
+    bool loadCatalogue();
+
+    FakeMaker fake;
+    QTemporaryDir folder;
+    QString link;
+    std::unique_ptr<SimTool> tool;
+    std::unique_ptr<MainWindow> window;
+};
+
+void TestInstall::initTestCase()
+{
+    curl_global_init(CURL_GLOBAL_ALL);
+    QVERIFY(folder.isValid());
+    QVERIFY(QDir::setCurrent(folder.path()));
+    QString error;
+    QVERIFY2(fake.start(&error), qPrintable(error));
+    fake.useAsProxy();
+    serverHost = QStringLiteral("127.0.0.2");
+    TransferLimits limits;
+    limits.connectTimeoutSeconds = 2;
+    limits.lowSpeedBytes = 200;
+    limits.lowSpeedSeconds = 2;
+    limits.multiLowSpeedBytes = 200;
+    limits.multiLowSpeedSeconds = 1;
+    setTransferLimits(limits);
+    link = QDir(folder.path()).filePath(QStringLiteral("tool"));
+    qputenv(toolPortVariable(), QFile::encodeName(link));
+}
+
+bool TestInstall::loadCatalogue()
+{
+    QFile file(QStringLiteral(CORVANE_APP_CATALOGUE));
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    return fake.addRules(QJsonDocument::fromJson(file.readAll()).array());
+}
+
+void TestInstall::init()
+{
+    QVERIFY(fake.reset());
+    QVERIFY(loadCatalogue());
+    // No boot list unless a test gives one.
+    QVERIFY(fake.answer(bootListUrl, FakeMaker::reply(404)));
+    MessageBoxSeam::reset();
+    MessageBoxSeam::setCollecting(true);
+    configMode = 0;
+    QVERIFY(QDir::setCurrent(folder.path()));
+    tool = std::make_unique<SimTool>();
+    tool->SetBaud(0);
+    QString error;
+    QVERIFY2(tool->Start(&error), qPrintable(error));
+    // Two upgrades (sensor V1.2, main V2.0) and one install (main.res) in CN's list.
+    tool->EditModel([](SimToolModel& model) {
+        model.SetInstalled(3, QStringLiteral("V1.2"));
+        model.SetInstalled(1, QStringLiteral("V2.0"));
+    });
+    plugIn();
+}
+
+void TestInstall::cleanup()
+{
+    window.reset();
+    tool.reset();
+    QFile::remove(link);
+}
+
+void TestInstall::cleanupTestCase()
+{
+    FakeMaker::clearProxy();
+    MessageBoxSeam::reset();
+}
+
+void TestInstall::makeWindow()
+{
+    window = std::make_unique<MainWindow>();
+    QCoreApplication::processEvents();
+}
+
+void TestInstall::plugIn()
+{
+    QVERIFY(QFile::link(tool->TerminalName(), link));
+}
+
+void TestInstall::pull()
+{
+    QFile::remove(link);
+}
+
+QPushButton* TestInstall::rowButton(const char* tableName, int row, int column) const
+{
+    QWidget* cell = table(tableName)->cellWidget(row, column);
+    return cell ? cell->findChild<QPushButton*>() : nullptr;
+}
+
+int TestInstall::requestsTo(const QString& url) const
+{
+    int count = 0;
+    for (const FakeRequest& request : fake.requests())
+        count += request.url == url ? 1 : 0;
+    return count;
+}
+
+int TestInstall::commandCount(quint8 command) const
+{
+    int count = 0;
+    for (const QByteArray& payload : tool->Requests())
+        count += static_cast<quint8>(payload.at(0)) == command ? 1 : 0;
+    return count;
+}
+
+void TestInstall::waitForTransfers() const
+{
+    QTRY_VERIFY_WITH_TIMEOUT(window->transferWatchers.isEmpty(), 15000);
+    QCoreApplication::processEvents();
+}
+
+void TestInstall::oneKeyUpdateEndToEnd()
+{
+    makeWindow();
+    QTableWidget* rows = table("tbUpdateList");
+    QCOMPARE(rows->rowCount(), 3);
+    const QStringList files{"CN_sensor_V1.3.app", "CN_main_V2.1.app", "main_V1.0.res"};
+    QList<uint> addresses;
+    for (int row = 0; row < 3; ++row)
+        addresses << rows->item(row, 0)->data(Qt::UserRole + 2).toUInt();
+    QCOMPARE(rowButton("tbUpdateList", 0, 7)->text(), QStringLiteral("升级"));
+    QCOMPARE(rowButton("tbUpdateList", 1, 7)->text(), QStringLiteral("升级"));
+    QCOMPARE(rowButton("tbUpdateList", 2, 7)->text(), QStringLiteral("安装"));
+
+    // The order in which the rows' progress cells fill.
+    QList<int> filled;
+    connect(rows->model(), &QAbstractItemModel::dataChanged, this, [&](const QModelIndex& from, const QModelIndex&) {
+        if (from.column() == 5 && from.data(Qt::UserRole + 1).toUInt() == 100)
+            filled << from.row();
+    });
+    const int listsBefore = requestsTo(QStringLiteral("http://127.0.0.2:19320/api/tpms/getlist"));
+    MessageBoxSeam::setNextAnswer(QMessageBox::Yes);
+    window->findChild<QAbstractButton*>("btnOneKeyUpdate")->click();
+    QTRY_VERIFY_WITH_TIMEOUT(!window->busy && !window->chainActive, 30000);
+
+    QCOMPARE(MessageBoxSeam::takeQuestions().size(), 1);
+    QCOMPARE(filled, (QList<int>{0, 1, 2}));
+    QCOMPARE(commandCount(0x2A), 3);
+    for (int i = 0; i < 3; ++i)
+        QCOMPARE(tool->Dump(addresses.at(i)), unpackedByPython(imagePath(files.at(i))));
+    QCOMPARE(requestsTo(QStringLiteral("http://127.0.0.2:19320/api/tpms/getlist")), listsBefore + 1);
+    QCOMPARE(rows->rowCount(), 0);
+    QVERIFY(!window->currentTask.progressCell.isValid());
+
+    // The installed page lists the new versions; an uninstall takes one off the tool.
+    window->findChild<QAbstractButton*>("btnPrint")->click();
+    QTableWidget* installed = table("tbUnistallList");
+    QCOMPARE(installed->rowCount(), 3);
+    QStringList versions;
+    for (int row = 0; row < installed->rowCount(); ++row)
+        versions << installed->item(row, 0)->text() + " " + installed->item(row, 1)->text();
+    QCOMPARE(versions, (QStringList{"main.app V2.1", "main.res V1.0", "sensor.app V1.3"}));
+    MessageBoxSeam::setNextAnswer(QMessageBox::Yes);
+    rowButton("tbUnistallList", 2, 2)->click();
+    QVERIFY(!tool->Model().Installed().contains(3));
+    QCOMPARE(installed->rowCount(), 2);
+    QVERIFY(!window->busy);
+}
+
+void TestInstall::oneKeyAnsweredNo()
+{
+    makeWindow();
+    MessageBoxSeam::setNextAnswer(QMessageBox::No);
+    window->findChild<QAbstractButton*>("btnOneKeyUpdate")->click();
+    QCOMPARE(MessageBoxSeam::takeQuestions().size(), 1);
+    QVERIFY(window->installQueue.isEmpty());
+    QVERIFY(!window->busy);
+
+    // A single install afterwards is followed by nothing else.
+    MessageBoxSeam::setNextAnswer(QMessageBox::Yes);
+    rowButton("tbUpdateList", 0, 7)->click();
+    QTRY_VERIFY_WITH_TIMEOUT(!window->chainActive, 15000);
+    QCOMPARE(commandCount(0x2A), 1);
+    QCOMPARE(tool->Model().Installed().value(3), QStringLiteral("V1.3"));
+}
+
+void TestInstall::oneKeyOnAnEmptyTableAsksNothing()
+{
+    makeWindow();
+    table("tbUpdateList")->setRowCount(0);
+    window->on_btnOneKeyUpdate_clicked();
+    QVERIFY(MessageBoxSeam::takeQuestions().isEmpty());
+    QVERIFY(!window->busy);
+}
+
+void TestInstall::uninstallDuringAChainIsRefused()
+{
+    QVERIFY(fake.answer(sensorUrl, QJsonObject{{"file", imagePath("CN_sensor_V1.3.app")}, {"delay", 0.8}}));
+    makeWindow();
+    window->findChild<QAbstractButton*>("btnPrint")->click();
+    QPushButton* uninstall = rowButton("tbUnistallList", 0, 2);
+    QVERIFY(uninstall);
+    MessageBoxSeam::setNextAnswer(QMessageBox::Yes);
+    rowButton("tbUpdateList", 0, 7)->click();
+    QVERIFY(window->busy);
+    tool->ClearRequests();
+    uninstall->click();
+    const QList<MessageBoxSeam::Shown> shown = MessageBoxSeam::takeShown();
+    QCOMPARE(shown.size(), 1);
+    QCOMPARE(shown.at(0).text, busyText);
+    QTRY_VERIFY_WITH_TIMEOUT(!window->chainActive, 15000);
+    QCOMPARE(commandCount(0x25), 0);
+    QCOMPARE(tool->Dump(0x00460000u), unpackedByPython(imagePath("CN_sensor_V1.3.app")));
+}
+
+void TestInstall::localFilesFromTheProgramFolder()
+{
+    // The program folder as the build made it: update/ holds raw and framed files.
+    QVERIFY(QDir::setCurrent(QStringLiteral(CORVANE_DIST_DIR)));
+    configMode = 1;
+    makeWindow();
+    QTableWidget* rows = table("tbUpdateList");
+    QVERIFY(rows->rowCount() >= 2);
+    QStringList paths;
+    QList<uint> addresses;
+    for (int row = 0; row < rows->rowCount(); ++row) {
+        paths << rows->item(row, 0)->data(Qt::UserRole + 3).toString();
+        addresses << rows->item(row, 0)->data(Qt::UserRole + 2).toUInt();
+    }
+    QVERIFY(paths.contains(QStringLiteral("./update/CN_sensor_V1.3.app"))); // framed
+    QVERIFY(paths.contains(QStringLiteral("./update/CN_main_V2.1.app")));   // raw
+    MessageBoxSeam::setNextAnswer(QMessageBox::Yes);
+    window->findChild<QAbstractButton*>("btnOneKeyUpdate")->click();
+    QTRY_VERIFY_WITH_TIMEOUT(!window->chainActive, 30000);
+    for (int i = 0; i < paths.size(); ++i)
+        QCOMPARE(tool->Dump(addresses.at(i)), unpackedByPython(paths.at(i)));
+    QCOMPARE(commandCount(0x2A), paths.size());
+}
+
+void TestInstall::downloadsThatAreNotWritten_data()
+{
+    QTest::addColumn<QJsonArray>("answers");
+    QTest::addColumn<bool>("written");
+    const QJsonObject image{{"file", imagePath("CN_sensor_V1.3.app")}};
+    const QByteArray raw = unpackedByPython(imagePath("CN_sensor_V1.3.app"));
+    QTest::newRow("404") << QJsonArray{QJsonObject{{"fault", "error_page"}, {"status", 404}}} << false;
+    QTest::newRow("error page 500") << QJsonArray{QJsonObject{{"fault", "error_page"}, {"status", 500}}} << false;
+    QTest::newRow("200, empty") << QJsonArray{FakeMaker::reply(200)} << false;
+    QJsonObject truncated = FakeMaker::reply(200, raw);
+    truncated.insert("qcompress", true);
+    truncated.insert("qcompress_cut", 100);
+    QTest::newRow("framed stream truncated") << QJsonArray{truncated} << false;
+    QTest::newRow("stall") << QJsonArray{QJsonObject{{"fault", "stall"}}} << false;
+    QJsonObject framed = FakeMaker::reply(200, raw);
+    framed.insert("qcompress", true);
+    QTest::newRow("framed by Python") << QJsonArray{framed} << true;
+    QJsonObject reset = image;
+    reset.insert("fault", "reset");
+    QTest::newRow("reset, then success") << QJsonArray{reset, image} << true;
+}
+
+void TestInstall::downloadsThatAreNotWritten()
+{
+    QFETCH(QJsonArray, answers);
+    QFETCH(bool, written);
+    QVERIFY(fake.answerInTurn(sensorUrl, answers));
+    makeWindow();
+    QSignalSpy texts(window->device, &Pellix::FeedbackMsg);
+    MessageBoxSeam::setNextAnswer(QMessageBox::Yes);
+    rowButton("tbUpdateList", 0, 7)->click();
+    QTRY_VERIFY_WITH_TIMEOUT(!window->chainActive, 20000);
+    QVERIFY(!window->busy);
+    QCOMPARE(commandCount(0x2A), written ? 1 : 0);
+    bool failed = false;
+    for (const QList<QVariant>& text : texts)
+        failed = failed || text.at(0).toString() == failedText;
+    QCOMPARE(failed, !written);
+    if (written)
+        QCOMPARE(tool->Dump(0x00460000u), unpackedByPython(imagePath("CN_sensor_V1.3.app")));
+}
+
+void TestInstall::addressesThatAreNeverRequested_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::newRow("file") << QStringLiteral("file:///etc/hostname");
+    QTest::newRow("ftp") << QStringLiteral("ftp://127.0.0.1/CN_sensor_V1.3.app");
+    QTest::newRow("relative") << QStringLiteral("CN_sensor_V1.3.app");
+}
+
+void TestInstall::addressesThatAreNeverRequested()
+{
+    QFETCH(QString, path);
+    makeWindow();
+    QVERIFY(fake.clearLog());
+    QPushButton* button = rowButton("tbUpdateList", 0, 7);
+    button->setProperty("AppPath", path);
+    MessageBoxSeam::setNextAnswer(QMessageBox::Yes);
+    button->click();
+    QTRY_VERIFY_WITH_TIMEOUT(!window->chainActive, 15000);
+    for (const FakeRequest& request : fake.requests())
+        QVERIFY2(!request.url.contains(QStringLiteral("CN_sensor")), qPrintable(request.url));
+    QCOMPARE(commandCount(0x2A), 0);
+}
+
+void TestInstall::writeWaitsForTheInstalledPageRefresh()
+{
+    QVERIFY(QDir::setCurrent(QStringLiteral(CORVANE_DIST_DIR)));
+    configMode = 1;
+    makeWindow();
+    QPushButton* install = rowButton("tbUpdateList", 0, 7);
+    const uint address = install->property("FlashAddress").toUInt();
+    const QString path = install->property("AppPath").toString();
+    QSignalSpy texts(window->device, &Pellix::FeedbackMsg);
+    SimFault late;
+    QVERIFY(SimFault::Parse(QStringLiteral("late:cmd=0x13:ms=800"), late));
+    tool->AddFault(late);
+    // The install starts while the installed page waits for the tool's software list.
+    QTimer::singleShot(200, this, [install] {
+        MessageBoxSeam::setNextAnswer(QMessageBox::Yes);
+        install->click();
+    });
+    window->findChild<QAbstractButton*>("btnPrint")->click();
+    QTRY_VERIFY_WITH_TIMEOUT(!window->chainActive, 20000);
+    QStringList seen;
+    for (const QList<QVariant>& text : texts)
+        seen << text.at(0).toString();
+    QVERIFY2(seen.contains(QStringLiteral("设备正忙,烧写未开始")), qPrintable(seen.join('|')));
+    QCOMPARE(commandCount(0x2A), 1);
+    QCOMPARE(tool->Dump(address), unpackedByPython(path));
+}
+
+void TestInstall::toolPulledMidChain_data()
+{
+    QTest::addColumn<bool>("atBlock"); // pulled at block 3 of the first write, else during its download
+    QTest::newRow("during a delayed download") << false;
+    QTest::newRow("at block 3") << true;
+}
+
+void TestInstall::toolPulledMidChain()
+{
+    QFETCH(bool, atBlock);
+    if (atBlock) {
+        SimFault hangUp;
+        QVERIFY(SimFault::Parse(QStringLiteral("hangup:block=3"), hangUp));
+        tool->AddFault(hangUp);
+    } else {
+        QVERIFY(fake.answer(sensorUrl, QJsonObject{{"file", imagePath("CN_sensor_V1.3.app")}, {"delay", 1.0}}));
+    }
+    makeWindow();
+    MessageBoxSeam::setNextAnswer(QMessageBox::Yes);
+    if (atBlock) {
+        window->findChild<QAbstractButton*>("btnOneKeyUpdate")->click();
+        QTRY_VERIFY_WITH_TIMEOUT(tool->HungUp(), 15000);
+    } else {
+        window->findChild<QAbstractButton*>("btnOneKeyUpdate")->click();
+        QVERIFY(window->busy);
+    }
+    pull();
+    QTRY_VERIFY(!window->device->IsOpen());
+    QTRY_VERIFY(!window->chainActive);
+    QVERIFY(!window->busy);
+    QVERIFY(window->installQueue.isEmpty());
+
+    // The same tool comes back, or after a hang-up a new one at the same place.
+    if (atBlock) {
+        // The hang-up closed the port already; the removal of the link must be seen on its own before a new
+        // tool, which may get the old terminal's name, appears at the same place.
+        QTest::qWait(500);
+        tool = std::make_unique<SimTool>();
+        tool->SetBaud(0);
+        QVERIFY(tool->Start());
+    }
+    tool->ClearRequests();
+    plugIn();
+    QTRY_COMPARE(table("tbUpdateList")->rowCount(), 3);
+    waitForTransfers();
+    // Nothing of the old chain reached the tool that came back.
+    QCOMPARE(commandCount(0x2A), 0);
+    QCOMPARE(statusText(), QStringLiteral("已连接设备"));
+
+    MessageBoxSeam::setNextAnswer(QMessageBox::Yes);
+    window->findChild<QAbstractButton*>("btnOneKeyUpdate")->click();
+    QTRY_VERIFY_WITH_TIMEOUT(!window->chainActive, 30000);
+    QCOMPARE(commandCount(0x2A), 3);
+    QCOMPARE(tool->Model().Installed().value(3), QStringLiteral("V1.3"));
+}
+
+void TestInstall::bootOffer_data()
+{
+    QTest::addColumn<QJsonObject>("answer");   // of the service's boot list
+    QTest::addColumn<QByteArray>("localList"); // when set: "mode=1" with this ./boot/update.json
+    QTest::addColumn<bool>("asked");
+    const auto list = [](const QJsonObject& body) {
+        return FakeMaker::reply(200, QJsonDocument(body).toJson(QJsonDocument::Compact));
+    };
+    const QByteArray none;
+    QTest::newRow("same version") << list(bootList(205)) << none << false;
+    QTest::newRow("one more") << list(bootList(206)) << none << true;
+    QTest::newRow("ver as text") << list(bootList(QStringLiteral("206"))) << none << false;
+    QTest::newRow("another model") << list(bootList(206, ToolModels::Quandel)) << none << false;
+    QTest::newRow("relative url") << list(bootList(206, ToolModels::Ravenor, "boot/ravenor_boot_V206.bin")) << none
+                                  << false;
+    QTest::newRow("unreachable") << QJsonObject{{"fault", "close"}} << none << false;
+    const auto local = [](const QString& url) {
+        return QJsonDocument(bootList(206, ToolModels::Ravenor, url)).toJson(QJsonDocument::Compact);
+    };
+    QTest::newRow("local, one more") << QJsonObject() << local("./boot/boot.bin") << true;
+    QTest::newRow("local, missing file") << QJsonObject() << local("./boot/missing.bin") << false;
+    QTest::newRow("local, not JSON") << QJsonObject() << QByteArray("{\"87\": ") << false;
+}
+
+void TestInstall::bootOffer()
+{
+    QFETCH(QJsonObject, answer);
+    QFETCH(QByteArray, localList);
+    QFETCH(bool, asked);
+    QTemporaryDir programFolder;
+    if (localList.isEmpty()) {
+        QVERIFY(fake.answer(bootListUrl, answer));
+    } else {
+        configMode = 1;
+        QVERIFY(QDir(programFolder.path()).mkpath(QStringLiteral("boot")));
+        QVERIFY(QDir::setCurrent(programFolder.path()));
+        QFile list(QStringLiteral("boot/update.json"));
+        QVERIFY(list.open(QIODevice::WriteOnly) && list.write(localList) == localList.size());
+        list.close();
+        QFile image(QStringLiteral("boot/boot.bin"));
+        QVERIFY(image.open(QIODevice::WriteOnly) && image.write(QByteArray(5000, '\x5A')) == 5000);
+    }
+    tool->EditModel([](SimToolModel& model) { model.modelText = "Ravenor 3"; });
+    MessageBoxSeam::setNextAnswer(QMessageBox::No);
+    makeWindow();
+    waitForTransfers();
+    const QList<MessageBoxSeam::Shown> questions = MessageBoxSeam::takeQuestions();
+    QCOMPARE(questions.size(), asked ? 1 : 0);
+    if (asked)
+        QCOMPARE(questions.at(0).text, QStringLiteral("有可更新的BOOT版本,是否更新?"));
+    // No: nothing written, and the next connection asks again.
+    QCOMPARE(commandCount(0x2A), 0);
+    QVERIFY(!window->bootUpdated);
+    if (!asked)
+        return;
+    MessageBoxSeam::setNextAnswer(QMessageBox::No);
+    pull();
+    QTRY_VERIFY(!window->toolReady);
+    plugIn();
+    QTRY_VERIFY(window->toolReady);
+    waitForTransfers();
+    QCOMPARE(MessageBoxSeam::takeQuestions().size(), 1);
+}
+
+void TestInstall::bootUpdateAndRestart()
+{
+    QVERIFY(
+        fake.answer(bootListUrl, FakeMaker::reply(200, QJsonDocument(bootList(206)).toJson(QJsonDocument::Compact))));
+    tool->EditModel([](SimToolModel& model) {
+        model.modelText = "Ravenor 3";
+        model.SetInstalled(1, QStringLiteral("V2.1"));
+    });
+    tool->SetReboot(300, "V2.06", link);
+    MessageBoxSeam::setNextAnswer(QMessageBox::Yes);
+    makeWindow();
+    QTRY_VERIFY_WITH_TIMEOUT(tool->Model().bootFinishCount == 1, 15000);
+    QCOMPARE(tool->Dump(0x00420000u),
+             unpackedByPython(QStringLiteral(CORVANE_APP_FIXTURES "/boot-images/boot/ravenor_boot_V206.bin")));
+    QVERIFY(window->bootUpdated);
+
+    // The tool restarts with its new version: application 1 goes, once.
+    QTRY_VERIFY_WITH_TIMEOUT(!tool->Model().Installed().contains(1), 15000);
+    QTRY_VERIFY(window->toolReady);
+    waitForTransfers();
+    QCOMPARE(commandCount(0x25), 1);
+    QVERIFY(!window->bootUpdated);
+    QVERIFY(MessageBoxSeam::takeQuestions().size() == 1);
+
+    // Not at the next replug: the new boot version is the list's, so nothing is asked either.
+    tool->EditModel([](SimToolModel& model) { model.SetInstalled(1, QStringLiteral("V2.1")); });
+    pull();
+    QTRY_VERIFY(!window->toolReady);
+    plugIn();
+    QTRY_VERIFY(window->toolReady);
+    waitForTransfers();
+    QCOMPARE(commandCount(0x25), 1);
+    QVERIFY(tool->Model().Installed().contains(1));
+    QVERIFY(MessageBoxSeam::takeQuestions().isEmpty());
+}
+
+void TestInstall::bootImageWaitsForTheChain()
+{
+    // The boot list answers at once; the download is slow, so the image is ready while the chain runs.
+    QVERIFY(
+        fake.answer(bootListUrl, FakeMaker::reply(200, QJsonDocument(bootList(206)).toJson(QJsonDocument::Compact))));
+    QVERIFY(fake.answer(sensorUrl, QJsonObject{{"file", imagePath("CN_sensor_V1.3.app")}, {"delay", 0.8}}));
+    tool->EditModel([](SimToolModel& model) { model.modelText = "Ravenor 3"; });
+    window = std::make_unique<MainWindow>();
+    MessageBoxSeam::setNextAnswer(QMessageBox::Yes);
+    MessageBoxSeam::setNextAnswer(QMessageBox::Yes);
+    rowButton("tbUpdateList", 0, 7)->click();
+    QVERIFY(window->chainActive);
+    QTRY_VERIFY_WITH_TIMEOUT(!window->bootOffer.image.isEmpty() || !window->chainActive, 15000);
+    QVERIFY2(window->chainActive, "the boot image came after the chain");
+    QCOMPARE(MessageBoxSeam::takeQuestions().size(), 1); // the install's own
+    QTRY_VERIFY_WITH_TIMEOUT(tool->Model().bootFinishCount == 1, 20000);
+    // The application was written first, then the boot image.
+    QList<quint8> erases;
+    for (const QByteArray& payload : tool->Requests()) {
+        if (static_cast<quint8>(payload.at(0)) == 0x2A)
+            erases << static_cast<quint8>(payload.at(3));
+    }
+    QCOMPARE(erases, (QList<quint8>{0x46, 0x42}));
+    QCOMPARE(MessageBoxSeam::takeQuestions().size(), 1);
+}
+
+QTEST_MAIN(TestInstall)
+#include "tst_install.moc"
