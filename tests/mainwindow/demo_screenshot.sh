@@ -15,6 +15,11 @@ cleanup() {
 }
 trap cleanup EXIT
 
+# A program folder of its own, so that the guide of a fresh folder stays away and nothing is left in the build's.
+cp -a "$dist" "$run/dist"
+dist="$run/dist"
+sed -i 's/^showguide=.*/showguide=false/' "$dist/config.ini"
+
 "$bin/corvane-simtool" --link "$run/tool" --dump-dir "$run/flash" --installed 3=V1.2 >"$run/simtool.log" 2>&1 &
 pids+=($!)
 python3 "$fake" --port-file "$run/fake.port" --script "$catalogue" >"$run/fake.log" 2>&1 &

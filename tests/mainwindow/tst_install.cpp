@@ -121,6 +121,8 @@ void TestInstall::initTestCase()
     curl_global_init(CURL_GLOBAL_ALL);
     QVERIFY(folder.isValid());
     QVERIFY(QDir::setCurrent(folder.path()));
+    // The sample vehicle database, so that opening the window shows no message about it.
+    QVERIFY(QFile::copy(QStringLiteral(CORVANE_DIST_DIR "/tpms.bin"), folder.filePath(QStringLiteral("tpms.bin"))));
     QString error;
     QVERIFY2(fake.start(&error), qPrintable(error));
     fake.useAsProxy();
