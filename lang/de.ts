@@ -1,1416 +1,1858 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
 <TS version="2.1" language="de" sourcelanguage="zh_CN">
-    <context>
-        <name>MainWindow</name>
-        <message>
-            <source>文件不存在</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>文件无法读取</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>密码打不开此文件</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>文件中没有数据表 data</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>车型数据库 %1 无法使用:%2。车型查询将没有结果。</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>提示</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Corvane V2.0</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Corvane V2.7</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>可升级</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>已安装</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>打印</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>可测车型</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>手册</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>设置</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>软件名称</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>软件包</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>语言</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>版本号</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>大小</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>进度</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>说明</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>操作</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>cn</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>一键升级</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>故障码</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>故障描述</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>清空</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>OEM零件号查询</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>查询</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>品牌</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>设备</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;OE零件号/印刷号 &lt;span style=" color:#ff0000;"&gt;*&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;市场区域 &lt;span style=" color:#ff0000;"&gt;*&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>车型</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>年款</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>特征</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>学习类型</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>传感器厂商</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>传感器零件号</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>传感器印刷号</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>品牌车型查询</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;年款&lt;span style=" color:#ff0000;"&gt; *&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;车型&lt;span style=" color:#ff0000;"&gt; *&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;品牌&lt;span style=" color:#ff0000;"&gt; *&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>A-自学习 S-静态学习 O-OBD学习 C-克隆学习</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>用户信息</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>姓名：</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>手机：</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>邮箱：</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>地址：</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>备注：</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>车型信息</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>公里数：</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>车牌号：</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>年款：</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>操作日期：</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>VIN：</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>品牌：</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>车型：</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>胎压信息</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>新建行</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>位置(轮胎)</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>状态</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>ID(Hex)</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>电池状态</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>压强</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>温度</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>OBD sensor ID(Hex)</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>记录</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>ID</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>姓名</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>操作日期</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>型号</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>年份</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>车牌号</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>里程</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>VIN码</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>正在写入设备,请等待写入完成后再关闭.</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>升级</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>安装</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>卸载</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>已连接设备</source>
-            <translation type="unfinished" />
-        </message>
-    </context>
-    <context>
-        <name>Pellix</name>
-        <message>
-            <source>manager.bin</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>main.app</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>manager.aut</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>main.res</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>sensor.bin</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>sensor.app</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>sensor.aut</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>sensor.res</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Diag.bin</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Diag.app</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Diag.aut</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Diag.res</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>请先连接设备</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>正在擦除,请等候...</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>安装软件成功</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>安装软件失败</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>烧写成功</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>烧写失败</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>文件太短,不能烧写</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>擦除失败,终止安装</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>烧写中,请保持设备连接</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>擦除失败,更新被终止</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>更新中,请保持设备连接</source>
-            <translation type="unfinished" />
-        </message>
-    </context>
-    <context>
-        <name>QObject</name>
-        <message>
-            <source>确定</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>是</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>否</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>验证码不正确</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>未找到验证码</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>user_secret不正确</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>验证码已过期</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>系统错误</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>APPLICATION_TYPE错误</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>VERIFY_TYPE错误</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>发送信息失败</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>LIMITED_REQUESTS</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>LIMITED_RESUBMIT</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>不可信的手机号</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>不可信的邮箱地址</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>用户名不正确</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>姓名不正确</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>地区代码不正确</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>手机号码不正确</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>邮箱不正确</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>密码不正确</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>两次密码不一致</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>WRONG_FORMAT (COUNTRY)</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>WRONG_FORMAT (PROVINCE)</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>WRONG_FORMAT (CITY)</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>WRONG_FORMAT (ADDRESS)</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>用户名已被注册使用</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>手机号码已被注册使用</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>邮箱已被注册使用</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>DEVICETYPE不正确</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>设备在服务端不存在</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>设备已绑定其他用户</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>NOT_BINDING_THIS_DEVICE</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>NEW_PASSWORD_FORMAT_WRONG</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>PASSWORD_NOT_CHANGE</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>LACK_PARAMS</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>账号不存在</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>ALREADY_LOGIN</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>DUPLICATE_LOGIN</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>账户已禁用</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>密码错误</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>NOT_LOGIN</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>ACCOUNT_MODE_IS_ON</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>NOT_ACCOUNT_MODE</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>获取验证码失败</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>WRONG_FORMAT (REALNAME)</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>REALNAME_NOT_CHANGE</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>COUNTRY_NOT_CHANGE</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>PROVINCE_NOT_CHANGE</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>CITY_NOT_CHANGE</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>ADDRESS_NOT_CHANGE</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>UNDETECTED_MODIFILES</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>NOT_REMOVE_BOUND_DEVICES</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>CONTENT_TYPE_ERROR</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>DEVICESN不正确</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>设备不存在</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>DESCRIPTION不正确</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>CONTACT不正确</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>UNSUPPORTED_ENCODING</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>SIZE_LIMIT_EXCEEDED</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>UNSUPPORTED_FILE_TYPE</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>未知错误</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>链接解析错误,若重新尝试失败请联系开发商.</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>连接服务器失败,检查网络或稍后重试.</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>软件签名错误</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>提示</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>中国</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>美国</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>欧洲</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>日本</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>韩国</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>澳大利亚</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>lang</source>
-            <translation type="unfinished" />
-        </message>
-    </context>
-    <context>
-        <name>SQLiteCipherDriver</name>
-        <message>
-            <source>Error opening database</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Invalid password. Maybe cipher not match?</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Cannot create password. Maybe it is encrypted?</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Error closing database</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Unable to begin transaction</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Unable to commit transaction</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Unable to rollback transaction</source>
-            <translation type="unfinished" />
-        </message>
-    </context>
-    <context>
-        <name>SQLiteResult</name>
-        <message>
-            <source>Unable to fetch row</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>No query</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Unable to execute statement</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Unable to execute multiple statements at a time</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Unable to reset statement</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Parameter count mismatch</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Unable to bind parameters</source>
-            <translation type="unfinished" />
-        </message>
-    </context>
-    <context>
-        <name>SettingDlg</name>
-        <message>
-            <source>设置</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>语言：</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>应用</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Chinese(简体中文)</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Chinese(繁體中文)</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>English</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>俄语</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>法语</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>西班牙语</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>德语</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>意大利语</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>波兰语</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>捷克语</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>荷兰语</source>
-            <translation type="unfinished" />
-        </message>
-    </context>
-    <context>
-        <name>StartupDialog</name>
-        <message>
-            <source>Dialog</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>正在初始化，请稍候...</source>
-            <translation type="unfinished" />
-        </message>
-    </context>
-    <context>
-        <name>UPDATE</name>
-        <message>
-            <source>更新助手</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>正在获取文件信息</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>正在连接服务器...</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>更新过程中请暂时不要使用%1软件并保持网络畅通</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>已是最新版本，没有可更新文件</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>%1个文件更新失败</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>更新完成，但部份文件更新失败，请稍候再次更新！</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>更新完成，程序即将重新启动</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>服务器连接失败</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>服务器连接失败，请检查网络！</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>正在更新</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>正在更新，请稍候......</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>秒</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>通信发生错误</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>文件检索</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>正在获取更新文件信息...</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>网络通信出现故障，下载终止了.</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>更新文件清单不安全或无效，已拒绝更新</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>更新助手已在运行</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>正在更新中,是否终止并退出?</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>可更新文件数量：%1</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>%1文件校验失败</source>
-            <translation type="unfinished" />
-        </message>
-    </context>
-    <context>
-        <name>OptGuide</name>
-        <message>
-            <source>操作指引</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>下次不提醒</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>确定</source>
-            <translation type="unfinished" />
-        </message>
-    </context>
-    <context>
-        <name>String</name>
-        <message>
-            <source>中国 +86</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>美国 +1</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>加拿大 +1</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>英国 +44</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>德国 +49</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>法国 +33</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>荷兰 +31</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>比利时 +32</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>意大利 +39</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>西班牙 +34</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>葡萄牙 +351</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>匈牙利 +36</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>波兰 +48</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>捷克 +420</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>瑞典 +46</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>挪威 +47</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>丹麦 +45</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>芬兰 +358</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>奥地利 +43</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>瑞士 +41</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>俄罗斯 +7</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>土耳其 +90</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>日本 +81</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>韩国 +82</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>新加坡 +65</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>马来西亚 +60</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>泰国 +66</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>印度 +91</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>澳大利亚 +61</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>新西兰 +64</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>巴西 +55</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>墨西哥 +52</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>南非 +27</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>阿联酋 +971</source>
-            <translation type="unfinished" />
-        </message>
-    </context>
-    <context>
-        <name>UpdateInfo</name>
-        <message>
-            <source>更新日志</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>立即更新</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>暂不更新</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>/vavezoz/update/ver/UpdatelogCn.txt</source>
-            <translation>/vavezoz/update/ver/UpdatelogDe.txt</translation>
-        </message>
-    </context>
-    <context>
-        <name>UpdateLog</name>
-        <message>
-            <source>Dialog</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>更新说明</source>
-            <translation type="unfinished" />
-        </message>
-    </context>
-    <context>
-        <name>UserInfo</name>
-        <message>
-            <source>账号信息</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>绑定设备</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>退出登录</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>设备类型</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>设备SN</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>网络可能不通,请捡查网络是否正常。</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>发生未知错误,请偿试重新提交。</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>用户数据异常</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>用户名:%1</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>手机号:%1</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>解绑</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>绑定成功</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>选择</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>将会解绑设备%1，是否继续？</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>解绑成功</source>
-            <translation type="unfinished" />
-        </message>
-    </context>
-    <context>
-        <name>UserManage</name>
-        <message>
-            <source>用户登录</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>立即登录，享受更多便捷服务</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>用户名/手机号/邮箱</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>密码</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>自动登录</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>记住密码</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>登录</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>注册账号</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>找回密码</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>网络可能不通,请捡查网络是否正常。</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>发生未知错误,请偿试重新提交。</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>保存的登录信息无法使用,请重新输入密码。</source>
-            <translation type="unfinished" />
-        </message>
-    </context>
-    <context>
-        <name>UserReg</name>
-        <message>
-            <source>注册账号</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>手机号码</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>请输入手机号码</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>用户名</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>4至12位英文字符</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>密码</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>请输入密码</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>请再次输入密码</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>姓名</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>2个中文字符或4-40个英文字符</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>邮箱</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>请输入收到的验证码</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>获取验证码</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>提交</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>发送到邮箱</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>发送到手机</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>网络可能不通,请捡查网络是否正常。</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>发生未知错误,请偿试重新提交。</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>用户名长度不符合要求</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>密码最少为8位字符</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>两次密码输入不一致,请重新输入!</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>验证码已发送,请注意查收!</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>注册成功</source>
-            <translation type="unfinished" />
-        </message>
-    </context>
-    <context>
-        <name>UserResetPassword</name>
-        <message>
-            <source>重置密码</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>通过手机验证</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>通过邮箱验证</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>手机号码</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>请输入手机号码</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>邮箱</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>密码</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>请输入密码</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>请再次输入密码</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>提交</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>网络可能不通,请捡查网络是否正常。</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>发生未知错误,请偿试重新提交。</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>向手机发送验证码</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>向邮箱发送验证码</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>密码最少为8位字符</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>两次密码输入不一致,请重新输入!</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>验证码已发送,请注意查收!</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>密码重置成功</source>
-            <translation type="unfinished" />
-        </message>
-    </context>
+<context>
+    <name>BulkUpload</name>
+    <message>
+        <source>Dialog</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>批量固件上传</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>是否为加密的安装文件</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>上传</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>文件不存在</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>文件过大</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>文件不可读</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>上传成功</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>上传失败</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>文件名</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>上传进度</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>正在退出,请稍候...</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>KvProgressBarDelegate</name>
+    <message>
+        <source>%1%</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>文件不存在</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>文件无法读取</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>密码打不开此文件</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>文件中没有数据表 data</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>车型数据库 %1 无法使用:%2。车型查询将没有结果。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>提示</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Corvane V2.0</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Corvane V2.7</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>可升级</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>已安装</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>打印</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>可测车型</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>手册</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>设置</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>软件名称</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>软件包</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>语言</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>版本号</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>大小</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>进度</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>说明</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>操作</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cn</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>一键升级</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>故障码</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>故障描述</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>清空</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OEM零件号查询</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>查询</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>品牌</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>设备</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;OE零件号/印刷号 &lt;span style=&quot; color:#ff0000;&quot;&gt;*&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;市场区域 &lt;span style=&quot; color:#ff0000;&quot;&gt;*&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>车型</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>年款</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>特征</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>学习类型</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>传感器厂商</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>传感器零件号</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>传感器印刷号</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>品牌车型查询</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;年款&lt;span style=&quot; color:#ff0000;&quot;&gt; *&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;车型&lt;span style=&quot; color:#ff0000;&quot;&gt; *&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;品牌&lt;span style=&quot; color:#ff0000;&quot;&gt; *&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A-自学习 S-静态学习 O-OBD学习 C-克隆学习</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>用户信息</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>姓名：</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>手机：</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>邮箱：</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>地址：</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>备注：</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>车型信息</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>公里数：</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>车牌号：</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>年款：</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>操作日期：</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>VIN：</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>品牌：</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>车型：</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>胎压信息</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>新建行</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>位置(轮胎)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>状态</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ID(Hex)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>电池状态</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>压强</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>温度</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OBD sensor ID(Hex)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>记录</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>姓名</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>操作日期</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>型号</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>年份</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>车牌号</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>里程</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>VIN码</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>正在写入设备,请等待写入完成后再关闭.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>升级</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>安装</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>卸载</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>已连接设备</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>正在下载固件,请稍候...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>有任务正在进行,请稍候再操作.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>将要升级软件,是否继续？</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>将要安装软件,是否继续？</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>固件下载失败</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>设备已断开,其余安装已取消</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>将要卸载软件,是否继续？</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>有可更新的BOOT版本,是否更新?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>是否保存本次打印记录</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>本次打印记录未能保存：%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>无法读取设备序列号,请重新连接设备</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>序列号</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>刷入flash成功</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>版本</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Manager</name>
+    <message>
+        <source>MainWindow</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pellix固件维护助手</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>上传固件</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>批量上传</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>按目录刷新</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>按名称刷新</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>软件名称</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>版本号</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>语言</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>上传日期</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>日志</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>操作</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>删除</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>提示</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>将要删除固件,是否继续？</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>版本</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>选择文件夹</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>OptGuide</name>
+    <message>
+        <source>操作指引</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>下次不提醒</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Pellix</name>
+    <message>
+        <source>manager.bin</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>main.app</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>manager.aut</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>main.res</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>sensor.bin</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>sensor.app</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>sensor.aut</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>sensor.res</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Diag.bin</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Diag.app</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Diag.aut</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Diag.res</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>请先连接设备</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>正在擦除,请等候...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>安装软件成功</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>安装软件失败</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>烧写成功</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>烧写失败</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>文件太短,不能烧写</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>擦除失败,终止安装</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>烧写中,请保持设备连接</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>擦除失败,更新被终止</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>更新中,请保持设备连接</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>设备正忙,烧写未开始</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>确定</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>是</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>否</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>验证码不正确</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>未找到验证码</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>user_secret不正确</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>验证码已过期</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>系统错误</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>APPLICATION_TYPE错误</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>VERIFY_TYPE错误</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>发送信息失败</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>LIMITED_REQUESTS</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>LIMITED_RESUBMIT</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>不可信的手机号</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>不可信的邮箱地址</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>用户名不正确</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>姓名不正确</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>地区代码不正确</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>手机号码不正确</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>邮箱不正确</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>密码不正确</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>两次密码不一致</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>WRONG_FORMAT (COUNTRY)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>WRONG_FORMAT (PROVINCE)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>WRONG_FORMAT (CITY)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>WRONG_FORMAT (ADDRESS)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>用户名已被注册使用</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>手机号码已被注册使用</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>邮箱已被注册使用</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DEVICETYPE不正确</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>设备在服务端不存在</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>设备已绑定其他用户</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>NOT_BINDING_THIS_DEVICE</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>NEW_PASSWORD_FORMAT_WRONG</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PASSWORD_NOT_CHANGE</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>LACK_PARAMS</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>账号不存在</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ALREADY_LOGIN</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DUPLICATE_LOGIN</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>账户已禁用</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>密码错误</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>NOT_LOGIN</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ACCOUNT_MODE_IS_ON</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>NOT_ACCOUNT_MODE</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>获取验证码失败</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>WRONG_FORMAT (REALNAME)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>REALNAME_NOT_CHANGE</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>COUNTRY_NOT_CHANGE</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PROVINCE_NOT_CHANGE</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CITY_NOT_CHANGE</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ADDRESS_NOT_CHANGE</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>UNDETECTED_MODIFILES</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>NOT_REMOVE_BOUND_DEVICES</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CONTENT_TYPE_ERROR</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DEVICESN不正确</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>设备不存在</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DESCRIPTION不正确</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CONTACT不正确</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>UNSUPPORTED_ENCODING</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SIZE_LIMIT_EXCEEDED</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>UNSUPPORTED_FILE_TYPE</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>未知错误</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>链接解析错误,若重新尝试失败请联系开发商.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>连接服务器失败,检查网络或稍后重试.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>软件签名错误</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>提示</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>中国</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>美国</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>欧洲</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>日本</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>韩国</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>澳大利亚</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>lang</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>保存</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>等待</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Report</name>
+    <message>
+        <source>Form</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>返回</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>保存</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>打印</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>车辆诊断报告</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>操作日期</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>车辆信息</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>品牌</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>车型</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>年款</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>车牌号</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>公里数</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>备注</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>用户信息</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>2025-10-28</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>姓名</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>邮箱</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>手机号码</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>地址</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>胎压信息</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>位置</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>状态</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ID(Hex)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OBD ID(Hex)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>压强</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>温度</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>电池状态</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ReportEngine</name>
+    <message>
+        <source>公式不能在另一公式运行时计算</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>报表的脚本运行时间已用完</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>公式运行超过时间限制</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>报表正在生成中,请稍候再试</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>没有可用的打印机</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save as PDF</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save as HTML</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save File</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PDF Files (*.pdf)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>HTML Files (*.html)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PDF文件 %1 未能写入: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>HTML文件 %1 未能写入: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>报表模板没有页面</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>无法开始绘制报表</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>报表输出失败</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SQLiteCipherDriver</name>
+    <message>
+        <source>Error opening database</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Invalid password. Maybe cipher not match?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot create password. Maybe it is encrypted?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error closing database</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unable to begin transaction</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unable to commit transaction</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unable to rollback transaction</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SQLiteResult</name>
+    <message>
+        <source>Unable to fetch row</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No query</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unable to execute statement</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unable to execute multiple statements at a time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unable to reset statement</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Parameter count mismatch</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unable to bind parameters</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SettingDlg</name>
+    <message>
+        <source>设置</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>语言：</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>应用</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Chinese(简体中文)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Chinese(繁體中文)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>English</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>俄语</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>法语</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>西班牙语</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>德语</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>意大利语</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>波兰语</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>捷克语</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>荷兰语</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>StartupDialog</name>
+    <message>
+        <source>Dialog</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>正在初始化，请稍候...</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>String</name>
+    <message>
+        <source>中国 +86</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>美国 +1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>加拿大 +1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>英国 +44</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>德国 +49</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>法国 +33</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>荷兰 +31</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>比利时 +32</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>意大利 +39</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>西班牙 +34</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>葡萄牙 +351</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>匈牙利 +36</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>波兰 +48</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>捷克 +420</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>瑞典 +46</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>挪威 +47</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>丹麦 +45</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>芬兰 +358</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>奥地利 +43</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>瑞士 +41</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>俄罗斯 +7</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>土耳其 +90</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>日本 +81</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>韩国 +82</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>新加坡 +65</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>马来西亚 +60</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>泰国 +66</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>印度 +91</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>澳大利亚 +61</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>新西兰 +64</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>巴西 +55</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>墨西哥 +52</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>南非 +27</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>阿联酋 +971</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>UPDATE</name>
+    <message>
+        <source>更新助手</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>正在获取文件信息</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>正在连接服务器...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>更新过程中请暂时不要使用%1软件并保持网络畅通</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>已是最新版本，没有可更新文件</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1个文件更新失败</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>更新完成，但部份文件更新失败，请稍候再次更新！</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>更新完成，程序即将重新启动</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>服务器连接失败</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>服务器连接失败，请检查网络！</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>正在更新</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>正在更新，请稍候......</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>秒</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>通信发生错误</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>文件检索</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>正在获取更新文件信息...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>网络通信出现故障，下载终止了.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>更新文件清单不安全或无效，已拒绝更新</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>更新助手已在运行</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>正在更新中,是否终止并退出?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>可更新文件数量：%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1文件校验失败</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>UpLoad</name>
+    <message>
+        <source>Dialog</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>固件上传</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>浏览</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>更新日志</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>是否为加密的安装文件</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>上传</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>打开</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>固件 (*.aut *.bin)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>提示</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>请先选择要上传的固件</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>文件不存在</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>文件过大了，可能不是固件。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>读取固件失败。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>固件上传失败了</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>UpdateInfo</name>
+    <message>
+        <source>更新日志</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>立即更新</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>暂不更新</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>/vavezoz/update/ver/UpdatelogCn.txt</source>
+        <translation>/vavezoz/update/ver/UpdatelogDe.txt</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateLog</name>
+    <message>
+        <source>Dialog</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>更新说明</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>UserInfo</name>
+    <message>
+        <source>账号信息</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>绑定设备</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>退出登录</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>设备类型</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>设备SN</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>网络可能不通,请捡查网络是否正常。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>发生未知错误,请偿试重新提交。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>用户数据异常</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>用户名:%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>手机号:%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>解绑</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>绑定成功</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>选择</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>将会解绑设备%1，是否继续？</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>解绑成功</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>UserManage</name>
+    <message>
+        <source>用户登录</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>立即登录，享受更多便捷服务</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>用户名/手机号/邮箱</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>密码</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>自动登录</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>记住密码</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>登录</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>注册账号</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>找回密码</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>网络可能不通,请捡查网络是否正常。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>发生未知错误,请偿试重新提交。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>保存的登录信息无法使用,请重新输入密码。</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>UserReg</name>
+    <message>
+        <source>注册账号</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>手机号码</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>请输入手机号码</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>用户名</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>4至12位英文字符</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>密码</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>请输入密码</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>请再次输入密码</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>姓名</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>2个中文字符或4-40个英文字符</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>邮箱</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>请输入收到的验证码</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>获取验证码</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>提交</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>发送到邮箱</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>发送到手机</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>网络可能不通,请捡查网络是否正常。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>发生未知错误,请偿试重新提交。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>用户名长度不符合要求</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>密码最少为8位字符</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>两次密码输入不一致,请重新输入!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>验证码已发送,请注意查收!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>注册成功</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>UserResetPassword</name>
+    <message>
+        <source>重置密码</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>通过手机验证</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>通过邮箱验证</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>手机号码</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>请输入手机号码</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>邮箱</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>密码</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>请输入密码</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>请再次输入密码</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>提交</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>网络可能不通,请捡查网络是否正常。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>发生未知错误,请偿试重新提交。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>向手机发送验证码</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>向邮箱发送验证码</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>密码最少为8位字符</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>两次密码输入不一致,请重新输入!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>验证码已发送,请注意查收!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>密码重置成功</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
 </TS>
