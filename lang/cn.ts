@@ -5,929 +5,929 @@
     <name>BulkUpload</name>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Dialog</translation>
     </message>
     <message>
         <source>批量固件上传</source>
-        <translation type="unfinished"></translation>
+        <translation>批量固件上传</translation>
     </message>
     <message>
         <source>是否为加密的安装文件</source>
-        <translation type="unfinished"></translation>
+        <translation>是否为加密的安装文件</translation>
     </message>
     <message>
         <source>关闭</source>
-        <translation type="unfinished"></translation>
+        <translation>关闭</translation>
     </message>
     <message>
         <source>上传</source>
-        <translation type="unfinished"></translation>
+        <translation>上传</translation>
     </message>
     <message>
         <source>文件不存在</source>
-        <translation type="unfinished"></translation>
+        <translation>文件不存在</translation>
     </message>
     <message>
         <source>文件过大</source>
-        <translation type="unfinished"></translation>
+        <translation>文件过大</translation>
     </message>
     <message>
         <source>文件不可读</source>
-        <translation type="unfinished"></translation>
+        <translation>文件不可读</translation>
     </message>
     <message>
         <source>上传成功</source>
-        <translation type="unfinished"></translation>
+        <translation>上传成功</translation>
     </message>
     <message>
         <source>上传失败</source>
-        <translation type="unfinished"></translation>
+        <translation>上传失败</translation>
     </message>
     <message>
         <source>文件名</source>
-        <translation type="unfinished"></translation>
+        <translation>文件名</translation>
     </message>
     <message>
         <source>上传进度</source>
-        <translation type="unfinished"></translation>
+        <translation>上传进度</translation>
     </message>
     <message>
         <source>正在退出,请稍候...</source>
-        <translation type="unfinished"></translation>
+        <translation>正在退出,请稍候...</translation>
     </message>
 </context>
 <context>
     <name>KvProgressBarDelegate</name>
     <message>
         <source>%1%</source>
-        <translation type="unfinished"></translation>
+        <translation>%1%</translation>
     </message>
     <message>
         <source>%1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1</translation>
     </message>
 </context>
 <context>
     <name>MainWindow</name>
     <message>
         <source>文件不存在</source>
-        <translation type="unfinished"></translation>
+        <translation>文件不存在</translation>
     </message>
     <message>
         <source>文件无法读取</source>
-        <translation type="unfinished"></translation>
+        <translation>文件无法读取</translation>
     </message>
     <message>
         <source>密码打不开此文件</source>
-        <translation type="unfinished"></translation>
+        <translation>密码打不开此文件</translation>
     </message>
     <message>
         <source>文件中没有数据表 data</source>
-        <translation type="unfinished"></translation>
+        <translation>文件中没有数据表 data</translation>
     </message>
     <message>
         <source>车型数据库 %1 无法使用:%2。车型查询将没有结果。</source>
-        <translation type="unfinished"></translation>
+        <translation>车型数据库 %1 无法使用:%2。车型查询将没有结果。</translation>
     </message>
     <message>
         <source>提示</source>
-        <translation type="unfinished"></translation>
+        <translation>提示</translation>
     </message>
     <message>
         <source>Corvane V2.0</source>
-        <translation type="unfinished"></translation>
+        <translation>Corvane V2.0</translation>
     </message>
     <message>
         <source>Corvane V2.7</source>
-        <translation type="unfinished"></translation>
+        <translation>Corvane V2.7</translation>
     </message>
     <message>
         <source>可升级</source>
-        <translation type="unfinished"></translation>
+        <translation>可升级</translation>
     </message>
     <message>
         <source>已安装</source>
-        <translation type="unfinished"></translation>
+        <translation>已安装</translation>
     </message>
     <message>
         <source>打印</source>
-        <translation type="unfinished"></translation>
+        <translation>打印</translation>
     </message>
     <message>
         <source>可测车型</source>
-        <translation type="unfinished"></translation>
+        <translation>可测车型</translation>
     </message>
     <message>
         <source>手册</source>
-        <translation type="unfinished"></translation>
+        <translation>手册</translation>
     </message>
     <message>
         <source>设置</source>
-        <translation type="unfinished"></translation>
+        <translation>设置</translation>
     </message>
     <message>
         <source>软件名称</source>
-        <translation type="unfinished"></translation>
+        <translation>软件名称</translation>
     </message>
     <message>
         <source>软件包</source>
-        <translation type="unfinished"></translation>
+        <translation>软件包</translation>
     </message>
     <message>
         <source>语言</source>
-        <translation type="unfinished"></translation>
+        <translation>语言</translation>
     </message>
     <message>
         <source>版本号</source>
-        <translation type="unfinished"></translation>
+        <translation>版本号</translation>
     </message>
     <message>
         <source>大小</source>
-        <translation type="unfinished"></translation>
+        <translation>大小</translation>
     </message>
     <message>
         <source>进度</source>
-        <translation type="unfinished"></translation>
+        <translation>进度</translation>
     </message>
     <message>
         <source>说明</source>
-        <translation type="unfinished"></translation>
+        <translation>说明</translation>
     </message>
     <message>
         <source>操作</source>
-        <translation type="unfinished"></translation>
+        <translation>操作</translation>
     </message>
     <message>
         <source>cn</source>
-        <translation type="unfinished"></translation>
+        <translation>cn</translation>
     </message>
     <message>
         <source>一键升级</source>
-        <translation type="unfinished"></translation>
+        <translation>一键升级</translation>
     </message>
     <message>
         <source>故障码</source>
-        <translation type="unfinished"></translation>
+        <translation>故障码</translation>
     </message>
     <message>
         <source>故障描述</source>
-        <translation type="unfinished"></translation>
+        <translation>故障描述</translation>
     </message>
     <message>
         <source>清空</source>
-        <translation type="unfinished"></translation>
+        <translation>清空</translation>
     </message>
     <message>
         <source>OEM零件号查询</source>
-        <translation type="unfinished"></translation>
+        <translation>OEM零件号查询</translation>
     </message>
     <message>
         <source>查询</source>
-        <translation type="unfinished"></translation>
+        <translation>查询</translation>
     </message>
     <message>
         <source>品牌</source>
-        <translation type="unfinished"></translation>
+        <translation>品牌</translation>
     </message>
     <message>
         <source>设备</source>
-        <translation type="unfinished"></translation>
+        <translation>设备</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;OE零件号/印刷号 &lt;span style=&quot; color:#ff0000;&quot;&gt;*&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;OE零件号/印刷号 &lt;span style=&quot; color:#ff0000;&quot;&gt;*&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;市场区域 &lt;span style=&quot; color:#ff0000;&quot;&gt;*&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;市场区域 &lt;span style=&quot; color:#ff0000;&quot;&gt;*&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>车型</source>
-        <translation type="unfinished"></translation>
+        <translation>车型</translation>
     </message>
     <message>
         <source>年款</source>
-        <translation type="unfinished"></translation>
+        <translation>年款</translation>
     </message>
     <message>
         <source>特征</source>
-        <translation type="unfinished"></translation>
+        <translation>特征</translation>
     </message>
     <message>
         <source>学习类型</source>
-        <translation type="unfinished"></translation>
+        <translation>学习类型</translation>
     </message>
     <message>
         <source>传感器厂商</source>
-        <translation type="unfinished"></translation>
+        <translation>传感器厂商</translation>
     </message>
     <message>
         <source>传感器零件号</source>
-        <translation type="unfinished"></translation>
+        <translation>传感器零件号</translation>
     </message>
     <message>
         <source>传感器印刷号</source>
-        <translation type="unfinished"></translation>
+        <translation>传感器印刷号</translation>
     </message>
     <message>
         <source>品牌车型查询</source>
-        <translation type="unfinished"></translation>
+        <translation>品牌车型查询</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;年款&lt;span style=&quot; color:#ff0000;&quot;&gt; *&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;年款&lt;span style=&quot; color:#ff0000;&quot;&gt; *&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;车型&lt;span style=&quot; color:#ff0000;&quot;&gt; *&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;车型&lt;span style=&quot; color:#ff0000;&quot;&gt; *&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;品牌&lt;span style=&quot; color:#ff0000;&quot;&gt; *&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;品牌&lt;span style=&quot; color:#ff0000;&quot;&gt; *&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>A-自学习 S-静态学习 O-OBD学习 C-克隆学习</source>
-        <translation type="unfinished"></translation>
+        <translation>A-自学习 S-静态学习 O-OBD学习 C-克隆学习</translation>
     </message>
     <message>
         <source>用户信息</source>
-        <translation type="unfinished"></translation>
+        <translation>用户信息</translation>
     </message>
     <message>
         <source>姓名：</source>
-        <translation type="unfinished"></translation>
+        <translation>姓名：</translation>
     </message>
     <message>
         <source>手机：</source>
-        <translation type="unfinished"></translation>
+        <translation>手机：</translation>
     </message>
     <message>
         <source>邮箱：</source>
-        <translation type="unfinished"></translation>
+        <translation>邮箱：</translation>
     </message>
     <message>
         <source>地址：</source>
-        <translation type="unfinished"></translation>
+        <translation>地址：</translation>
     </message>
     <message>
         <source>备注：</source>
-        <translation type="unfinished"></translation>
+        <translation>备注：</translation>
     </message>
     <message>
         <source>车型信息</source>
-        <translation type="unfinished"></translation>
+        <translation>车型信息</translation>
     </message>
     <message>
         <source>公里数：</source>
-        <translation type="unfinished"></translation>
+        <translation>公里数：</translation>
     </message>
     <message>
         <source>车牌号：</source>
-        <translation type="unfinished"></translation>
+        <translation>车牌号：</translation>
     </message>
     <message>
         <source>年款：</source>
-        <translation type="unfinished"></translation>
+        <translation>年款：</translation>
     </message>
     <message>
         <source>操作日期：</source>
-        <translation type="unfinished"></translation>
+        <translation>操作日期：</translation>
     </message>
     <message>
         <source>VIN：</source>
-        <translation type="unfinished"></translation>
+        <translation>VIN：</translation>
     </message>
     <message>
         <source>品牌：</source>
-        <translation type="unfinished"></translation>
+        <translation>品牌：</translation>
     </message>
     <message>
         <source>车型：</source>
-        <translation type="unfinished"></translation>
+        <translation>车型：</translation>
     </message>
     <message>
         <source>胎压信息</source>
-        <translation type="unfinished"></translation>
+        <translation>胎压信息</translation>
     </message>
     <message>
         <source>新建行</source>
-        <translation type="unfinished"></translation>
+        <translation>新建行</translation>
     </message>
     <message>
         <source>位置(轮胎)</source>
-        <translation type="unfinished"></translation>
+        <translation>位置(轮胎)</translation>
     </message>
     <message>
         <source>状态</source>
-        <translation type="unfinished"></translation>
+        <translation>状态</translation>
     </message>
     <message>
         <source>ID(Hex)</source>
-        <translation type="unfinished"></translation>
+        <translation>ID(Hex)</translation>
     </message>
     <message>
         <source>电池状态</source>
-        <translation type="unfinished"></translation>
+        <translation>电池状态</translation>
     </message>
     <message>
         <source>压强</source>
-        <translation type="unfinished"></translation>
+        <translation>压强</translation>
     </message>
     <message>
         <source>温度</source>
-        <translation type="unfinished"></translation>
+        <translation>温度</translation>
     </message>
     <message>
         <source>OBD sensor ID(Hex)</source>
-        <translation type="unfinished"></translation>
+        <translation>OBD传感器ID(Hex)</translation>
     </message>
     <message>
         <source>记录</source>
-        <translation type="unfinished"></translation>
+        <translation>记录</translation>
     </message>
     <message>
         <source>ID</source>
-        <translation type="unfinished"></translation>
+        <translation>ID</translation>
     </message>
     <message>
         <source>姓名</source>
-        <translation type="unfinished"></translation>
+        <translation>姓名</translation>
     </message>
     <message>
         <source>操作日期</source>
-        <translation type="unfinished"></translation>
+        <translation>操作日期</translation>
     </message>
     <message>
         <source>型号</source>
-        <translation type="unfinished"></translation>
+        <translation>型号</translation>
     </message>
     <message>
         <source>年份</source>
-        <translation type="unfinished"></translation>
+        <translation>年份</translation>
     </message>
     <message>
         <source>车牌号</source>
-        <translation type="unfinished"></translation>
+        <translation>车牌号</translation>
     </message>
     <message>
         <source>里程</source>
-        <translation type="unfinished"></translation>
+        <translation>里程</translation>
     </message>
     <message>
         <source>VIN码</source>
-        <translation type="unfinished"></translation>
+        <translation>VIN码</translation>
     </message>
     <message>
         <source>正在写入设备,请等待写入完成后再关闭.</source>
-        <translation type="unfinished"></translation>
+        <translation>正在写入设备,请等待写入完成后再关闭.</translation>
     </message>
     <message>
         <source>升级</source>
-        <translation type="unfinished"></translation>
+        <translation>升级</translation>
     </message>
     <message>
         <source>安装</source>
-        <translation type="unfinished"></translation>
+        <translation>安装</translation>
     </message>
     <message>
         <source>卸载</source>
-        <translation type="unfinished"></translation>
+        <translation>卸载</translation>
     </message>
     <message>
         <source>已连接设备</source>
-        <translation type="unfinished"></translation>
+        <translation>已连接设备</translation>
     </message>
     <message>
         <source>正在下载固件,请稍候...</source>
-        <translation type="unfinished"></translation>
+        <translation>正在下载固件,请稍候...</translation>
     </message>
     <message>
         <source>有任务正在进行,请稍候再操作.</source>
-        <translation type="unfinished"></translation>
+        <translation>有任务正在进行,请稍后再操作.</translation>
     </message>
     <message>
         <source>将要升级软件,是否继续？</source>
-        <translation type="unfinished"></translation>
+        <translation>将要升级软件,是否继续？</translation>
     </message>
     <message>
         <source>将要安装软件,是否继续？</source>
-        <translation type="unfinished"></translation>
+        <translation>将要安装软件,是否继续？</translation>
     </message>
     <message>
         <source>固件下载失败</source>
-        <translation type="unfinished"></translation>
+        <translation>固件下载失败</translation>
     </message>
     <message>
         <source>设备已断开,其余安装已取消</source>
-        <translation type="unfinished"></translation>
+        <translation>设备已断开,其余安装已取消</translation>
     </message>
     <message>
         <source>将要卸载软件,是否继续？</source>
-        <translation type="unfinished"></translation>
+        <translation>将要卸载软件,是否继续？</translation>
     </message>
     <message>
         <source>有可更新的BOOT版本,是否更新?</source>
-        <translation type="unfinished"></translation>
+        <translation>有可更新的BOOT版本,是否更新?</translation>
     </message>
     <message>
         <source>是否保存本次打印记录</source>
-        <translation type="unfinished"></translation>
+        <translation>是否保存本次打印记录</translation>
     </message>
     <message>
         <source>本次打印记录未能保存：%1</source>
-        <translation type="unfinished"></translation>
+        <translation>本次打印记录未能保存：%1</translation>
     </message>
     <message>
         <source>无法读取设备序列号,请重新连接设备</source>
-        <translation type="unfinished"></translation>
+        <translation>无法读取设备序列号,请重新连接设备</translation>
     </message>
     <message>
         <source>序列号</source>
-        <translation type="unfinished"></translation>
+        <translation>序列号</translation>
     </message>
     <message>
         <source>刷入flash成功</source>
-        <translation type="unfinished"></translation>
+        <translation>刷入flash成功</translation>
     </message>
     <message>
         <source>版本</source>
-        <translation type="unfinished"></translation>
+        <translation>版本</translation>
     </message>
 </context>
 <context>
     <name>Manager</name>
     <message>
         <source>MainWindow</source>
-        <translation type="unfinished"></translation>
+        <translation>MainWindow</translation>
     </message>
     <message>
         <source>Pellix固件维护助手</source>
-        <translation type="unfinished"></translation>
+        <translation>Pellix固件维护助手</translation>
     </message>
     <message>
         <source>上传固件</source>
-        <translation type="unfinished"></translation>
+        <translation>上传固件</translation>
     </message>
     <message>
         <source>批量上传</source>
-        <translation type="unfinished"></translation>
+        <translation>批量上传</translation>
     </message>
     <message>
         <source>按目录刷新</source>
-        <translation type="unfinished"></translation>
+        <translation>按目录刷新</translation>
     </message>
     <message>
         <source>按名称刷新</source>
-        <translation type="unfinished"></translation>
+        <translation>按名称刷新</translation>
     </message>
     <message>
         <source>软件名称</source>
-        <translation type="unfinished"></translation>
+        <translation>软件名称</translation>
     </message>
     <message>
         <source>版本号</source>
-        <translation type="unfinished"></translation>
+        <translation>版本号</translation>
     </message>
     <message>
         <source>语言</source>
-        <translation type="unfinished"></translation>
+        <translation>语言</translation>
     </message>
     <message>
         <source>上传日期</source>
-        <translation type="unfinished"></translation>
+        <translation>上传日期</translation>
     </message>
     <message>
         <source>日志</source>
-        <translation type="unfinished"></translation>
+        <translation>日志</translation>
     </message>
     <message>
         <source>操作</source>
-        <translation type="unfinished"></translation>
+        <translation>操作</translation>
     </message>
     <message>
         <source>删除</source>
-        <translation type="unfinished"></translation>
+        <translation>删除</translation>
     </message>
     <message>
         <source>提示</source>
-        <translation type="unfinished"></translation>
+        <translation>提示</translation>
     </message>
     <message>
         <source>将要删除固件,是否继续？</source>
-        <translation type="unfinished"></translation>
+        <translation>将要删除固件,是否继续？</translation>
     </message>
     <message>
         <source>版本</source>
-        <translation type="unfinished"></translation>
+        <translation>版本</translation>
     </message>
     <message>
         <source>选择文件夹</source>
-        <translation type="unfinished"></translation>
+        <translation>选择文件夹</translation>
     </message>
 </context>
 <context>
     <name>OptGuide</name>
     <message>
         <source>操作指引</source>
-        <translation type="unfinished"></translation>
+        <translation>操作指引</translation>
     </message>
     <message>
         <source>下次不提醒</source>
-        <translation type="unfinished"></translation>
+        <translation>下次不提醒</translation>
     </message>
     <message>
         <source>确定</source>
-        <translation type="unfinished"></translation>
+        <translation>确定</translation>
     </message>
 </context>
 <context>
     <name>Pellix</name>
     <message>
         <source>manager.bin</source>
-        <translation type="unfinished"></translation>
+        <translation>manager.bin</translation>
     </message>
     <message>
         <source>main.app</source>
-        <translation type="unfinished"></translation>
+        <translation>main.app</translation>
     </message>
     <message>
         <source>manager.aut</source>
-        <translation type="unfinished"></translation>
+        <translation>manager.aut</translation>
     </message>
     <message>
         <source>main.res</source>
-        <translation type="unfinished"></translation>
+        <translation>main.res</translation>
     </message>
     <message>
         <source>sensor.bin</source>
-        <translation type="unfinished"></translation>
+        <translation>sensor.bin</translation>
     </message>
     <message>
         <source>sensor.app</source>
-        <translation type="unfinished"></translation>
+        <translation>sensor.app</translation>
     </message>
     <message>
         <source>sensor.aut</source>
-        <translation type="unfinished"></translation>
+        <translation>sensor.aut</translation>
     </message>
     <message>
         <source>sensor.res</source>
-        <translation type="unfinished"></translation>
+        <translation>sensor.res</translation>
     </message>
     <message>
         <source>Diag.bin</source>
-        <translation type="unfinished"></translation>
+        <translation>Diag.bin</translation>
     </message>
     <message>
         <source>Diag.app</source>
-        <translation type="unfinished"></translation>
+        <translation>Diag.app</translation>
     </message>
     <message>
         <source>Diag.aut</source>
-        <translation type="unfinished"></translation>
+        <translation>Diag.aut</translation>
     </message>
     <message>
         <source>Diag.res</source>
-        <translation type="unfinished"></translation>
+        <translation>Diag.res</translation>
     </message>
     <message>
         <source>请先连接设备</source>
-        <translation type="unfinished"></translation>
+        <translation>请先连接设备</translation>
     </message>
     <message>
         <source>正在擦除,请等候...</source>
-        <translation type="unfinished"></translation>
+        <translation>正在擦除,请等候...</translation>
     </message>
     <message>
         <source>安装软件成功</source>
-        <translation type="unfinished"></translation>
+        <translation>安装软件成功</translation>
     </message>
     <message>
         <source>安装软件失败</source>
-        <translation type="unfinished"></translation>
+        <translation>安装软件失败</translation>
     </message>
     <message>
         <source>烧写成功</source>
-        <translation type="unfinished"></translation>
+        <translation>烧写成功</translation>
     </message>
     <message>
         <source>烧写失败</source>
-        <translation type="unfinished"></translation>
+        <translation>烧写失败</translation>
     </message>
     <message>
         <source>文件太短,不能烧写</source>
-        <translation type="unfinished"></translation>
+        <translation>文件太短,不能烧写</translation>
     </message>
     <message>
         <source>擦除失败,终止安装</source>
-        <translation type="unfinished"></translation>
+        <translation>擦除失败,终止安装</translation>
     </message>
     <message>
         <source>烧写中,请保持设备连接</source>
-        <translation type="unfinished"></translation>
+        <translation>烧写中,请保持设备连接</translation>
     </message>
     <message>
         <source>擦除失败,更新被终止</source>
-        <translation type="unfinished"></translation>
+        <translation>擦除失败,更新被终止</translation>
     </message>
     <message>
         <source>更新中,请保持设备连接</source>
-        <translation type="unfinished"></translation>
+        <translation>更新中,请保持设备连接</translation>
     </message>
     <message>
         <source>设备正忙,烧写未开始</source>
-        <translation type="unfinished"></translation>
+        <translation>设备正忙,烧写未开始</translation>
     </message>
 </context>
 <context>
     <name>QObject</name>
     <message>
         <source>确定</source>
-        <translation type="unfinished"></translation>
+        <translation>确定</translation>
     </message>
     <message>
         <source>是</source>
-        <translation type="unfinished"></translation>
+        <translation>是</translation>
     </message>
     <message>
         <source>否</source>
-        <translation type="unfinished"></translation>
+        <translation>否</translation>
     </message>
     <message>
         <source>验证码不正确</source>
-        <translation type="unfinished"></translation>
+        <translation>验证码不正确</translation>
     </message>
     <message>
         <source>未找到验证码</source>
-        <translation type="unfinished"></translation>
+        <translation>未找到验证码</translation>
     </message>
     <message>
         <source>user_secret不正确</source>
-        <translation type="unfinished"></translation>
+        <translation>user_secret不正确</translation>
     </message>
     <message>
         <source>验证码已过期</source>
-        <translation type="unfinished"></translation>
+        <translation>验证码已过期</translation>
     </message>
     <message>
         <source>系统错误</source>
-        <translation type="unfinished"></translation>
+        <translation>系统错误</translation>
     </message>
     <message>
         <source>APPLICATION_TYPE错误</source>
-        <translation type="unfinished"></translation>
+        <translation>APPLICATION_TYPE错误</translation>
     </message>
     <message>
         <source>VERIFY_TYPE错误</source>
-        <translation type="unfinished"></translation>
+        <translation>VERIFY_TYPE错误</translation>
     </message>
     <message>
         <source>发送信息失败</source>
-        <translation type="unfinished"></translation>
+        <translation>发送信息失败</translation>
     </message>
     <message>
         <source>LIMITED_REQUESTS</source>
-        <translation type="unfinished"></translation>
+        <translation>请求过于频繁</translation>
     </message>
     <message>
         <source>LIMITED_RESUBMIT</source>
-        <translation type="unfinished"></translation>
+        <translation>提交过于频繁</translation>
     </message>
     <message>
         <source>不可信的手机号</source>
-        <translation type="unfinished"></translation>
+        <translation>不可信的手机号</translation>
     </message>
     <message>
         <source>不可信的邮箱地址</source>
-        <translation type="unfinished"></translation>
+        <translation>不可信的邮箱地址</translation>
     </message>
     <message>
         <source>用户名不正确</source>
-        <translation type="unfinished"></translation>
+        <translation>用户名不正确</translation>
     </message>
     <message>
         <source>姓名不正确</source>
-        <translation type="unfinished"></translation>
+        <translation>姓名不正确</translation>
     </message>
     <message>
         <source>地区代码不正确</source>
-        <translation type="unfinished"></translation>
+        <translation>地区代码不正确</translation>
     </message>
     <message>
         <source>手机号码不正确</source>
-        <translation type="unfinished"></translation>
+        <translation>手机号码不正确</translation>
     </message>
     <message>
         <source>邮箱不正确</source>
-        <translation type="unfinished"></translation>
+        <translation>邮箱不正确</translation>
     </message>
     <message>
         <source>密码不正确</source>
-        <translation type="unfinished"></translation>
+        <translation>密码不正确</translation>
     </message>
     <message>
         <source>两次密码不一致</source>
-        <translation type="unfinished"></translation>
+        <translation>两次密码不一致</translation>
     </message>
     <message>
         <source>WRONG_FORMAT (COUNTRY)</source>
-        <translation type="unfinished"></translation>
+        <translation>国家格式错误</translation>
     </message>
     <message>
         <source>WRONG_FORMAT (PROVINCE)</source>
-        <translation type="unfinished"></translation>
+        <translation>省份格式错误</translation>
     </message>
     <message>
         <source>WRONG_FORMAT (CITY)</source>
-        <translation type="unfinished"></translation>
+        <translation>城市格式错误</translation>
     </message>
     <message>
         <source>WRONG_FORMAT (ADDRESS)</source>
-        <translation type="unfinished"></translation>
+        <translation>地址格式错误</translation>
     </message>
     <message>
         <source>用户名已被注册使用</source>
-        <translation type="unfinished"></translation>
+        <translation>用户名已被注册使用</translation>
     </message>
     <message>
         <source>手机号码已被注册使用</source>
-        <translation type="unfinished"></translation>
+        <translation>手机号码已被注册使用</translation>
     </message>
     <message>
         <source>邮箱已被注册使用</source>
-        <translation type="unfinished"></translation>
+        <translation>邮箱已被注册使用</translation>
     </message>
     <message>
         <source>DEVICETYPE不正确</source>
-        <translation type="unfinished"></translation>
+        <translation>设备类型不正确</translation>
     </message>
     <message>
         <source>设备在服务端不存在</source>
-        <translation type="unfinished"></translation>
+        <translation>设备在服务端不存在</translation>
     </message>
     <message>
         <source>设备已绑定其他用户</source>
-        <translation type="unfinished"></translation>
+        <translation>设备已绑定其他用户</translation>
     </message>
     <message>
         <source>NOT_BINDING_THIS_DEVICE</source>
-        <translation type="unfinished"></translation>
+        <translation>未绑定此设备</translation>
     </message>
     <message>
         <source>NEW_PASSWORD_FORMAT_WRONG</source>
-        <translation type="unfinished"></translation>
+        <translation>新密码格式错误</translation>
     </message>
     <message>
         <source>PASSWORD_NOT_CHANGE</source>
-        <translation type="unfinished"></translation>
+        <translation>密码未更改</translation>
     </message>
     <message>
         <source>LACK_PARAMS</source>
-        <translation type="unfinished"></translation>
+        <translation>缺少参数</translation>
     </message>
     <message>
         <source>账号不存在</source>
-        <translation type="unfinished"></translation>
+        <translation>账号不存在</translation>
     </message>
     <message>
         <source>ALREADY_LOGIN</source>
-        <translation type="unfinished"></translation>
+        <translation>已登录</translation>
     </message>
     <message>
         <source>DUPLICATE_LOGIN</source>
-        <translation type="unfinished"></translation>
+        <translation>账号已在其他地方登录</translation>
     </message>
     <message>
         <source>账户已禁用</source>
-        <translation type="unfinished"></translation>
+        <translation>账户已禁用</translation>
     </message>
     <message>
         <source>密码错误</source>
-        <translation type="unfinished"></translation>
+        <translation>密码错误</translation>
     </message>
     <message>
         <source>NOT_LOGIN</source>
-        <translation type="unfinished"></translation>
+        <translation>未登录</translation>
     </message>
     <message>
         <source>ACCOUNT_MODE_IS_ON</source>
-        <translation type="unfinished"></translation>
+        <translation>账号模式已开启</translation>
     </message>
     <message>
         <source>NOT_ACCOUNT_MODE</source>
-        <translation type="unfinished"></translation>
+        <translation>当前不是账号模式</translation>
     </message>
     <message>
         <source>获取验证码失败</source>
-        <translation type="unfinished"></translation>
+        <translation>获取验证码失败</translation>
     </message>
     <message>
         <source>WRONG_FORMAT (REALNAME)</source>
-        <translation type="unfinished"></translation>
+        <translation>姓名格式错误</translation>
     </message>
     <message>
         <source>REALNAME_NOT_CHANGE</source>
-        <translation type="unfinished"></translation>
+        <translation>姓名未更改</translation>
     </message>
     <message>
         <source>COUNTRY_NOT_CHANGE</source>
-        <translation type="unfinished"></translation>
+        <translation>国家未更改</translation>
     </message>
     <message>
         <source>PROVINCE_NOT_CHANGE</source>
-        <translation type="unfinished"></translation>
+        <translation>省份未更改</translation>
     </message>
     <message>
         <source>CITY_NOT_CHANGE</source>
-        <translation type="unfinished"></translation>
+        <translation>城市未更改</translation>
     </message>
     <message>
         <source>ADDRESS_NOT_CHANGE</source>
-        <translation type="unfinished"></translation>
+        <translation>地址未更改</translation>
     </message>
     <message>
         <source>UNDETECTED_MODIFILES</source>
-        <translation type="unfinished"></translation>
+        <translation>未检测到任何修改</translation>
     </message>
     <message>
         <source>NOT_REMOVE_BOUND_DEVICES</source>
-        <translation type="unfinished"></translation>
+        <translation>不能移除已绑定的设备</translation>
     </message>
     <message>
         <source>CONTENT_TYPE_ERROR</source>
-        <translation type="unfinished"></translation>
+        <translation>内容类型错误</translation>
     </message>
     <message>
         <source>DEVICESN不正确</source>
-        <translation type="unfinished"></translation>
+        <translation>设备序列号不正确</translation>
     </message>
     <message>
         <source>设备不存在</source>
-        <translation type="unfinished"></translation>
+        <translation>设备不存在</translation>
     </message>
     <message>
         <source>DESCRIPTION不正确</source>
-        <translation type="unfinished"></translation>
+        <translation>描述不正确</translation>
     </message>
     <message>
         <source>CONTACT不正确</source>
-        <translation type="unfinished"></translation>
+        <translation>联系方式不正确</translation>
     </message>
     <message>
         <source>UNSUPPORTED_ENCODING</source>
-        <translation type="unfinished"></translation>
+        <translation>不支持的编码</translation>
     </message>
     <message>
         <source>SIZE_LIMIT_EXCEEDED</source>
-        <translation type="unfinished"></translation>
+        <translation>超出大小限制</translation>
     </message>
     <message>
         <source>UNSUPPORTED_FILE_TYPE</source>
-        <translation type="unfinished"></translation>
+        <translation>不支持的文件类型</translation>
     </message>
     <message>
         <source>未知错误</source>
-        <translation type="unfinished"></translation>
+        <translation>未知错误</translation>
     </message>
     <message>
         <source>链接解析错误,若重新尝试失败请联系开发商.</source>
-        <translation type="unfinished"></translation>
+        <translation>链接解析错误,若重新尝试失败请联系开发商.</translation>
     </message>
     <message>
         <source>连接服务器失败,检查网络或稍后重试.</source>
-        <translation type="unfinished"></translation>
+        <translation>连接服务器失败,检查网络或稍后重试.</translation>
     </message>
     <message>
         <source>软件签名错误</source>
-        <translation type="unfinished"></translation>
+        <translation>软件签名错误</translation>
     </message>
     <message>
         <source>提示</source>
-        <translation type="unfinished"></translation>
+        <translation>提示</translation>
     </message>
     <message>
         <source>中国</source>
-        <translation type="unfinished"></translation>
+        <translation>中国</translation>
     </message>
     <message>
         <source>美国</source>
-        <translation type="unfinished"></translation>
+        <translation>美国</translation>
     </message>
     <message>
         <source>欧洲</source>
-        <translation type="unfinished"></translation>
+        <translation>欧洲</translation>
     </message>
     <message>
         <source>日本</source>
-        <translation type="unfinished"></translation>
+        <translation>日本</translation>
     </message>
     <message>
         <source>韩国</source>
-        <translation type="unfinished"></translation>
+        <translation>韩国</translation>
     </message>
     <message>
         <source>澳大利亚</source>
-        <translation type="unfinished"></translation>
+        <translation>澳大利亚</translation>
     </message>
     <message>
         <source>lang</source>
@@ -935,924 +935,924 @@
     </message>
     <message>
         <source>保存</source>
-        <translation type="unfinished"></translation>
+        <translation>保存</translation>
     </message>
     <message>
         <source>等待</source>
-        <translation type="unfinished"></translation>
+        <translation>等待</translation>
     </message>
 </context>
 <context>
     <name>Report</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Form</translation>
     </message>
     <message>
         <source>返回</source>
-        <translation type="unfinished"></translation>
+        <translation>返回</translation>
     </message>
     <message>
         <source>保存</source>
-        <translation type="unfinished"></translation>
+        <translation>保存</translation>
     </message>
     <message>
         <source>打印</source>
-        <translation type="unfinished"></translation>
+        <translation>打印</translation>
     </message>
     <message>
         <source>车辆诊断报告</source>
-        <translation type="unfinished"></translation>
+        <translation>车辆诊断报告</translation>
     </message>
     <message>
         <source>操作日期</source>
-        <translation type="unfinished"></translation>
+        <translation>操作日期</translation>
     </message>
     <message>
         <source>车辆信息</source>
-        <translation type="unfinished"></translation>
+        <translation>车辆信息</translation>
     </message>
     <message>
         <source>品牌</source>
-        <translation type="unfinished"></translation>
+        <translation>品牌</translation>
     </message>
     <message>
         <source>车型</source>
-        <translation type="unfinished"></translation>
+        <translation>车型</translation>
     </message>
     <message>
         <source>年款</source>
-        <translation type="unfinished"></translation>
+        <translation>年款</translation>
     </message>
     <message>
         <source>车牌号</source>
-        <translation type="unfinished"></translation>
+        <translation>车牌号</translation>
     </message>
     <message>
         <source>公里数</source>
-        <translation type="unfinished"></translation>
+        <translation>公里数</translation>
     </message>
     <message>
         <source>备注</source>
-        <translation type="unfinished"></translation>
+        <translation>备注</translation>
     </message>
     <message>
         <source>用户信息</source>
-        <translation type="unfinished"></translation>
+        <translation>用户信息</translation>
     </message>
     <message>
         <source>2025-10-28</source>
-        <translation type="unfinished"></translation>
+        <translation>2025-10-28</translation>
     </message>
     <message>
         <source>姓名</source>
-        <translation type="unfinished"></translation>
+        <translation>姓名</translation>
     </message>
     <message>
         <source>邮箱</source>
-        <translation type="unfinished"></translation>
+        <translation>邮箱</translation>
     </message>
     <message>
         <source>手机号码</source>
-        <translation type="unfinished"></translation>
+        <translation>手机号码</translation>
     </message>
     <message>
         <source>地址</source>
-        <translation type="unfinished"></translation>
+        <translation>地址</translation>
     </message>
     <message>
         <source>胎压信息</source>
-        <translation type="unfinished"></translation>
+        <translation>胎压信息</translation>
     </message>
     <message>
         <source>位置</source>
-        <translation type="unfinished"></translation>
+        <translation>位置</translation>
     </message>
     <message>
         <source>状态</source>
-        <translation type="unfinished"></translation>
+        <translation>状态</translation>
     </message>
     <message>
         <source>ID(Hex)</source>
-        <translation type="unfinished"></translation>
+        <translation>ID(Hex)</translation>
     </message>
     <message>
         <source>OBD ID(Hex)</source>
-        <translation type="unfinished"></translation>
+        <translation>OBD ID(Hex)</translation>
     </message>
     <message>
         <source>压强</source>
-        <translation type="unfinished"></translation>
+        <translation>压强</translation>
     </message>
     <message>
         <source>温度</source>
-        <translation type="unfinished"></translation>
+        <translation>温度</translation>
     </message>
     <message>
         <source>电池状态</source>
-        <translation type="unfinished"></translation>
+        <translation>电池状态</translation>
     </message>
 </context>
 <context>
     <name>ReportEngine</name>
     <message>
         <source>公式不能在另一公式运行时计算</source>
-        <translation type="unfinished"></translation>
+        <translation>公式不能在另一公式运行时计算</translation>
     </message>
     <message>
         <source>报表的脚本运行时间已用完</source>
-        <translation type="unfinished"></translation>
+        <translation>报表的脚本运行时间已用完</translation>
     </message>
     <message>
         <source>公式运行超过时间限制</source>
-        <translation type="unfinished"></translation>
+        <translation>公式运行超过时间限制</translation>
     </message>
     <message>
         <source>报表正在生成中,请稍候再试</source>
-        <translation type="unfinished"></translation>
+        <translation>报表正在生成中,请稍后再试</translation>
     </message>
     <message>
         <source>没有可用的打印机</source>
-        <translation type="unfinished"></translation>
+        <translation>没有可用的打印机</translation>
     </message>
     <message>
         <source>Save as PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>保存为PDF</translation>
     </message>
     <message>
         <source>Save as HTML</source>
-        <translation type="unfinished"></translation>
+        <translation>保存为HTML</translation>
     </message>
     <message>
         <source>Save File</source>
-        <translation type="unfinished"></translation>
+        <translation>保存文件</translation>
     </message>
     <message>
         <source>PDF Files (*.pdf)</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF文件 (*.pdf)</translation>
     </message>
     <message>
         <source>HTML Files (*.html)</source>
-        <translation type="unfinished"></translation>
+        <translation>HTML文件 (*.html)</translation>
     </message>
     <message>
         <source>PDF文件 %1 未能写入: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF文件 %1 未能写入: %2</translation>
     </message>
     <message>
         <source>HTML文件 %1 未能写入: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>HTML文件 %1 未能写入: %2</translation>
     </message>
     <message>
         <source>报表模板没有页面</source>
-        <translation type="unfinished"></translation>
+        <translation>报表模板没有页面</translation>
     </message>
     <message>
         <source>无法开始绘制报表</source>
-        <translation type="unfinished"></translation>
+        <translation>无法开始绘制报表</translation>
     </message>
     <message>
         <source>报表输出失败</source>
-        <translation type="unfinished"></translation>
+        <translation>报表输出失败</translation>
     </message>
 </context>
 <context>
     <name>SQLiteCipherDriver</name>
     <message>
         <source>Error opening database</source>
-        <translation type="unfinished"></translation>
+        <translation>打开数据库时出错</translation>
     </message>
     <message>
         <source>Invalid password. Maybe cipher not match?</source>
-        <translation type="unfinished"></translation>
+        <translation>密码无效，可能是加密方式不匹配？</translation>
     </message>
     <message>
         <source>Cannot create password. Maybe it is encrypted?</source>
-        <translation type="unfinished"></translation>
+        <translation>无法设置密码，数据库可能已加密？</translation>
     </message>
     <message>
         <source>Error closing database</source>
-        <translation type="unfinished"></translation>
+        <translation>关闭数据库时出错</translation>
     </message>
     <message>
         <source>Unable to begin transaction</source>
-        <translation type="unfinished"></translation>
+        <translation>无法开始事务</translation>
     </message>
     <message>
         <source>Unable to commit transaction</source>
-        <translation type="unfinished"></translation>
+        <translation>无法提交事务</translation>
     </message>
     <message>
         <source>Unable to rollback transaction</source>
-        <translation type="unfinished"></translation>
+        <translation>无法回滚事务</translation>
     </message>
 </context>
 <context>
     <name>SQLiteResult</name>
     <message>
         <source>Unable to fetch row</source>
-        <translation type="unfinished"></translation>
+        <translation>无法获取行</translation>
     </message>
     <message>
         <source>No query</source>
-        <translation type="unfinished"></translation>
+        <translation>没有查询语句</translation>
     </message>
     <message>
         <source>Unable to execute statement</source>
-        <translation type="unfinished"></translation>
+        <translation>无法执行语句</translation>
     </message>
     <message>
         <source>Unable to execute multiple statements at a time</source>
-        <translation type="unfinished"></translation>
+        <translation>无法一次执行多条语句</translation>
     </message>
     <message>
         <source>Unable to reset statement</source>
-        <translation type="unfinished"></translation>
+        <translation>无法重置语句</translation>
     </message>
     <message>
         <source>Parameter count mismatch</source>
-        <translation type="unfinished"></translation>
+        <translation>参数数量不匹配</translation>
     </message>
     <message>
         <source>Unable to bind parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>无法绑定参数</translation>
     </message>
 </context>
 <context>
     <name>SettingDlg</name>
     <message>
         <source>设置</source>
-        <translation type="unfinished"></translation>
+        <translation>设置</translation>
     </message>
     <message>
         <source>语言：</source>
-        <translation type="unfinished"></translation>
+        <translation>语言：</translation>
     </message>
     <message>
         <source>应用</source>
-        <translation type="unfinished"></translation>
+        <translation>应用</translation>
     </message>
     <message>
         <source>Chinese(简体中文)</source>
-        <translation type="unfinished"></translation>
+        <translation>Chinese(简体中文)</translation>
     </message>
     <message>
         <source>Chinese(繁體中文)</source>
-        <translation type="unfinished"></translation>
+        <translation>Chinese(繁體中文)</translation>
     </message>
     <message>
         <source>English</source>
-        <translation type="unfinished"></translation>
+        <translation>英语</translation>
     </message>
     <message>
         <source>俄语</source>
-        <translation type="unfinished"></translation>
+        <translation>俄语</translation>
     </message>
     <message>
         <source>法语</source>
-        <translation type="unfinished"></translation>
+        <translation>法语</translation>
     </message>
     <message>
         <source>西班牙语</source>
-        <translation type="unfinished"></translation>
+        <translation>西班牙语</translation>
     </message>
     <message>
         <source>德语</source>
-        <translation type="unfinished"></translation>
+        <translation>德语</translation>
     </message>
     <message>
         <source>意大利语</source>
-        <translation type="unfinished"></translation>
+        <translation>意大利语</translation>
     </message>
     <message>
         <source>波兰语</source>
-        <translation type="unfinished"></translation>
+        <translation>波兰语</translation>
     </message>
     <message>
         <source>捷克语</source>
-        <translation type="unfinished"></translation>
+        <translation>捷克语</translation>
     </message>
     <message>
         <source>荷兰语</source>
-        <translation type="unfinished"></translation>
+        <translation>荷兰语</translation>
     </message>
 </context>
 <context>
     <name>StartupDialog</name>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Dialog</translation>
     </message>
     <message>
         <source>正在初始化，请稍候...</source>
-        <translation type="unfinished"></translation>
+        <translation>正在初始化，请稍候...</translation>
     </message>
 </context>
 <context>
     <name>String</name>
     <message>
         <source>中国 +86</source>
-        <translation type="unfinished"></translation>
+        <translation>中国 +86</translation>
     </message>
     <message>
         <source>美国 +1</source>
-        <translation type="unfinished"></translation>
+        <translation>美国 +1</translation>
     </message>
     <message>
         <source>加拿大 +1</source>
-        <translation type="unfinished"></translation>
+        <translation>加拿大 +1</translation>
     </message>
     <message>
         <source>英国 +44</source>
-        <translation type="unfinished"></translation>
+        <translation>英国 +44</translation>
     </message>
     <message>
         <source>德国 +49</source>
-        <translation type="unfinished"></translation>
+        <translation>德国 +49</translation>
     </message>
     <message>
         <source>法国 +33</source>
-        <translation type="unfinished"></translation>
+        <translation>法国 +33</translation>
     </message>
     <message>
         <source>荷兰 +31</source>
-        <translation type="unfinished"></translation>
+        <translation>荷兰 +31</translation>
     </message>
     <message>
         <source>比利时 +32</source>
-        <translation type="unfinished"></translation>
+        <translation>比利时 +32</translation>
     </message>
     <message>
         <source>意大利 +39</source>
-        <translation type="unfinished"></translation>
+        <translation>意大利 +39</translation>
     </message>
     <message>
         <source>西班牙 +34</source>
-        <translation type="unfinished"></translation>
+        <translation>西班牙 +34</translation>
     </message>
     <message>
         <source>葡萄牙 +351</source>
-        <translation type="unfinished"></translation>
+        <translation>葡萄牙 +351</translation>
     </message>
     <message>
         <source>匈牙利 +36</source>
-        <translation type="unfinished"></translation>
+        <translation>匈牙利 +36</translation>
     </message>
     <message>
         <source>波兰 +48</source>
-        <translation type="unfinished"></translation>
+        <translation>波兰 +48</translation>
     </message>
     <message>
         <source>捷克 +420</source>
-        <translation type="unfinished"></translation>
+        <translation>捷克 +420</translation>
     </message>
     <message>
         <source>瑞典 +46</source>
-        <translation type="unfinished"></translation>
+        <translation>瑞典 +46</translation>
     </message>
     <message>
         <source>挪威 +47</source>
-        <translation type="unfinished"></translation>
+        <translation>挪威 +47</translation>
     </message>
     <message>
         <source>丹麦 +45</source>
-        <translation type="unfinished"></translation>
+        <translation>丹麦 +45</translation>
     </message>
     <message>
         <source>芬兰 +358</source>
-        <translation type="unfinished"></translation>
+        <translation>芬兰 +358</translation>
     </message>
     <message>
         <source>奥地利 +43</source>
-        <translation type="unfinished"></translation>
+        <translation>奥地利 +43</translation>
     </message>
     <message>
         <source>瑞士 +41</source>
-        <translation type="unfinished"></translation>
+        <translation>瑞士 +41</translation>
     </message>
     <message>
         <source>俄罗斯 +7</source>
-        <translation type="unfinished"></translation>
+        <translation>俄罗斯 +7</translation>
     </message>
     <message>
         <source>土耳其 +90</source>
-        <translation type="unfinished"></translation>
+        <translation>土耳其 +90</translation>
     </message>
     <message>
         <source>日本 +81</source>
-        <translation type="unfinished"></translation>
+        <translation>日本 +81</translation>
     </message>
     <message>
         <source>韩国 +82</source>
-        <translation type="unfinished"></translation>
+        <translation>韩国 +82</translation>
     </message>
     <message>
         <source>新加坡 +65</source>
-        <translation type="unfinished"></translation>
+        <translation>新加坡 +65</translation>
     </message>
     <message>
         <source>马来西亚 +60</source>
-        <translation type="unfinished"></translation>
+        <translation>马来西亚 +60</translation>
     </message>
     <message>
         <source>泰国 +66</source>
-        <translation type="unfinished"></translation>
+        <translation>泰国 +66</translation>
     </message>
     <message>
         <source>印度 +91</source>
-        <translation type="unfinished"></translation>
+        <translation>印度 +91</translation>
     </message>
     <message>
         <source>澳大利亚 +61</source>
-        <translation type="unfinished"></translation>
+        <translation>澳大利亚 +61</translation>
     </message>
     <message>
         <source>新西兰 +64</source>
-        <translation type="unfinished"></translation>
+        <translation>新西兰 +64</translation>
     </message>
     <message>
         <source>巴西 +55</source>
-        <translation type="unfinished"></translation>
+        <translation>巴西 +55</translation>
     </message>
     <message>
         <source>墨西哥 +52</source>
-        <translation type="unfinished"></translation>
+        <translation>墨西哥 +52</translation>
     </message>
     <message>
         <source>南非 +27</source>
-        <translation type="unfinished"></translation>
+        <translation>南非 +27</translation>
     </message>
     <message>
         <source>阿联酋 +971</source>
-        <translation type="unfinished"></translation>
+        <translation>阿联酋 +971</translation>
     </message>
 </context>
 <context>
     <name>UPDATE</name>
     <message>
         <source>更新助手</source>
-        <translation type="unfinished"></translation>
+        <translation>更新助手</translation>
     </message>
     <message>
         <source>正在获取文件信息</source>
-        <translation type="unfinished"></translation>
+        <translation>正在获取文件信息</translation>
     </message>
     <message>
         <source>正在连接服务器...</source>
-        <translation type="unfinished"></translation>
+        <translation>正在连接服务器...</translation>
     </message>
     <message>
         <source>更新过程中请暂时不要使用%1软件并保持网络畅通</source>
-        <translation type="unfinished"></translation>
+        <translation>更新过程中请暂时不要使用%1软件并保持网络畅通</translation>
     </message>
     <message>
         <source>已是最新版本，没有可更新文件</source>
-        <translation type="unfinished"></translation>
+        <translation>已是最新版本，没有可更新文件</translation>
     </message>
     <message>
         <source>%1个文件更新失败</source>
-        <translation type="unfinished"></translation>
+        <translation>%1个文件更新失败</translation>
     </message>
     <message>
         <source>更新完成，但部份文件更新失败，请稍候再次更新！</source>
-        <translation type="unfinished"></translation>
+        <translation>更新完成，但部分文件更新失败，请稍后再次更新！</translation>
     </message>
     <message>
         <source>更新完成，程序即将重新启动</source>
-        <translation type="unfinished"></translation>
+        <translation>更新完成，程序即将重新启动</translation>
     </message>
     <message>
         <source>服务器连接失败</source>
-        <translation type="unfinished"></translation>
+        <translation>服务器连接失败</translation>
     </message>
     <message>
         <source>服务器连接失败，请检查网络！</source>
-        <translation type="unfinished"></translation>
+        <translation>服务器连接失败，请检查网络！</translation>
     </message>
     <message>
         <source>正在更新</source>
-        <translation type="unfinished"></translation>
+        <translation>正在更新</translation>
     </message>
     <message>
         <source>正在更新，请稍候......</source>
-        <translation type="unfinished"></translation>
+        <translation>正在更新，请稍候......</translation>
     </message>
     <message>
         <source>秒</source>
-        <translation type="unfinished"></translation>
+        <translation>秒</translation>
     </message>
     <message>
         <source>通信发生错误</source>
-        <translation type="unfinished"></translation>
+        <translation>通信发生错误</translation>
     </message>
     <message>
         <source>文件检索</source>
-        <translation type="unfinished"></translation>
+        <translation>文件检索</translation>
     </message>
     <message>
         <source>正在获取更新文件信息...</source>
-        <translation type="unfinished"></translation>
+        <translation>正在获取更新文件信息...</translation>
     </message>
     <message>
         <source>网络通信出现故障，下载终止了.</source>
-        <translation type="unfinished"></translation>
+        <translation>网络通信出现故障，下载终止了.</translation>
     </message>
     <message>
         <source>更新文件清单不安全或无效，已拒绝更新</source>
-        <translation type="unfinished"></translation>
+        <translation>更新文件清单不安全或无效，已拒绝更新</translation>
     </message>
     <message>
         <source>更新助手已在运行</source>
-        <translation type="unfinished"></translation>
+        <translation>更新助手已在运行</translation>
     </message>
     <message>
         <source>正在更新中,是否终止并退出?</source>
-        <translation type="unfinished"></translation>
+        <translation>正在更新中,是否终止并退出?</translation>
     </message>
     <message>
         <source>可更新文件数量：%1</source>
-        <translation type="unfinished"></translation>
+        <translation>可更新文件数量：%1</translation>
     </message>
     <message>
         <source>%1文件校验失败</source>
-        <translation type="unfinished"></translation>
+        <translation>%1文件校验失败</translation>
     </message>
 </context>
 <context>
     <name>UpLoad</name>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Dialog</translation>
     </message>
     <message>
         <source>固件上传</source>
-        <translation type="unfinished"></translation>
+        <translation>固件上传</translation>
     </message>
     <message>
         <source>浏览</source>
-        <translation type="unfinished"></translation>
+        <translation>浏览</translation>
     </message>
     <message>
         <source>更新日志</source>
-        <translation type="unfinished"></translation>
+        <translation>更新日志</translation>
     </message>
     <message>
         <source>是否为加密的安装文件</source>
-        <translation type="unfinished"></translation>
+        <translation>是否为加密的安装文件</translation>
     </message>
     <message>
         <source>关闭</source>
-        <translation type="unfinished"></translation>
+        <translation>关闭</translation>
     </message>
     <message>
         <source>上传</source>
-        <translation type="unfinished"></translation>
+        <translation>上传</translation>
     </message>
     <message>
         <source>打开</source>
-        <translation type="unfinished"></translation>
+        <translation>打开</translation>
     </message>
     <message>
         <source>固件 (*.aut *.bin)</source>
-        <translation type="unfinished"></translation>
+        <translation>固件 (*.aut *.bin)</translation>
     </message>
     <message>
         <source>提示</source>
-        <translation type="unfinished"></translation>
+        <translation>提示</translation>
     </message>
     <message>
         <source>请先选择要上传的固件</source>
-        <translation type="unfinished"></translation>
+        <translation>请先选择要上传的固件</translation>
     </message>
     <message>
         <source>文件不存在</source>
-        <translation type="unfinished"></translation>
+        <translation>文件不存在</translation>
     </message>
     <message>
         <source>文件过大了，可能不是固件。</source>
-        <translation type="unfinished"></translation>
+        <translation>文件过大了，可能不是固件。</translation>
     </message>
     <message>
         <source>读取固件失败。</source>
-        <translation type="unfinished"></translation>
+        <translation>读取固件失败。</translation>
     </message>
     <message>
         <source>固件上传失败了</source>
-        <translation type="unfinished"></translation>
+        <translation>固件上传失败了</translation>
     </message>
 </context>
 <context>
     <name>UpdateInfo</name>
     <message>
         <source>更新日志</source>
-        <translation type="unfinished"></translation>
+        <translation>更新日志</translation>
     </message>
     <message>
         <source>立即更新</source>
-        <translation type="unfinished"></translation>
+        <translation>立即更新</translation>
     </message>
     <message>
         <source>暂不更新</source>
-        <translation type="unfinished"></translation>
+        <translation>暂不更新</translation>
     </message>
     <message>
         <source>/vavezoz/update/ver/UpdatelogCn.txt</source>
-        <translation type="unfinished"></translation>
+        <translation>/vavezoz/update/ver/UpdatelogCn.txt</translation>
     </message>
 </context>
 <context>
     <name>UpdateLog</name>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>更新说明</translation>
     </message>
     <message>
         <source>更新说明</source>
-        <translation type="unfinished"></translation>
+        <translation>更新说明</translation>
     </message>
 </context>
 <context>
     <name>UserInfo</name>
     <message>
         <source>账号信息</source>
-        <translation type="unfinished"></translation>
+        <translation>账号信息</translation>
     </message>
     <message>
         <source>绑定设备</source>
-        <translation type="unfinished"></translation>
+        <translation>绑定设备</translation>
     </message>
     <message>
         <source>退出登录</source>
-        <translation type="unfinished"></translation>
+        <translation>退出登录</translation>
     </message>
     <message>
         <source>设备类型</source>
-        <translation type="unfinished"></translation>
+        <translation>设备类型</translation>
     </message>
     <message>
         <source>设备SN</source>
-        <translation type="unfinished"></translation>
+        <translation>设备SN</translation>
     </message>
     <message>
         <source>网络可能不通,请捡查网络是否正常。</source>
-        <translation type="unfinished"></translation>
+        <translation>网络可能不通,请检查网络是否正常。</translation>
     </message>
     <message>
         <source>发生未知错误,请偿试重新提交。</source>
-        <translation type="unfinished"></translation>
+        <translation>发生未知错误,请尝试重新提交。</translation>
     </message>
     <message>
         <source>用户数据异常</source>
-        <translation type="unfinished"></translation>
+        <translation>用户数据异常</translation>
     </message>
     <message>
         <source>用户名:%1</source>
-        <translation type="unfinished"></translation>
+        <translation>用户名:%1</translation>
     </message>
     <message>
         <source>手机号:%1</source>
-        <translation type="unfinished"></translation>
+        <translation>手机号:%1</translation>
     </message>
     <message>
         <source>解绑</source>
-        <translation type="unfinished"></translation>
+        <translation>解绑</translation>
     </message>
     <message>
         <source>绑定成功</source>
-        <translation type="unfinished"></translation>
+        <translation>绑定成功</translation>
     </message>
     <message>
         <source>选择</source>
-        <translation type="unfinished"></translation>
+        <translation>选择</translation>
     </message>
     <message>
         <source>将会解绑设备%1，是否继续？</source>
-        <translation type="unfinished"></translation>
+        <translation>将会解绑设备%1，是否继续？</translation>
     </message>
     <message>
         <source>解绑成功</source>
-        <translation type="unfinished"></translation>
+        <translation>解绑成功</translation>
     </message>
 </context>
 <context>
     <name>UserManage</name>
     <message>
         <source>用户登录</source>
-        <translation type="unfinished"></translation>
+        <translation>用户登录</translation>
     </message>
     <message>
         <source>立即登录，享受更多便捷服务</source>
-        <translation type="unfinished"></translation>
+        <translation>立即登录，享受更多便捷服务</translation>
     </message>
     <message>
         <source>用户名/手机号/邮箱</source>
-        <translation type="unfinished"></translation>
+        <translation>用户名/手机号/邮箱</translation>
     </message>
     <message>
         <source>密码</source>
-        <translation type="unfinished"></translation>
+        <translation>密码</translation>
     </message>
     <message>
         <source>自动登录</source>
-        <translation type="unfinished"></translation>
+        <translation>自动登录</translation>
     </message>
     <message>
         <source>记住密码</source>
-        <translation type="unfinished"></translation>
+        <translation>记住密码</translation>
     </message>
     <message>
         <source>登录</source>
-        <translation type="unfinished"></translation>
+        <translation>登录</translation>
     </message>
     <message>
         <source>注册账号</source>
-        <translation type="unfinished"></translation>
+        <translation>注册账号</translation>
     </message>
     <message>
         <source>找回密码</source>
-        <translation type="unfinished"></translation>
+        <translation>找回密码</translation>
     </message>
     <message>
         <source>网络可能不通,请捡查网络是否正常。</source>
-        <translation type="unfinished"></translation>
+        <translation>网络可能不通,请检查网络是否正常。</translation>
     </message>
     <message>
         <source>发生未知错误,请偿试重新提交。</source>
-        <translation type="unfinished"></translation>
+        <translation>发生未知错误,请尝试重新提交。</translation>
     </message>
     <message>
         <source>保存的登录信息无法使用,请重新输入密码。</source>
-        <translation type="unfinished"></translation>
+        <translation>保存的登录信息无法使用,请重新输入密码。</translation>
     </message>
 </context>
 <context>
     <name>UserReg</name>
     <message>
         <source>注册账号</source>
-        <translation type="unfinished"></translation>
+        <translation>注册账号</translation>
     </message>
     <message>
         <source>手机号码</source>
-        <translation type="unfinished"></translation>
+        <translation>手机号码</translation>
     </message>
     <message>
         <source>请输入手机号码</source>
-        <translation type="unfinished"></translation>
+        <translation>请输入手机号码</translation>
     </message>
     <message>
         <source>用户名</source>
-        <translation type="unfinished"></translation>
+        <translation>用户名</translation>
     </message>
     <message>
         <source>4至12位英文字符</source>
-        <translation type="unfinished"></translation>
+        <translation>4至12位英文字符</translation>
     </message>
     <message>
         <source>密码</source>
-        <translation type="unfinished"></translation>
+        <translation>密码</translation>
     </message>
     <message>
         <source>请输入密码</source>
-        <translation type="unfinished"></translation>
+        <translation>请输入密码</translation>
     </message>
     <message>
         <source>请再次输入密码</source>
-        <translation type="unfinished"></translation>
+        <translation>请再次输入密码</translation>
     </message>
     <message>
         <source>姓名</source>
-        <translation type="unfinished"></translation>
+        <translation>姓名</translation>
     </message>
     <message>
         <source>2个中文字符或4-40个英文字符</source>
-        <translation type="unfinished"></translation>
+        <translation>2个中文字符或4-40个英文字符</translation>
     </message>
     <message>
         <source>邮箱</source>
-        <translation type="unfinished"></translation>
+        <translation>邮箱</translation>
     </message>
     <message>
         <source>请输入收到的验证码</source>
-        <translation type="unfinished"></translation>
+        <translation>请输入收到的验证码</translation>
     </message>
     <message>
         <source>获取验证码</source>
-        <translation type="unfinished"></translation>
+        <translation>获取验证码</translation>
     </message>
     <message>
         <source>提交</source>
-        <translation type="unfinished"></translation>
+        <translation>提交</translation>
     </message>
     <message>
         <source>发送到邮箱</source>
-        <translation type="unfinished"></translation>
+        <translation>发送到邮箱</translation>
     </message>
     <message>
         <source>发送到手机</source>
-        <translation type="unfinished"></translation>
+        <translation>发送到手机</translation>
     </message>
     <message>
         <source>网络可能不通,请捡查网络是否正常。</source>
-        <translation type="unfinished"></translation>
+        <translation>网络可能不通,请检查网络是否正常。</translation>
     </message>
     <message>
         <source>发生未知错误,请偿试重新提交。</source>
-        <translation type="unfinished"></translation>
+        <translation>发生未知错误,请尝试重新提交。</translation>
     </message>
     <message>
         <source>用户名长度不符合要求</source>
-        <translation type="unfinished"></translation>
+        <translation>用户名长度不符合要求</translation>
     </message>
     <message>
         <source>密码最少为8位字符</source>
-        <translation type="unfinished"></translation>
+        <translation>密码最少为8位字符</translation>
     </message>
     <message>
         <source>两次密码输入不一致,请重新输入!</source>
-        <translation type="unfinished"></translation>
+        <translation>两次密码输入不一致,请重新输入!</translation>
     </message>
     <message>
         <source>验证码已发送,请注意查收!</source>
-        <translation type="unfinished"></translation>
+        <translation>验证码已发送,请注意查收!</translation>
     </message>
     <message>
         <source>注册成功</source>
-        <translation type="unfinished"></translation>
+        <translation>注册成功</translation>
     </message>
 </context>
 <context>
     <name>UserResetPassword</name>
     <message>
         <source>重置密码</source>
-        <translation type="unfinished"></translation>
+        <translation>重置密码</translation>
     </message>
     <message>
         <source>通过手机验证</source>
-        <translation type="unfinished"></translation>
+        <translation>通过手机验证</translation>
     </message>
     <message>
         <source>通过邮箱验证</source>
-        <translation type="unfinished"></translation>
+        <translation>通过邮箱验证</translation>
     </message>
     <message>
         <source>手机号码</source>
-        <translation type="unfinished"></translation>
+        <translation>手机号码</translation>
     </message>
     <message>
         <source>请输入手机号码</source>
-        <translation type="unfinished"></translation>
+        <translation>请输入手机号码</translation>
     </message>
     <message>
         <source>邮箱</source>
-        <translation type="unfinished"></translation>
+        <translation>邮箱</translation>
     </message>
     <message>
         <source>密码</source>
-        <translation type="unfinished"></translation>
+        <translation>密码</translation>
     </message>
     <message>
         <source>请输入密码</source>
-        <translation type="unfinished"></translation>
+        <translation>请输入密码</translation>
     </message>
     <message>
         <source>请再次输入密码</source>
-        <translation type="unfinished"></translation>
+        <translation>请再次输入密码</translation>
     </message>
     <message>
         <source>提交</source>
-        <translation type="unfinished"></translation>
+        <translation>提交</translation>
     </message>
     <message>
         <source>网络可能不通,请捡查网络是否正常。</source>
-        <translation type="unfinished"></translation>
+        <translation>网络可能不通,请检查网络是否正常。</translation>
     </message>
     <message>
         <source>发生未知错误,请偿试重新提交。</source>
-        <translation type="unfinished"></translation>
+        <translation>发生未知错误,请尝试重新提交。</translation>
     </message>
     <message>
         <source>向手机发送验证码</source>
-        <translation type="unfinished"></translation>
+        <translation>向手机发送验证码</translation>
     </message>
     <message>
         <source>向邮箱发送验证码</source>
-        <translation type="unfinished"></translation>
+        <translation>向邮箱发送验证码</translation>
     </message>
     <message>
         <source>密码最少为8位字符</source>
-        <translation type="unfinished"></translation>
+        <translation>密码最少为8位字符</translation>
     </message>
     <message>
         <source>两次密码输入不一致,请重新输入!</source>
-        <translation type="unfinished"></translation>
+        <translation>两次密码输入不一致,请重新输入!</translation>
     </message>
     <message>
         <source>验证码已发送,请注意查收!</source>
-        <translation type="unfinished"></translation>
+        <translation>验证码已发送,请注意查收!</translation>
     </message>
     <message>
         <source>密码重置成功</source>
-        <translation type="unfinished"></translation>
+        <translation>密码重置成功</translation>
     </message>
 </context>
 </TS>

@@ -5,638 +5,638 @@
     <name>BulkUpload</name>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Dialog</translation>
     </message>
     <message>
         <source>批量固件上传</source>
-        <translation type="unfinished"></translation>
+        <translation>批次韌體上傳</translation>
     </message>
     <message>
         <source>是否为加密的安装文件</source>
-        <translation type="unfinished"></translation>
+        <translation>是否為加密的安裝檔案</translation>
     </message>
     <message>
         <source>关闭</source>
-        <translation type="unfinished"></translation>
+        <translation>關閉</translation>
     </message>
     <message>
         <source>上传</source>
-        <translation type="unfinished"></translation>
+        <translation>上傳</translation>
     </message>
     <message>
         <source>文件不存在</source>
-        <translation type="unfinished"></translation>
+        <translation>檔案不存在</translation>
     </message>
     <message>
         <source>文件过大</source>
-        <translation type="unfinished"></translation>
+        <translation>檔案過大</translation>
     </message>
     <message>
         <source>文件不可读</source>
-        <translation type="unfinished"></translation>
+        <translation>檔案不可讀</translation>
     </message>
     <message>
         <source>上传成功</source>
-        <translation type="unfinished"></translation>
+        <translation>上傳成功</translation>
     </message>
     <message>
         <source>上传失败</source>
-        <translation type="unfinished"></translation>
+        <translation>上傳失敗</translation>
     </message>
     <message>
         <source>文件名</source>
-        <translation type="unfinished"></translation>
+        <translation>檔名</translation>
     </message>
     <message>
         <source>上传进度</source>
-        <translation type="unfinished"></translation>
+        <translation>上傳進度</translation>
     </message>
     <message>
         <source>正在退出,请稍候...</source>
-        <translation type="unfinished"></translation>
+        <translation>正在退出,請稍候...</translation>
     </message>
 </context>
 <context>
     <name>KvProgressBarDelegate</name>
     <message>
         <source>%1%</source>
-        <translation type="unfinished"></translation>
+        <translation>%1%</translation>
     </message>
     <message>
         <source>%1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1</translation>
     </message>
 </context>
 <context>
     <name>MainWindow</name>
     <message>
         <source>文件不存在</source>
-        <translation type="unfinished"></translation>
+        <translation>檔案不存在</translation>
     </message>
     <message>
         <source>文件无法读取</source>
-        <translation type="unfinished"></translation>
+        <translation>檔案無法讀取</translation>
     </message>
     <message>
         <source>密码打不开此文件</source>
-        <translation type="unfinished"></translation>
+        <translation>密碼打不開此檔案</translation>
     </message>
     <message>
         <source>文件中没有数据表 data</source>
-        <translation type="unfinished"></translation>
+        <translation>檔案中沒有資料表 data</translation>
     </message>
     <message>
         <source>车型数据库 %1 无法使用:%2。车型查询将没有结果。</source>
-        <translation type="unfinished"></translation>
+        <translation>車型資料庫 %1 無法使用:%2。車型查詢將沒有結果。</translation>
     </message>
     <message>
         <source>提示</source>
-        <translation type="unfinished">提示</translation>
+        <translation>提示</translation>
     </message>
     <message>
         <source>Corvane V2.0</source>
-        <translation type="unfinished"></translation>
+        <translation>Corvane V2.0</translation>
     </message>
     <message>
         <source>Corvane V2.7</source>
-        <translation type="unfinished"></translation>
+        <translation>Corvane V2.7</translation>
     </message>
     <message>
         <source>可升级</source>
-        <translation type="unfinished"></translation>
+        <translation>可升級</translation>
     </message>
     <message>
         <source>已安装</source>
-        <translation type="unfinished"></translation>
+        <translation>已安裝</translation>
     </message>
     <message>
         <source>打印</source>
-        <translation type="unfinished"></translation>
+        <translation>列印</translation>
     </message>
     <message>
         <source>可测车型</source>
-        <translation type="unfinished"></translation>
+        <translation>可測車型</translation>
     </message>
     <message>
         <source>手册</source>
-        <translation type="unfinished"></translation>
+        <translation>手冊</translation>
     </message>
     <message>
         <source>设置</source>
-        <translation type="unfinished"></translation>
+        <translation>設定</translation>
     </message>
     <message>
         <source>软件名称</source>
-        <translation type="unfinished"></translation>
+        <translation>軟體名稱</translation>
     </message>
     <message>
         <source>软件包</source>
-        <translation type="unfinished"></translation>
+        <translation>軟體套件</translation>
     </message>
     <message>
         <source>语言</source>
-        <translation type="unfinished"></translation>
+        <translation>語言</translation>
     </message>
     <message>
         <source>版本号</source>
-        <translation type="unfinished"></translation>
+        <translation>版本號</translation>
     </message>
     <message>
         <source>大小</source>
-        <translation type="unfinished"></translation>
+        <translation>大小</translation>
     </message>
     <message>
         <source>进度</source>
-        <translation type="unfinished"></translation>
+        <translation>進度</translation>
     </message>
     <message>
         <source>说明</source>
-        <translation type="unfinished"></translation>
+        <translation>說明</translation>
     </message>
     <message>
         <source>操作</source>
-        <translation type="unfinished"></translation>
+        <translation>操作</translation>
     </message>
     <message>
         <source>cn</source>
-        <translation type="unfinished"></translation>
+        <translation>cn</translation>
     </message>
     <message>
         <source>一键升级</source>
-        <translation type="unfinished"></translation>
+        <translation>一鍵升級</translation>
     </message>
     <message>
         <source>故障码</source>
-        <translation type="unfinished"></translation>
+        <translation>故障碼</translation>
     </message>
     <message>
         <source>故障描述</source>
-        <translation type="unfinished"></translation>
+        <translation>故障描述</translation>
     </message>
     <message>
         <source>清空</source>
-        <translation type="unfinished"></translation>
+        <translation>清空</translation>
     </message>
     <message>
         <source>OEM零件号查询</source>
-        <translation type="unfinished"></translation>
+        <translation>OEM零件號查詢</translation>
     </message>
     <message>
         <source>查询</source>
-        <translation type="unfinished"></translation>
+        <translation>查詢</translation>
     </message>
     <message>
         <source>品牌</source>
-        <translation type="unfinished"></translation>
+        <translation>品牌</translation>
     </message>
     <message>
         <source>设备</source>
-        <translation type="unfinished"></translation>
+        <translation>設備</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;OE零件号/印刷号 &lt;span style=&quot; color:#ff0000;&quot;&gt;*&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;OE零件號/印刷號 &lt;span style=&quot; color:#ff0000;&quot;&gt;*&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;市场区域 &lt;span style=&quot; color:#ff0000;&quot;&gt;*&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;市場區域 &lt;span style=&quot; color:#ff0000;&quot;&gt;*&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>车型</source>
-        <translation type="unfinished"></translation>
+        <translation>車型</translation>
     </message>
     <message>
         <source>年款</source>
-        <translation type="unfinished"></translation>
+        <translation>年款</translation>
     </message>
     <message>
         <source>特征</source>
-        <translation type="unfinished"></translation>
+        <translation>特徵</translation>
     </message>
     <message>
         <source>学习类型</source>
-        <translation type="unfinished"></translation>
+        <translation>學習類型</translation>
     </message>
     <message>
         <source>传感器厂商</source>
-        <translation type="unfinished"></translation>
+        <translation>感測器廠商</translation>
     </message>
     <message>
         <source>传感器零件号</source>
-        <translation type="unfinished"></translation>
+        <translation>感測器零件號</translation>
     </message>
     <message>
         <source>传感器印刷号</source>
-        <translation type="unfinished"></translation>
+        <translation>感測器印刷號</translation>
     </message>
     <message>
         <source>品牌车型查询</source>
-        <translation type="unfinished"></translation>
+        <translation>品牌車型查詢</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;年款&lt;span style=&quot; color:#ff0000;&quot;&gt; *&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;年款&lt;span style=&quot; color:#ff0000;&quot;&gt; *&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;车型&lt;span style=&quot; color:#ff0000;&quot;&gt; *&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;車型&lt;span style=&quot; color:#ff0000;&quot;&gt; *&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;品牌&lt;span style=&quot; color:#ff0000;&quot;&gt; *&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;品牌&lt;span style=&quot; color:#ff0000;&quot;&gt; *&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>A-自学习 S-静态学习 O-OBD学习 C-克隆学习</source>
-        <translation type="unfinished"></translation>
+        <translation>A-自學習 S-靜態學習 O-OBD學習 C-複製學習</translation>
     </message>
     <message>
         <source>用户信息</source>
-        <translation type="unfinished"></translation>
+        <translation>客戶資訊</translation>
     </message>
     <message>
         <source>姓名：</source>
-        <translation type="unfinished"></translation>
+        <translation>姓名：</translation>
     </message>
     <message>
         <source>手机：</source>
-        <translation type="unfinished"></translation>
+        <translation>手機：</translation>
     </message>
     <message>
         <source>邮箱：</source>
-        <translation type="unfinished"></translation>
+        <translation>電子郵件：</translation>
     </message>
     <message>
         <source>地址：</source>
-        <translation type="unfinished"></translation>
+        <translation>地址：</translation>
     </message>
     <message>
         <source>备注：</source>
-        <translation type="unfinished"></translation>
+        <translation>備註：</translation>
     </message>
     <message>
         <source>车型信息</source>
-        <translation type="unfinished"></translation>
+        <translation>車型資訊</translation>
     </message>
     <message>
         <source>公里数：</source>
-        <translation type="unfinished"></translation>
+        <translation>公里數：</translation>
     </message>
     <message>
         <source>车牌号：</source>
-        <translation type="unfinished"></translation>
+        <translation>車牌號：</translation>
     </message>
     <message>
         <source>年款：</source>
-        <translation type="unfinished"></translation>
+        <translation>年款：</translation>
     </message>
     <message>
         <source>操作日期：</source>
-        <translation type="unfinished"></translation>
+        <translation>操作日期：</translation>
     </message>
     <message>
         <source>VIN：</source>
-        <translation type="unfinished"></translation>
+        <translation>VIN：</translation>
     </message>
     <message>
         <source>品牌：</source>
-        <translation type="unfinished"></translation>
+        <translation>品牌：</translation>
     </message>
     <message>
         <source>车型：</source>
-        <translation type="unfinished"></translation>
+        <translation>車型：</translation>
     </message>
     <message>
         <source>胎压信息</source>
-        <translation type="unfinished"></translation>
+        <translation>胎壓資訊</translation>
     </message>
     <message>
         <source>新建行</source>
-        <translation type="unfinished"></translation>
+        <translation>新增列</translation>
     </message>
     <message>
         <source>位置(轮胎)</source>
-        <translation type="unfinished"></translation>
+        <translation>位置(輪胎)</translation>
     </message>
     <message>
         <source>状态</source>
-        <translation type="unfinished"></translation>
+        <translation>狀態</translation>
     </message>
     <message>
         <source>ID(Hex)</source>
-        <translation type="unfinished"></translation>
+        <translation>ID(Hex)</translation>
     </message>
     <message>
         <source>电池状态</source>
-        <translation type="unfinished"></translation>
+        <translation>電池狀態</translation>
     </message>
     <message>
         <source>压强</source>
-        <translation type="unfinished"></translation>
+        <translation>壓力</translation>
     </message>
     <message>
         <source>温度</source>
-        <translation type="unfinished"></translation>
+        <translation>溫度</translation>
     </message>
     <message>
         <source>OBD sensor ID(Hex)</source>
-        <translation type="unfinished"></translation>
+        <translation>OBD感測器ID(Hex)</translation>
     </message>
     <message>
         <source>记录</source>
-        <translation type="unfinished"></translation>
+        <translation>記錄</translation>
     </message>
     <message>
         <source>ID</source>
-        <translation type="unfinished"></translation>
+        <translation>ID</translation>
     </message>
     <message>
         <source>姓名</source>
-        <translation type="unfinished"></translation>
+        <translation>姓名</translation>
     </message>
     <message>
         <source>操作日期</source>
-        <translation type="unfinished"></translation>
+        <translation>操作日期</translation>
     </message>
     <message>
         <source>型号</source>
-        <translation type="unfinished"></translation>
+        <translation>型號</translation>
     </message>
     <message>
         <source>年份</source>
-        <translation type="unfinished"></translation>
+        <translation>年份</translation>
     </message>
     <message>
         <source>车牌号</source>
-        <translation type="unfinished"></translation>
+        <translation>車牌號</translation>
     </message>
     <message>
         <source>里程</source>
-        <translation type="unfinished"></translation>
+        <translation>里程</translation>
     </message>
     <message>
         <source>VIN码</source>
-        <translation type="unfinished"></translation>
+        <translation>VIN碼</translation>
     </message>
     <message>
         <source>正在写入设备,请等待写入完成后再关闭.</source>
-        <translation type="unfinished"></translation>
+        <translation>正在寫入設備,請等待寫入完成後再關閉.</translation>
     </message>
     <message>
         <source>升级</source>
-        <translation type="unfinished"></translation>
+        <translation>升級</translation>
     </message>
     <message>
         <source>安装</source>
-        <translation type="unfinished"></translation>
+        <translation>安裝</translation>
     </message>
     <message>
         <source>卸载</source>
-        <translation type="unfinished"></translation>
+        <translation>解除安裝</translation>
     </message>
     <message>
         <source>已连接设备</source>
-        <translation type="unfinished"></translation>
+        <translation>已連線設備</translation>
     </message>
     <message>
         <source>正在下载固件,请稍候...</source>
-        <translation type="unfinished"></translation>
+        <translation>正在下載韌體,請稍候...</translation>
     </message>
     <message>
         <source>有任务正在进行,请稍候再操作.</source>
-        <translation type="unfinished"></translation>
+        <translation>有任務正在進行,請稍後再操作.</translation>
     </message>
     <message>
         <source>将要升级软件,是否继续？</source>
-        <translation type="unfinished"></translation>
+        <translation>將要升級軟體,是否繼續？</translation>
     </message>
     <message>
         <source>将要安装软件,是否继续？</source>
-        <translation type="unfinished"></translation>
+        <translation>將要安裝軟體,是否繼續？</translation>
     </message>
     <message>
         <source>固件下载失败</source>
-        <translation type="unfinished"></translation>
+        <translation>韌體下載失敗</translation>
     </message>
     <message>
         <source>设备已断开,其余安装已取消</source>
-        <translation type="unfinished"></translation>
+        <translation>設備已斷線,其餘安裝已取消</translation>
     </message>
     <message>
         <source>将要卸载软件,是否继续？</source>
-        <translation type="unfinished"></translation>
+        <translation>將要解除安裝軟體,是否繼續？</translation>
     </message>
     <message>
         <source>有可更新的BOOT版本,是否更新?</source>
-        <translation type="unfinished"></translation>
+        <translation>有可更新的BOOT版本,是否更新?</translation>
     </message>
     <message>
         <source>是否保存本次打印记录</source>
-        <translation type="unfinished"></translation>
+        <translation>是否儲存本次列印記錄</translation>
     </message>
     <message>
         <source>本次打印记录未能保存：%1</source>
-        <translation type="unfinished"></translation>
+        <translation>本次列印記錄未能儲存：%1</translation>
     </message>
     <message>
         <source>无法读取设备序列号,请重新连接设备</source>
-        <translation type="unfinished"></translation>
+        <translation>無法讀取設備序號,請重新連線設備</translation>
     </message>
     <message>
         <source>序列号</source>
-        <translation type="unfinished"></translation>
+        <translation>序號</translation>
     </message>
     <message>
         <source>刷入flash成功</source>
-        <translation type="unfinished"></translation>
+        <translation>燒錄flash成功</translation>
     </message>
     <message>
         <source>版本</source>
-        <translation type="unfinished"></translation>
+        <translation>版本</translation>
     </message>
 </context>
 <context>
     <name>Manager</name>
     <message>
         <source>MainWindow</source>
-        <translation type="unfinished"></translation>
+        <translation>MainWindow</translation>
     </message>
     <message>
         <source>Pellix固件维护助手</source>
-        <translation type="unfinished"></translation>
+        <translation>Pellix韌體維護助手</translation>
     </message>
     <message>
         <source>上传固件</source>
-        <translation type="unfinished"></translation>
+        <translation>上傳韌體</translation>
     </message>
     <message>
         <source>批量上传</source>
-        <translation type="unfinished"></translation>
+        <translation>批次上傳</translation>
     </message>
     <message>
         <source>按目录刷新</source>
-        <translation type="unfinished"></translation>
+        <translation>按目錄重新整理</translation>
     </message>
     <message>
         <source>按名称刷新</source>
-        <translation type="unfinished"></translation>
+        <translation>按名稱重新整理</translation>
     </message>
     <message>
         <source>软件名称</source>
-        <translation type="unfinished"></translation>
+        <translation>軟體名稱</translation>
     </message>
     <message>
         <source>版本号</source>
-        <translation type="unfinished"></translation>
+        <translation>版本號</translation>
     </message>
     <message>
         <source>语言</source>
-        <translation type="unfinished"></translation>
+        <translation>語言</translation>
     </message>
     <message>
         <source>上传日期</source>
-        <translation type="unfinished"></translation>
+        <translation>上傳日期</translation>
     </message>
     <message>
         <source>日志</source>
-        <translation type="unfinished"></translation>
+        <translation>日誌</translation>
     </message>
     <message>
         <source>操作</source>
-        <translation type="unfinished"></translation>
+        <translation>操作</translation>
     </message>
     <message>
         <source>删除</source>
-        <translation type="unfinished"></translation>
+        <translation>刪除</translation>
     </message>
     <message>
         <source>提示</source>
-        <translation type="unfinished">提示</translation>
+        <translation>提示</translation>
     </message>
     <message>
         <source>将要删除固件,是否继续？</source>
-        <translation type="unfinished"></translation>
+        <translation>將要刪除韌體,是否繼續？</translation>
     </message>
     <message>
         <source>版本</source>
-        <translation type="unfinished"></translation>
+        <translation>版本</translation>
     </message>
     <message>
         <source>选择文件夹</source>
-        <translation type="unfinished"></translation>
+        <translation>選擇資料夾</translation>
     </message>
 </context>
 <context>
     <name>OptGuide</name>
     <message>
         <source>操作指引</source>
-        <translation type="unfinished"></translation>
+        <translation>操作指引</translation>
     </message>
     <message>
         <source>下次不提醒</source>
-        <translation type="unfinished"></translation>
+        <translation>下次不提醒</translation>
     </message>
     <message>
         <source>确定</source>
-        <translation type="unfinished">確定</translation>
+        <translation>確定</translation>
     </message>
 </context>
 <context>
     <name>Pellix</name>
     <message>
         <source>manager.bin</source>
-        <translation type="unfinished"></translation>
+        <translation>manager.bin</translation>
     </message>
     <message>
         <source>main.app</source>
-        <translation type="unfinished"></translation>
+        <translation>main.app</translation>
     </message>
     <message>
         <source>manager.aut</source>
-        <translation type="unfinished"></translation>
+        <translation>manager.aut</translation>
     </message>
     <message>
         <source>main.res</source>
-        <translation type="unfinished"></translation>
+        <translation>main.res</translation>
     </message>
     <message>
         <source>sensor.bin</source>
-        <translation type="unfinished"></translation>
+        <translation>sensor.bin</translation>
     </message>
     <message>
         <source>sensor.app</source>
-        <translation type="unfinished"></translation>
+        <translation>sensor.app</translation>
     </message>
     <message>
         <source>sensor.aut</source>
-        <translation type="unfinished"></translation>
+        <translation>sensor.aut</translation>
     </message>
     <message>
         <source>sensor.res</source>
-        <translation type="unfinished"></translation>
+        <translation>sensor.res</translation>
     </message>
     <message>
         <source>Diag.bin</source>
-        <translation type="unfinished"></translation>
+        <translation>Diag.bin</translation>
     </message>
     <message>
         <source>Diag.app</source>
-        <translation type="unfinished"></translation>
+        <translation>Diag.app</translation>
     </message>
     <message>
         <source>Diag.aut</source>
-        <translation type="unfinished"></translation>
+        <translation>Diag.aut</translation>
     </message>
     <message>
         <source>Diag.res</source>
-        <translation type="unfinished"></translation>
+        <translation>Diag.res</translation>
     </message>
     <message>
         <source>请先连接设备</source>
-        <translation type="unfinished"></translation>
+        <translation>請先連線設備</translation>
     </message>
     <message>
         <source>正在擦除,请等候...</source>
-        <translation type="unfinished"></translation>
+        <translation>正在抹除,請等候...</translation>
     </message>
     <message>
         <source>安装软件成功</source>
-        <translation type="unfinished"></translation>
+        <translation>安裝軟體成功</translation>
     </message>
     <message>
         <source>安装软件失败</source>
-        <translation type="unfinished"></translation>
+        <translation>安裝軟體失敗</translation>
     </message>
     <message>
         <source>烧写成功</source>
-        <translation type="unfinished"></translation>
+        <translation>燒錄成功</translation>
     </message>
     <message>
         <source>烧写失败</source>
-        <translation type="unfinished"></translation>
+        <translation>燒錄失敗</translation>
     </message>
     <message>
         <source>文件太短,不能烧写</source>
-        <translation type="unfinished"></translation>
+        <translation>檔案太短,不能燒錄</translation>
     </message>
     <message>
         <source>擦除失败,终止安装</source>
-        <translation type="unfinished"></translation>
+        <translation>抹除失敗,終止安裝</translation>
     </message>
     <message>
         <source>烧写中,请保持设备连接</source>
-        <translation type="unfinished"></translation>
+        <translation>燒錄中,請保持設備連線</translation>
     </message>
     <message>
         <source>擦除失败,更新被终止</source>
-        <translation type="unfinished"></translation>
+        <translation>抹除失敗,更新被終止</translation>
     </message>
     <message>
         <source>更新中,请保持设备连接</source>
-        <translation type="unfinished"></translation>
+        <translation>更新中,請保持設備連線</translation>
     </message>
     <message>
         <source>设备正忙,烧写未开始</source>
-        <translation type="unfinished"></translation>
+        <translation>設備正忙,燒錄未開始</translation>
     </message>
 </context>
 <context>
@@ -655,251 +655,251 @@
     </message>
     <message>
         <source>验证码不正确</source>
-        <translation type="unfinished"></translation>
+        <translation>驗證碼不正確</translation>
     </message>
     <message>
         <source>未找到验证码</source>
-        <translation type="unfinished"></translation>
+        <translation>未找到驗證碼</translation>
     </message>
     <message>
         <source>user_secret不正确</source>
-        <translation type="unfinished"></translation>
+        <translation>user_secret不正確</translation>
     </message>
     <message>
         <source>验证码已过期</source>
-        <translation type="unfinished"></translation>
+        <translation>驗證碼已過期</translation>
     </message>
     <message>
         <source>系统错误</source>
-        <translation type="unfinished"></translation>
+        <translation>系統錯誤</translation>
     </message>
     <message>
         <source>APPLICATION_TYPE错误</source>
-        <translation type="unfinished"></translation>
+        <translation>APPLICATION_TYPE錯誤</translation>
     </message>
     <message>
         <source>VERIFY_TYPE错误</source>
-        <translation type="unfinished"></translation>
+        <translation>VERIFY_TYPE錯誤</translation>
     </message>
     <message>
         <source>发送信息失败</source>
-        <translation type="unfinished"></translation>
+        <translation>傳送訊息失敗</translation>
     </message>
     <message>
         <source>LIMITED_REQUESTS</source>
-        <translation type="unfinished"></translation>
+        <translation>請求過於頻繁</translation>
     </message>
     <message>
         <source>LIMITED_RESUBMIT</source>
-        <translation type="unfinished"></translation>
+        <translation>提交過於頻繁</translation>
     </message>
     <message>
         <source>不可信的手机号</source>
-        <translation type="unfinished"></translation>
+        <translation>不可信的手機號碼</translation>
     </message>
     <message>
         <source>不可信的邮箱地址</source>
-        <translation type="unfinished"></translation>
+        <translation>不可信的電子郵件地址</translation>
     </message>
     <message>
         <source>用户名不正确</source>
-        <translation type="unfinished"></translation>
+        <translation>使用者名稱不正確</translation>
     </message>
     <message>
         <source>姓名不正确</source>
-        <translation type="unfinished"></translation>
+        <translation>姓名不正確</translation>
     </message>
     <message>
         <source>地区代码不正确</source>
-        <translation type="unfinished"></translation>
+        <translation>地區代碼不正確</translation>
     </message>
     <message>
         <source>手机号码不正确</source>
-        <translation type="unfinished"></translation>
+        <translation>手機號碼不正確</translation>
     </message>
     <message>
         <source>邮箱不正确</source>
-        <translation type="unfinished"></translation>
+        <translation>電子郵件不正確</translation>
     </message>
     <message>
         <source>密码不正确</source>
-        <translation type="unfinished"></translation>
+        <translation>密碼不正確</translation>
     </message>
     <message>
         <source>两次密码不一致</source>
-        <translation type="unfinished"></translation>
+        <translation>兩次密碼不一致</translation>
     </message>
     <message>
         <source>WRONG_FORMAT (COUNTRY)</source>
-        <translation type="unfinished"></translation>
+        <translation>國家格式錯誤</translation>
     </message>
     <message>
         <source>WRONG_FORMAT (PROVINCE)</source>
-        <translation type="unfinished"></translation>
+        <translation>省份格式錯誤</translation>
     </message>
     <message>
         <source>WRONG_FORMAT (CITY)</source>
-        <translation type="unfinished"></translation>
+        <translation>城市格式錯誤</translation>
     </message>
     <message>
         <source>WRONG_FORMAT (ADDRESS)</source>
-        <translation type="unfinished"></translation>
+        <translation>地址格式錯誤</translation>
     </message>
     <message>
         <source>用户名已被注册使用</source>
-        <translation type="unfinished"></translation>
+        <translation>使用者名稱已被註冊使用</translation>
     </message>
     <message>
         <source>手机号码已被注册使用</source>
-        <translation type="unfinished"></translation>
+        <translation>手機號碼已被註冊使用</translation>
     </message>
     <message>
         <source>邮箱已被注册使用</source>
-        <translation type="unfinished"></translation>
+        <translation>電子郵件已被註冊使用</translation>
     </message>
     <message>
         <source>DEVICETYPE不正确</source>
-        <translation type="unfinished"></translation>
+        <translation>設備類型不正確</translation>
     </message>
     <message>
         <source>设备在服务端不存在</source>
-        <translation type="unfinished"></translation>
+        <translation>設備在伺服器端不存在</translation>
     </message>
     <message>
         <source>设备已绑定其他用户</source>
-        <translation type="unfinished"></translation>
+        <translation>設備已繫結其他使用者</translation>
     </message>
     <message>
         <source>NOT_BINDING_THIS_DEVICE</source>
-        <translation type="unfinished"></translation>
+        <translation>未繫結此設備</translation>
     </message>
     <message>
         <source>NEW_PASSWORD_FORMAT_WRONG</source>
-        <translation type="unfinished"></translation>
+        <translation>新密碼格式錯誤</translation>
     </message>
     <message>
         <source>PASSWORD_NOT_CHANGE</source>
-        <translation type="unfinished"></translation>
+        <translation>密碼未更改</translation>
     </message>
     <message>
         <source>LACK_PARAMS</source>
-        <translation type="unfinished"></translation>
+        <translation>缺少參數</translation>
     </message>
     <message>
         <source>账号不存在</source>
-        <translation type="unfinished"></translation>
+        <translation>帳號不存在</translation>
     </message>
     <message>
         <source>ALREADY_LOGIN</source>
-        <translation type="unfinished"></translation>
+        <translation>已登入</translation>
     </message>
     <message>
         <source>DUPLICATE_LOGIN</source>
-        <translation type="unfinished"></translation>
+        <translation>帳號已在其他地方登入</translation>
     </message>
     <message>
         <source>账户已禁用</source>
-        <translation type="unfinished"></translation>
+        <translation>帳戶已停用</translation>
     </message>
     <message>
         <source>密码错误</source>
-        <translation type="unfinished"></translation>
+        <translation>密碼錯誤</translation>
     </message>
     <message>
         <source>NOT_LOGIN</source>
-        <translation type="unfinished"></translation>
+        <translation>未登入</translation>
     </message>
     <message>
         <source>ACCOUNT_MODE_IS_ON</source>
-        <translation type="unfinished"></translation>
+        <translation>帳號模式已開啟</translation>
     </message>
     <message>
         <source>NOT_ACCOUNT_MODE</source>
-        <translation type="unfinished"></translation>
+        <translation>目前不是帳號模式</translation>
     </message>
     <message>
         <source>获取验证码失败</source>
-        <translation type="unfinished"></translation>
+        <translation>取得驗證碼失敗</translation>
     </message>
     <message>
         <source>WRONG_FORMAT (REALNAME)</source>
-        <translation type="unfinished"></translation>
+        <translation>姓名格式錯誤</translation>
     </message>
     <message>
         <source>REALNAME_NOT_CHANGE</source>
-        <translation type="unfinished"></translation>
+        <translation>姓名未更改</translation>
     </message>
     <message>
         <source>COUNTRY_NOT_CHANGE</source>
-        <translation type="unfinished"></translation>
+        <translation>國家未更改</translation>
     </message>
     <message>
         <source>PROVINCE_NOT_CHANGE</source>
-        <translation type="unfinished"></translation>
+        <translation>省份未更改</translation>
     </message>
     <message>
         <source>CITY_NOT_CHANGE</source>
-        <translation type="unfinished"></translation>
+        <translation>城市未更改</translation>
     </message>
     <message>
         <source>ADDRESS_NOT_CHANGE</source>
-        <translation type="unfinished"></translation>
+        <translation>地址未更改</translation>
     </message>
     <message>
         <source>UNDETECTED_MODIFILES</source>
-        <translation type="unfinished"></translation>
+        <translation>未偵測到任何修改</translation>
     </message>
     <message>
         <source>NOT_REMOVE_BOUND_DEVICES</source>
-        <translation type="unfinished"></translation>
+        <translation>不能移除已繫結的設備</translation>
     </message>
     <message>
         <source>CONTENT_TYPE_ERROR</source>
-        <translation type="unfinished"></translation>
+        <translation>內容類型錯誤</translation>
     </message>
     <message>
         <source>DEVICESN不正确</source>
-        <translation type="unfinished"></translation>
+        <translation>設備序號不正確</translation>
     </message>
     <message>
         <source>设备不存在</source>
-        <translation type="unfinished"></translation>
+        <translation>設備不存在</translation>
     </message>
     <message>
         <source>DESCRIPTION不正确</source>
-        <translation type="unfinished"></translation>
+        <translation>描述不正確</translation>
     </message>
     <message>
         <source>CONTACT不正确</source>
-        <translation type="unfinished"></translation>
+        <translation>聯絡方式不正確</translation>
     </message>
     <message>
         <source>UNSUPPORTED_ENCODING</source>
-        <translation type="unfinished"></translation>
+        <translation>不支援的編碼</translation>
     </message>
     <message>
         <source>SIZE_LIMIT_EXCEEDED</source>
-        <translation type="unfinished"></translation>
+        <translation>超出大小限制</translation>
     </message>
     <message>
         <source>UNSUPPORTED_FILE_TYPE</source>
-        <translation type="unfinished"></translation>
+        <translation>不支援的檔案類型</translation>
     </message>
     <message>
         <source>未知错误</source>
-        <translation type="unfinished"></translation>
+        <translation>未知錯誤</translation>
     </message>
     <message>
         <source>链接解析错误,若重新尝试失败请联系开发商.</source>
-        <translation type="unfinished"></translation>
+        <translation>連結解析錯誤,若重新嘗試失敗請聯絡開發商.</translation>
     </message>
     <message>
         <source>连接服务器失败,检查网络或稍后重试.</source>
-        <translation type="unfinished"></translation>
+        <translation>連線伺服器失敗,檢查網路或稍後重試.</translation>
     </message>
     <message>
         <source>软件签名错误</source>
-        <translation type="unfinished"></translation>
+        <translation>軟體簽名錯誤</translation>
     </message>
     <message>
         <source>提示</source>
@@ -907,27 +907,27 @@
     </message>
     <message>
         <source>中国</source>
-        <translation type="unfinished"></translation>
+        <translation>中國</translation>
     </message>
     <message>
         <source>美国</source>
-        <translation type="unfinished"></translation>
+        <translation>美國</translation>
     </message>
     <message>
         <source>欧洲</source>
-        <translation type="unfinished"></translation>
+        <translation>歐洲</translation>
     </message>
     <message>
         <source>日本</source>
-        <translation type="unfinished"></translation>
+        <translation>日本</translation>
     </message>
     <message>
         <source>韩国</source>
-        <translation type="unfinished"></translation>
+        <translation>韓國</translation>
     </message>
     <message>
         <source>澳大利亚</source>
-        <translation type="unfinished"></translation>
+        <translation>澳洲</translation>
     </message>
     <message>
         <source>lang</source>
@@ -935,456 +935,456 @@
     </message>
     <message>
         <source>保存</source>
-        <translation type="unfinished"></translation>
+        <translation>儲存</translation>
     </message>
     <message>
         <source>等待</source>
-        <translation type="unfinished"></translation>
+        <translation>等待</translation>
     </message>
 </context>
 <context>
     <name>Report</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Form</translation>
     </message>
     <message>
         <source>返回</source>
-        <translation type="unfinished"></translation>
+        <translation>返回</translation>
     </message>
     <message>
         <source>保存</source>
-        <translation type="unfinished"></translation>
+        <translation>儲存</translation>
     </message>
     <message>
         <source>打印</source>
-        <translation type="unfinished"></translation>
+        <translation>列印</translation>
     </message>
     <message>
         <source>车辆诊断报告</source>
-        <translation type="unfinished"></translation>
+        <translation>車輛診斷報告</translation>
     </message>
     <message>
         <source>操作日期</source>
-        <translation type="unfinished"></translation>
+        <translation>操作日期</translation>
     </message>
     <message>
         <source>车辆信息</source>
-        <translation type="unfinished"></translation>
+        <translation>車輛資訊</translation>
     </message>
     <message>
         <source>品牌</source>
-        <translation type="unfinished"></translation>
+        <translation>品牌</translation>
     </message>
     <message>
         <source>车型</source>
-        <translation type="unfinished"></translation>
+        <translation>車型</translation>
     </message>
     <message>
         <source>年款</source>
-        <translation type="unfinished"></translation>
+        <translation>年款</translation>
     </message>
     <message>
         <source>车牌号</source>
-        <translation type="unfinished"></translation>
+        <translation>車牌號</translation>
     </message>
     <message>
         <source>公里数</source>
-        <translation type="unfinished"></translation>
+        <translation>公里數</translation>
     </message>
     <message>
         <source>备注</source>
-        <translation type="unfinished"></translation>
+        <translation>備註</translation>
     </message>
     <message>
         <source>用户信息</source>
-        <translation type="unfinished"></translation>
+        <translation>客戶資訊</translation>
     </message>
     <message>
         <source>2025-10-28</source>
-        <translation type="unfinished"></translation>
+        <translation>2025-10-28</translation>
     </message>
     <message>
         <source>姓名</source>
-        <translation type="unfinished"></translation>
+        <translation>姓名</translation>
     </message>
     <message>
         <source>邮箱</source>
-        <translation type="unfinished"></translation>
+        <translation>電子郵件</translation>
     </message>
     <message>
         <source>手机号码</source>
-        <translation type="unfinished"></translation>
+        <translation>手機號碼</translation>
     </message>
     <message>
         <source>地址</source>
-        <translation type="unfinished"></translation>
+        <translation>地址</translation>
     </message>
     <message>
         <source>胎压信息</source>
-        <translation type="unfinished"></translation>
+        <translation>胎壓資訊</translation>
     </message>
     <message>
         <source>位置</source>
-        <translation type="unfinished"></translation>
+        <translation>位置</translation>
     </message>
     <message>
         <source>状态</source>
-        <translation type="unfinished"></translation>
+        <translation>狀態</translation>
     </message>
     <message>
         <source>ID(Hex)</source>
-        <translation type="unfinished"></translation>
+        <translation>ID(Hex)</translation>
     </message>
     <message>
         <source>OBD ID(Hex)</source>
-        <translation type="unfinished"></translation>
+        <translation>OBD ID(Hex)</translation>
     </message>
     <message>
         <source>压强</source>
-        <translation type="unfinished"></translation>
+        <translation>壓力</translation>
     </message>
     <message>
         <source>温度</source>
-        <translation type="unfinished"></translation>
+        <translation>溫度</translation>
     </message>
     <message>
         <source>电池状态</source>
-        <translation type="unfinished"></translation>
+        <translation>電池狀態</translation>
     </message>
 </context>
 <context>
     <name>ReportEngine</name>
     <message>
         <source>公式不能在另一公式运行时计算</source>
-        <translation type="unfinished"></translation>
+        <translation>公式不能在另一公式執行時計算</translation>
     </message>
     <message>
         <source>报表的脚本运行时间已用完</source>
-        <translation type="unfinished"></translation>
+        <translation>報表的指令碼執行時間已用完</translation>
     </message>
     <message>
         <source>公式运行超过时间限制</source>
-        <translation type="unfinished"></translation>
+        <translation>公式執行超過時間限制</translation>
     </message>
     <message>
         <source>报表正在生成中,请稍候再试</source>
-        <translation type="unfinished"></translation>
+        <translation>報表正在產生中,請稍後再試</translation>
     </message>
     <message>
         <source>没有可用的打印机</source>
-        <translation type="unfinished"></translation>
+        <translation>沒有可用的印表機</translation>
     </message>
     <message>
         <source>Save as PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>儲存為PDF</translation>
     </message>
     <message>
         <source>Save as HTML</source>
-        <translation type="unfinished"></translation>
+        <translation>儲存為HTML</translation>
     </message>
     <message>
         <source>Save File</source>
-        <translation type="unfinished"></translation>
+        <translation>儲存檔案</translation>
     </message>
     <message>
         <source>PDF Files (*.pdf)</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF檔案 (*.pdf)</translation>
     </message>
     <message>
         <source>HTML Files (*.html)</source>
-        <translation type="unfinished"></translation>
+        <translation>HTML檔案 (*.html)</translation>
     </message>
     <message>
         <source>PDF文件 %1 未能写入: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF檔案 %1 未能寫入: %2</translation>
     </message>
     <message>
         <source>HTML文件 %1 未能写入: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>HTML檔案 %1 未能寫入: %2</translation>
     </message>
     <message>
         <source>报表模板没有页面</source>
-        <translation type="unfinished"></translation>
+        <translation>報表範本沒有頁面</translation>
     </message>
     <message>
         <source>无法开始绘制报表</source>
-        <translation type="unfinished"></translation>
+        <translation>無法開始繪製報表</translation>
     </message>
     <message>
         <source>报表输出失败</source>
-        <translation type="unfinished"></translation>
+        <translation>報表輸出失敗</translation>
     </message>
 </context>
 <context>
     <name>SQLiteCipherDriver</name>
     <message>
         <source>Error opening database</source>
-        <translation type="unfinished"></translation>
+        <translation>開啟資料庫時出錯</translation>
     </message>
     <message>
         <source>Invalid password. Maybe cipher not match?</source>
-        <translation type="unfinished"></translation>
+        <translation>密碼無效，可能是加密方式不符？</translation>
     </message>
     <message>
         <source>Cannot create password. Maybe it is encrypted?</source>
-        <translation type="unfinished"></translation>
+        <translation>無法設定密碼，資料庫可能已加密？</translation>
     </message>
     <message>
         <source>Error closing database</source>
-        <translation type="unfinished"></translation>
+        <translation>關閉資料庫時出錯</translation>
     </message>
     <message>
         <source>Unable to begin transaction</source>
-        <translation type="unfinished"></translation>
+        <translation>無法開始交易</translation>
     </message>
     <message>
         <source>Unable to commit transaction</source>
-        <translation type="unfinished"></translation>
+        <translation>無法提交交易</translation>
     </message>
     <message>
         <source>Unable to rollback transaction</source>
-        <translation type="unfinished"></translation>
+        <translation>無法回復交易</translation>
     </message>
 </context>
 <context>
     <name>SQLiteResult</name>
     <message>
         <source>Unable to fetch row</source>
-        <translation type="unfinished"></translation>
+        <translation>無法擷取資料列</translation>
     </message>
     <message>
         <source>No query</source>
-        <translation type="unfinished"></translation>
+        <translation>沒有查詢陳述式</translation>
     </message>
     <message>
         <source>Unable to execute statement</source>
-        <translation type="unfinished"></translation>
+        <translation>無法執行陳述式</translation>
     </message>
     <message>
         <source>Unable to execute multiple statements at a time</source>
-        <translation type="unfinished"></translation>
+        <translation>無法一次執行多個陳述式</translation>
     </message>
     <message>
         <source>Unable to reset statement</source>
-        <translation type="unfinished"></translation>
+        <translation>無法重設陳述式</translation>
     </message>
     <message>
         <source>Parameter count mismatch</source>
-        <translation type="unfinished"></translation>
+        <translation>參數數量不符</translation>
     </message>
     <message>
         <source>Unable to bind parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>無法繫結參數</translation>
     </message>
 </context>
 <context>
     <name>SettingDlg</name>
     <message>
         <source>设置</source>
-        <translation type="unfinished"></translation>
+        <translation>設定</translation>
     </message>
     <message>
         <source>语言：</source>
-        <translation type="unfinished"></translation>
+        <translation>語言：</translation>
     </message>
     <message>
         <source>应用</source>
-        <translation type="unfinished"></translation>
+        <translation>套用</translation>
     </message>
     <message>
         <source>Chinese(简体中文)</source>
-        <translation type="unfinished"></translation>
+        <translation>Chinese(简体中文)</translation>
     </message>
     <message>
         <source>Chinese(繁體中文)</source>
-        <translation type="unfinished"></translation>
+        <translation>Chinese(繁體中文)</translation>
     </message>
     <message>
         <source>English</source>
-        <translation type="unfinished"></translation>
+        <translation>英語</translation>
     </message>
     <message>
         <source>俄语</source>
-        <translation type="unfinished"></translation>
+        <translation>俄語</translation>
     </message>
     <message>
         <source>法语</source>
-        <translation type="unfinished"></translation>
+        <translation>法語</translation>
     </message>
     <message>
         <source>西班牙语</source>
-        <translation type="unfinished"></translation>
+        <translation>西班牙語</translation>
     </message>
     <message>
         <source>德语</source>
-        <translation type="unfinished"></translation>
+        <translation>德語</translation>
     </message>
     <message>
         <source>意大利语</source>
-        <translation type="unfinished"></translation>
+        <translation>義大利語</translation>
     </message>
     <message>
         <source>波兰语</source>
-        <translation type="unfinished"></translation>
+        <translation>波蘭語</translation>
     </message>
     <message>
         <source>捷克语</source>
-        <translation type="unfinished"></translation>
+        <translation>捷克語</translation>
     </message>
     <message>
         <source>荷兰语</source>
-        <translation type="unfinished"></translation>
+        <translation>荷蘭語</translation>
     </message>
 </context>
 <context>
     <name>StartupDialog</name>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Dialog</translation>
     </message>
     <message>
         <source>正在初始化，请稍候...</source>
-        <translation type="unfinished"></translation>
+        <translation>正在初始化，請稍候...</translation>
     </message>
 </context>
 <context>
     <name>String</name>
     <message>
         <source>中国 +86</source>
-        <translation type="unfinished"></translation>
+        <translation>中國 +86</translation>
     </message>
     <message>
         <source>美国 +1</source>
-        <translation type="unfinished"></translation>
+        <translation>美國 +1</translation>
     </message>
     <message>
         <source>加拿大 +1</source>
-        <translation type="unfinished"></translation>
+        <translation>加拿大 +1</translation>
     </message>
     <message>
         <source>英国 +44</source>
-        <translation type="unfinished"></translation>
+        <translation>英國 +44</translation>
     </message>
     <message>
         <source>德国 +49</source>
-        <translation type="unfinished"></translation>
+        <translation>德國 +49</translation>
     </message>
     <message>
         <source>法国 +33</source>
-        <translation type="unfinished"></translation>
+        <translation>法國 +33</translation>
     </message>
     <message>
         <source>荷兰 +31</source>
-        <translation type="unfinished"></translation>
+        <translation>荷蘭 +31</translation>
     </message>
     <message>
         <source>比利时 +32</source>
-        <translation type="unfinished"></translation>
+        <translation>比利時 +32</translation>
     </message>
     <message>
         <source>意大利 +39</source>
-        <translation type="unfinished"></translation>
+        <translation>義大利 +39</translation>
     </message>
     <message>
         <source>西班牙 +34</source>
-        <translation type="unfinished"></translation>
+        <translation>西班牙 +34</translation>
     </message>
     <message>
         <source>葡萄牙 +351</source>
-        <translation type="unfinished"></translation>
+        <translation>葡萄牙 +351</translation>
     </message>
     <message>
         <source>匈牙利 +36</source>
-        <translation type="unfinished"></translation>
+        <translation>匈牙利 +36</translation>
     </message>
     <message>
         <source>波兰 +48</source>
-        <translation type="unfinished"></translation>
+        <translation>波蘭 +48</translation>
     </message>
     <message>
         <source>捷克 +420</source>
-        <translation type="unfinished"></translation>
+        <translation>捷克 +420</translation>
     </message>
     <message>
         <source>瑞典 +46</source>
-        <translation type="unfinished"></translation>
+        <translation>瑞典 +46</translation>
     </message>
     <message>
         <source>挪威 +47</source>
-        <translation type="unfinished"></translation>
+        <translation>挪威 +47</translation>
     </message>
     <message>
         <source>丹麦 +45</source>
-        <translation type="unfinished"></translation>
+        <translation>丹麥 +45</translation>
     </message>
     <message>
         <source>芬兰 +358</source>
-        <translation type="unfinished"></translation>
+        <translation>芬蘭 +358</translation>
     </message>
     <message>
         <source>奥地利 +43</source>
-        <translation type="unfinished"></translation>
+        <translation>奧地利 +43</translation>
     </message>
     <message>
         <source>瑞士 +41</source>
-        <translation type="unfinished"></translation>
+        <translation>瑞士 +41</translation>
     </message>
     <message>
         <source>俄罗斯 +7</source>
-        <translation type="unfinished"></translation>
+        <translation>俄羅斯 +7</translation>
     </message>
     <message>
         <source>土耳其 +90</source>
-        <translation type="unfinished"></translation>
+        <translation>土耳其 +90</translation>
     </message>
     <message>
         <source>日本 +81</source>
-        <translation type="unfinished"></translation>
+        <translation>日本 +81</translation>
     </message>
     <message>
         <source>韩国 +82</source>
-        <translation type="unfinished"></translation>
+        <translation>南韓 +82</translation>
     </message>
     <message>
         <source>新加坡 +65</source>
-        <translation type="unfinished"></translation>
+        <translation>新加坡 +65</translation>
     </message>
     <message>
         <source>马来西亚 +60</source>
-        <translation type="unfinished"></translation>
+        <translation>馬來西亞 +60</translation>
     </message>
     <message>
         <source>泰国 +66</source>
-        <translation type="unfinished"></translation>
+        <translation>泰國 +66</translation>
     </message>
     <message>
         <source>印度 +91</source>
-        <translation type="unfinished"></translation>
+        <translation>印度 +91</translation>
     </message>
     <message>
         <source>澳大利亚 +61</source>
-        <translation type="unfinished"></translation>
+        <translation>澳洲 +61</translation>
     </message>
     <message>
         <source>新西兰 +64</source>
-        <translation type="unfinished"></translation>
+        <translation>紐西蘭 +64</translation>
     </message>
     <message>
         <source>巴西 +55</source>
-        <translation type="unfinished"></translation>
+        <translation>巴西 +55</translation>
     </message>
     <message>
         <source>墨西哥 +52</source>
-        <translation type="unfinished"></translation>
+        <translation>墨西哥 +52</translation>
     </message>
     <message>
         <source>南非 +27</source>
-        <translation type="unfinished"></translation>
+        <translation>南非 +27</translation>
     </message>
     <message>
         <source>阿联酋 +971</source>
-        <translation type="unfinished"></translation>
+        <translation>阿拉伯聯合大公國 +971</translation>
     </message>
 </context>
 <context>
@@ -1395,11 +1395,11 @@
     </message>
     <message>
         <source>正在获取文件信息</source>
-        <translation>正在獲取檔案資訊</translation>
+        <translation>正在取得檔案資訊</translation>
     </message>
     <message>
         <source>正在连接服务器...</source>
-        <translation>正在連接伺服器...</translation>
+        <translation>正在連線伺服器...</translation>
     </message>
     <message>
         <source>更新过程中请暂时不要使用%1软件并保持网络畅通</source>
@@ -1415,7 +1415,7 @@
     </message>
     <message>
         <source>更新完成，但部份文件更新失败，请稍候再次更新！</source>
-        <translation>更新完成，但部份檔案更新失敗，請稍候再次更新！</translation>
+        <translation>更新完成，但部分檔案更新失敗，請稍後再次更新！</translation>
     </message>
     <message>
         <source>更新完成，程序即将重新启动</source>
@@ -1423,11 +1423,11 @@
     </message>
     <message>
         <source>服务器连接失败</source>
-        <translation>伺服器連接失敗</translation>
+        <translation>伺服器連線失敗</translation>
     </message>
     <message>
         <source>服务器连接失败，请检查网络！</source>
-        <translation>伺服器連接失敗，請檢查網路！</translation>
+        <translation>伺服器連線失敗，請檢查網路！</translation>
     </message>
     <message>
         <source>正在更新</source>
@@ -1451,7 +1451,7 @@
     </message>
     <message>
         <source>正在获取更新文件信息...</source>
-        <translation>正在獲取更新檔案資訊...</translation>
+        <translation>正在取得更新檔案資訊...</translation>
     </message>
     <message>
         <source>网络通信出现故障，下载终止了.</source>
@@ -1475,85 +1475,85 @@
     </message>
     <message>
         <source>%1文件校验失败</source>
-        <translation>%1檔案校驗失敗</translation>
+        <translation>%1檔案驗證失敗</translation>
     </message>
 </context>
 <context>
     <name>UpLoad</name>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Dialog</translation>
     </message>
     <message>
         <source>固件上传</source>
-        <translation type="unfinished"></translation>
+        <translation>韌體上傳</translation>
     </message>
     <message>
         <source>浏览</source>
-        <translation type="unfinished"></translation>
+        <translation>瀏覽</translation>
     </message>
     <message>
         <source>更新日志</source>
-        <translation type="unfinished"></translation>
+        <translation>更新日誌</translation>
     </message>
     <message>
         <source>是否为加密的安装文件</source>
-        <translation type="unfinished"></translation>
+        <translation>是否為加密的安裝檔案</translation>
     </message>
     <message>
         <source>关闭</source>
-        <translation type="unfinished"></translation>
+        <translation>關閉</translation>
     </message>
     <message>
         <source>上传</source>
-        <translation type="unfinished"></translation>
+        <translation>上傳</translation>
     </message>
     <message>
         <source>打开</source>
-        <translation type="unfinished"></translation>
+        <translation>開啟</translation>
     </message>
     <message>
         <source>固件 (*.aut *.bin)</source>
-        <translation type="unfinished"></translation>
+        <translation>韌體 (*.aut *.bin)</translation>
     </message>
     <message>
         <source>提示</source>
-        <translation type="unfinished">提示</translation>
+        <translation>提示</translation>
     </message>
     <message>
         <source>请先选择要上传的固件</source>
-        <translation type="unfinished"></translation>
+        <translation>請先選擇要上傳的韌體</translation>
     </message>
     <message>
         <source>文件不存在</source>
-        <translation type="unfinished"></translation>
+        <translation>檔案不存在</translation>
     </message>
     <message>
         <source>文件过大了，可能不是固件。</source>
-        <translation type="unfinished"></translation>
+        <translation>檔案過大了，可能不是韌體。</translation>
     </message>
     <message>
         <source>读取固件失败。</source>
-        <translation type="unfinished"></translation>
+        <translation>讀取韌體失敗。</translation>
     </message>
     <message>
         <source>固件上传失败了</source>
-        <translation type="unfinished"></translation>
+        <translation>韌體上傳失敗了</translation>
     </message>
 </context>
 <context>
     <name>UpdateInfo</name>
     <message>
         <source>更新日志</source>
-        <translation type="unfinished"></translation>
+        <translation>更新日誌</translation>
     </message>
     <message>
         <source>立即更新</source>
-        <translation type="unfinished"></translation>
+        <translation>立即更新</translation>
     </message>
     <message>
         <source>暂不更新</source>
-        <translation type="unfinished"></translation>
+        <translation>暫不更新</translation>
     </message>
     <message>
         <source>/vavezoz/update/ver/UpdatelogCn.txt</source>
@@ -1564,295 +1564,295 @@
     <name>UpdateLog</name>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>更新說明</translation>
     </message>
     <message>
         <source>更新说明</source>
-        <translation type="unfinished"></translation>
+        <translation>更新說明</translation>
     </message>
 </context>
 <context>
     <name>UserInfo</name>
     <message>
         <source>账号信息</source>
-        <translation type="unfinished"></translation>
+        <translation>帳號資訊</translation>
     </message>
     <message>
         <source>绑定设备</source>
-        <translation type="unfinished"></translation>
+        <translation>繫結設備</translation>
     </message>
     <message>
         <source>退出登录</source>
-        <translation type="unfinished"></translation>
+        <translation>登出</translation>
     </message>
     <message>
         <source>设备类型</source>
-        <translation type="unfinished"></translation>
+        <translation>設備類型</translation>
     </message>
     <message>
         <source>设备SN</source>
-        <translation type="unfinished"></translation>
+        <translation>設備SN</translation>
     </message>
     <message>
         <source>网络可能不通,请捡查网络是否正常。</source>
-        <translation type="unfinished"></translation>
+        <translation>網路可能不通,請檢查網路是否正常。</translation>
     </message>
     <message>
         <source>发生未知错误,请偿试重新提交。</source>
-        <translation type="unfinished"></translation>
+        <translation>發生未知錯誤,請嘗試重新提交。</translation>
     </message>
     <message>
         <source>用户数据异常</source>
-        <translation type="unfinished"></translation>
+        <translation>使用者資料異常</translation>
     </message>
     <message>
         <source>用户名:%1</source>
-        <translation type="unfinished"></translation>
+        <translation>使用者名稱:%1</translation>
     </message>
     <message>
         <source>手机号:%1</source>
-        <translation type="unfinished"></translation>
+        <translation>手機號碼:%1</translation>
     </message>
     <message>
         <source>解绑</source>
-        <translation type="unfinished"></translation>
+        <translation>解除繫結</translation>
     </message>
     <message>
         <source>绑定成功</source>
-        <translation type="unfinished"></translation>
+        <translation>繫結成功</translation>
     </message>
     <message>
         <source>选择</source>
-        <translation type="unfinished"></translation>
+        <translation>選擇</translation>
     </message>
     <message>
         <source>将会解绑设备%1，是否继续？</source>
-        <translation type="unfinished"></translation>
+        <translation>將會解除繫結設備%1，是否繼續？</translation>
     </message>
     <message>
         <source>解绑成功</source>
-        <translation type="unfinished"></translation>
+        <translation>解除繫結成功</translation>
     </message>
 </context>
 <context>
     <name>UserManage</name>
     <message>
         <source>用户登录</source>
-        <translation type="unfinished"></translation>
+        <translation>使用者登入</translation>
     </message>
     <message>
         <source>立即登录，享受更多便捷服务</source>
-        <translation type="unfinished"></translation>
+        <translation>立即登入，享受更多便捷服務</translation>
     </message>
     <message>
         <source>用户名/手机号/邮箱</source>
-        <translation type="unfinished"></translation>
+        <translation>使用者名稱/手機號碼/電子郵件</translation>
     </message>
     <message>
         <source>密码</source>
-        <translation type="unfinished"></translation>
+        <translation>密碼</translation>
     </message>
     <message>
         <source>自动登录</source>
-        <translation type="unfinished"></translation>
+        <translation>自動登入</translation>
     </message>
     <message>
         <source>记住密码</source>
-        <translation type="unfinished"></translation>
+        <translation>記住密碼</translation>
     </message>
     <message>
         <source>登录</source>
-        <translation type="unfinished"></translation>
+        <translation>登入</translation>
     </message>
     <message>
         <source>注册账号</source>
-        <translation type="unfinished"></translation>
+        <translation>註冊帳號</translation>
     </message>
     <message>
         <source>找回密码</source>
-        <translation type="unfinished"></translation>
+        <translation>找回密碼</translation>
     </message>
     <message>
         <source>网络可能不通,请捡查网络是否正常。</source>
-        <translation type="unfinished"></translation>
+        <translation>網路可能不通,請檢查網路是否正常。</translation>
     </message>
     <message>
         <source>发生未知错误,请偿试重新提交。</source>
-        <translation type="unfinished"></translation>
+        <translation>發生未知錯誤,請嘗試重新提交。</translation>
     </message>
     <message>
         <source>保存的登录信息无法使用,请重新输入密码。</source>
-        <translation type="unfinished"></translation>
+        <translation>儲存的登入資訊無法使用,請重新輸入密碼。</translation>
     </message>
 </context>
 <context>
     <name>UserReg</name>
     <message>
         <source>注册账号</source>
-        <translation type="unfinished"></translation>
+        <translation>註冊帳號</translation>
     </message>
     <message>
         <source>手机号码</source>
-        <translation type="unfinished"></translation>
+        <translation>手機號碼</translation>
     </message>
     <message>
         <source>请输入手机号码</source>
-        <translation type="unfinished"></translation>
+        <translation>請輸入手機號碼</translation>
     </message>
     <message>
         <source>用户名</source>
-        <translation type="unfinished"></translation>
+        <translation>使用者名稱</translation>
     </message>
     <message>
         <source>4至12位英文字符</source>
-        <translation type="unfinished"></translation>
+        <translation>4至12位英文字元</translation>
     </message>
     <message>
         <source>密码</source>
-        <translation type="unfinished"></translation>
+        <translation>密碼</translation>
     </message>
     <message>
         <source>请输入密码</source>
-        <translation type="unfinished"></translation>
+        <translation>請輸入密碼</translation>
     </message>
     <message>
         <source>请再次输入密码</source>
-        <translation type="unfinished"></translation>
+        <translation>請再次輸入密碼</translation>
     </message>
     <message>
         <source>姓名</source>
-        <translation type="unfinished"></translation>
+        <translation>姓名</translation>
     </message>
     <message>
         <source>2个中文字符或4-40个英文字符</source>
-        <translation type="unfinished"></translation>
+        <translation>2個中文字元或4-40個英文字元</translation>
     </message>
     <message>
         <source>邮箱</source>
-        <translation type="unfinished"></translation>
+        <translation>電子郵件</translation>
     </message>
     <message>
         <source>请输入收到的验证码</source>
-        <translation type="unfinished"></translation>
+        <translation>請輸入收到的驗證碼</translation>
     </message>
     <message>
         <source>获取验证码</source>
-        <translation type="unfinished"></translation>
+        <translation>取得驗證碼</translation>
     </message>
     <message>
         <source>提交</source>
-        <translation type="unfinished"></translation>
+        <translation>提交</translation>
     </message>
     <message>
         <source>发送到邮箱</source>
-        <translation type="unfinished"></translation>
+        <translation>傳送到電子郵件</translation>
     </message>
     <message>
         <source>发送到手机</source>
-        <translation type="unfinished"></translation>
+        <translation>傳送到手機</translation>
     </message>
     <message>
         <source>网络可能不通,请捡查网络是否正常。</source>
-        <translation type="unfinished"></translation>
+        <translation>網路可能不通,請檢查網路是否正常。</translation>
     </message>
     <message>
         <source>发生未知错误,请偿试重新提交。</source>
-        <translation type="unfinished"></translation>
+        <translation>發生未知錯誤,請嘗試重新提交。</translation>
     </message>
     <message>
         <source>用户名长度不符合要求</source>
-        <translation type="unfinished"></translation>
+        <translation>使用者名稱長度不符合要求</translation>
     </message>
     <message>
         <source>密码最少为8位字符</source>
-        <translation type="unfinished"></translation>
+        <translation>密碼最少為8位字元</translation>
     </message>
     <message>
         <source>两次密码输入不一致,请重新输入!</source>
-        <translation type="unfinished"></translation>
+        <translation>兩次密碼輸入不一致,請重新輸入!</translation>
     </message>
     <message>
         <source>验证码已发送,请注意查收!</source>
-        <translation type="unfinished"></translation>
+        <translation>驗證碼已傳送,請注意查收!</translation>
     </message>
     <message>
         <source>注册成功</source>
-        <translation type="unfinished"></translation>
+        <translation>註冊成功</translation>
     </message>
 </context>
 <context>
     <name>UserResetPassword</name>
     <message>
         <source>重置密码</source>
-        <translation type="unfinished"></translation>
+        <translation>重設密碼</translation>
     </message>
     <message>
         <source>通过手机验证</source>
-        <translation type="unfinished"></translation>
+        <translation>透過手機驗證</translation>
     </message>
     <message>
         <source>通过邮箱验证</source>
-        <translation type="unfinished"></translation>
+        <translation>透過電子郵件驗證</translation>
     </message>
     <message>
         <source>手机号码</source>
-        <translation type="unfinished"></translation>
+        <translation>手機號碼</translation>
     </message>
     <message>
         <source>请输入手机号码</source>
-        <translation type="unfinished"></translation>
+        <translation>請輸入手機號碼</translation>
     </message>
     <message>
         <source>邮箱</source>
-        <translation type="unfinished"></translation>
+        <translation>電子郵件</translation>
     </message>
     <message>
         <source>密码</source>
-        <translation type="unfinished"></translation>
+        <translation>密碼</translation>
     </message>
     <message>
         <source>请输入密码</source>
-        <translation type="unfinished"></translation>
+        <translation>請輸入密碼</translation>
     </message>
     <message>
         <source>请再次输入密码</source>
-        <translation type="unfinished"></translation>
+        <translation>請再次輸入密碼</translation>
     </message>
     <message>
         <source>提交</source>
-        <translation type="unfinished"></translation>
+        <translation>提交</translation>
     </message>
     <message>
         <source>网络可能不通,请捡查网络是否正常。</source>
-        <translation type="unfinished"></translation>
+        <translation>網路可能不通,請檢查網路是否正常。</translation>
     </message>
     <message>
         <source>发生未知错误,请偿试重新提交。</source>
-        <translation type="unfinished"></translation>
+        <translation>發生未知錯誤,請嘗試重新提交。</translation>
     </message>
     <message>
         <source>向手机发送验证码</source>
-        <translation type="unfinished"></translation>
+        <translation>向手機傳送驗證碼</translation>
     </message>
     <message>
         <source>向邮箱发送验证码</source>
-        <translation type="unfinished"></translation>
+        <translation>向電子郵件傳送驗證碼</translation>
     </message>
     <message>
         <source>密码最少为8位字符</source>
-        <translation type="unfinished"></translation>
+        <translation>密碼最少為8位字元</translation>
     </message>
     <message>
         <source>两次密码输入不一致,请重新输入!</source>
-        <translation type="unfinished"></translation>
+        <translation>兩次密碼輸入不一致,請重新輸入!</translation>
     </message>
     <message>
         <source>验证码已发送,请注意查收!</source>
-        <translation type="unfinished"></translation>
+        <translation>驗證碼已傳送,請注意查收!</translation>
     </message>
     <message>
         <source>密码重置成功</source>
-        <translation type="unfinished"></translation>
+        <translation>密碼重設成功</translation>
     </message>
 </context>
 </TS>
