@@ -5,524 +5,524 @@
     <name>BulkUpload</name>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished">Описание обновления</translation>
+        <translation>Dialog</translation>
     </message>
     <message>
         <source>批量固件上传</source>
-        <translation type="unfinished"></translation>
+        <translation>Пакетная загрузка прошивок</translation>
     </message>
     <message>
         <source>是否为加密的安装文件</source>
-        <translation type="unfinished"></translation>
+        <translation>Зашифрованный установочный файл</translation>
     </message>
     <message>
         <source>关闭</source>
-        <translation type="unfinished"></translation>
+        <translation>Закрыть</translation>
     </message>
     <message>
         <source>上传</source>
-        <translation type="unfinished"></translation>
+        <translation>Загрузить</translation>
     </message>
     <message>
         <source>文件不存在</source>
-        <translation type="unfinished"></translation>
+        <translation>Файл не существует</translation>
     </message>
     <message>
         <source>文件过大</source>
-        <translation type="unfinished"></translation>
+        <translation>Файл слишком большой</translation>
     </message>
     <message>
         <source>文件不可读</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удаётся прочитать файл</translation>
     </message>
     <message>
         <source>上传成功</source>
-        <translation type="unfinished"></translation>
+        <translation>Загружено</translation>
     </message>
     <message>
         <source>上传失败</source>
-        <translation type="unfinished"></translation>
+        <translation>Ошибка загрузки</translation>
     </message>
     <message>
         <source>文件名</source>
-        <translation type="unfinished"></translation>
+        <translation>Имя файла</translation>
     </message>
     <message>
         <source>上传进度</source>
-        <translation type="unfinished"></translation>
+        <translation>Ход загрузки</translation>
     </message>
     <message>
         <source>正在退出,请稍候...</source>
-        <translation type="unfinished"></translation>
+        <translation>Выход, подождите...</translation>
     </message>
 </context>
 <context>
     <name>KvProgressBarDelegate</name>
     <message>
         <source>%1%</source>
-        <translation type="unfinished"></translation>
+        <translation>%1%</translation>
     </message>
     <message>
         <source>%1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1</translation>
     </message>
 </context>
 <context>
     <name>MainWindow</name>
     <message>
         <source>文件不存在</source>
-        <translation type="unfinished"></translation>
+        <translation>файл не существует</translation>
     </message>
     <message>
         <source>文件无法读取</source>
-        <translation type="unfinished"></translation>
+        <translation>не удаётся прочитать файл</translation>
     </message>
     <message>
         <source>密码打不开此文件</source>
-        <translation type="unfinished"></translation>
+        <translation>пароль не подходит к файлу</translation>
     </message>
     <message>
         <source>文件中没有数据表 data</source>
-        <translation type="unfinished"></translation>
+        <translation>в файле нет таблицы data</translation>
     </message>
     <message>
         <source>车型数据库 %1 无法使用:%2。车型查询将没有结果。</source>
-        <translation type="unfinished"></translation>
+        <translation>База данных автомобилей %1 недоступна: %2. Поиск автомобилей не даст результатов.</translation>
     </message>
     <message>
         <source>提示</source>
-        <translation type="unfinished">Подсказка</translation>
+        <translation>Сообщение</translation>
     </message>
     <message>
         <source>Corvane V2.0</source>
-        <translation type="unfinished"></translation>
+        <translation>Corvane V2.0</translation>
     </message>
     <message>
         <source>Corvane V2.7</source>
-        <translation type="unfinished"></translation>
+        <translation>Corvane V2.7</translation>
     </message>
     <message>
         <source>可升级</source>
-        <translation type="unfinished"></translation>
+        <translation>Обновления</translation>
     </message>
     <message>
         <source>已安装</source>
-        <translation type="unfinished"></translation>
+        <translation>Установленные</translation>
     </message>
     <message>
         <source>打印</source>
-        <translation type="unfinished"></translation>
+        <translation>Печать</translation>
     </message>
     <message>
         <source>可测车型</source>
-        <translation type="unfinished"></translation>
+        <translation>Автомобили</translation>
     </message>
     <message>
         <source>手册</source>
-        <translation type="unfinished"></translation>
+        <translation>Руководство</translation>
     </message>
     <message>
         <source>设置</source>
-        <translation type="unfinished"></translation>
+        <translation>Настройки</translation>
     </message>
     <message>
         <source>软件名称</source>
-        <translation type="unfinished"></translation>
+        <translation>Программа</translation>
     </message>
     <message>
         <source>软件包</source>
-        <translation type="unfinished"></translation>
+        <translation>Пакет</translation>
     </message>
     <message>
         <source>语言</source>
-        <translation type="unfinished"></translation>
+        <translation>Язык</translation>
     </message>
     <message>
         <source>版本号</source>
-        <translation type="unfinished"></translation>
+        <translation>Версия</translation>
     </message>
     <message>
         <source>大小</source>
-        <translation type="unfinished"></translation>
+        <translation>Размер</translation>
     </message>
     <message>
         <source>进度</source>
-        <translation type="unfinished"></translation>
+        <translation>Прогресс</translation>
     </message>
     <message>
         <source>说明</source>
-        <translation type="unfinished"></translation>
+        <translation>Описание</translation>
     </message>
     <message>
         <source>操作</source>
-        <translation type="unfinished"></translation>
+        <translation>Действие</translation>
     </message>
     <message>
         <source>cn</source>
-        <translation type="unfinished"></translation>
+        <translation>cn</translation>
     </message>
     <message>
         <source>一键升级</source>
-        <translation type="unfinished"></translation>
+        <translation>Обновить всё</translation>
     </message>
     <message>
         <source>故障码</source>
-        <translation type="unfinished"></translation>
+        <translation>Код неисправности</translation>
     </message>
     <message>
         <source>故障描述</source>
-        <translation type="unfinished"></translation>
+        <translation>Описание неисправности</translation>
     </message>
     <message>
         <source>清空</source>
-        <translation type="unfinished"></translation>
+        <translation>Очистить</translation>
     </message>
     <message>
         <source>OEM零件号查询</source>
-        <translation type="unfinished"></translation>
+        <translation>Поиск по номеру OE</translation>
     </message>
     <message>
         <source>查询</source>
-        <translation type="unfinished"></translation>
+        <translation>Найти</translation>
     </message>
     <message>
         <source>品牌</source>
-        <translation type="unfinished"></translation>
+        <translation>Марка</translation>
     </message>
     <message>
         <source>设备</source>
-        <translation type="unfinished"></translation>
+        <translation>Устройство</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;OE零件号/印刷号 &lt;span style=&quot; color:#ff0000;&quot;&gt;*&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Номер OE / маркировка &lt;span style=&quot; color:#ff0000;&quot;&gt;*&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;市场区域 &lt;span style=&quot; color:#ff0000;&quot;&gt;*&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Рынок &lt;span style=&quot; color:#ff0000;&quot;&gt;*&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>车型</source>
-        <translation type="unfinished"></translation>
+        <translation>Модель</translation>
     </message>
     <message>
         <source>年款</source>
-        <translation type="unfinished"></translation>
+        <translation>Год</translation>
     </message>
     <message>
         <source>特征</source>
-        <translation type="unfinished"></translation>
+        <translation>Особенности</translation>
     </message>
     <message>
         <source>学习类型</source>
-        <translation type="unfinished"></translation>
+        <translation>Тип обучения</translation>
     </message>
     <message>
         <source>传感器厂商</source>
-        <translation type="unfinished"></translation>
+        <translation>Производитель датчика</translation>
     </message>
     <message>
         <source>传感器零件号</source>
-        <translation type="unfinished"></translation>
+        <translation>Номер детали датчика</translation>
     </message>
     <message>
         <source>传感器印刷号</source>
-        <translation type="unfinished"></translation>
+        <translation>Маркировка датчика</translation>
     </message>
     <message>
         <source>品牌车型查询</source>
-        <translation type="unfinished"></translation>
+        <translation>Поиск по марке и модели</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;年款&lt;span style=&quot; color:#ff0000;&quot;&gt; *&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Год&lt;span style=&quot; color:#ff0000;&quot;&gt; *&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;车型&lt;span style=&quot; color:#ff0000;&quot;&gt; *&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Модель&lt;span style=&quot; color:#ff0000;&quot;&gt; *&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;品牌&lt;span style=&quot; color:#ff0000;&quot;&gt; *&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Марка&lt;span style=&quot; color:#ff0000;&quot;&gt; *&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>A-自学习 S-静态学习 O-OBD学习 C-克隆学习</source>
-        <translation type="unfinished"></translation>
+        <translation>A-автоматическое обучение S-статическое обучение O-обучение через OBD C-клонирование</translation>
     </message>
     <message>
         <source>用户信息</source>
-        <translation type="unfinished"></translation>
+        <translation>Клиент</translation>
     </message>
     <message>
         <source>姓名：</source>
-        <translation type="unfinished"></translation>
+        <translation>Имя:</translation>
     </message>
     <message>
         <source>手机：</source>
-        <translation type="unfinished"></translation>
+        <translation>Телефон:</translation>
     </message>
     <message>
         <source>邮箱：</source>
-        <translation type="unfinished"></translation>
+        <translation>Эл. почта:</translation>
     </message>
     <message>
         <source>地址：</source>
-        <translation type="unfinished"></translation>
+        <translation>Адрес:</translation>
     </message>
     <message>
         <source>备注：</source>
-        <translation type="unfinished"></translation>
+        <translation>Примечание:</translation>
     </message>
     <message>
         <source>车型信息</source>
-        <translation type="unfinished"></translation>
+        <translation>Автомобиль</translation>
     </message>
     <message>
         <source>公里数：</source>
-        <translation type="unfinished"></translation>
+        <translation>Пробег:</translation>
     </message>
     <message>
         <source>车牌号：</source>
-        <translation type="unfinished"></translation>
+        <translation>Номерной знак:</translation>
     </message>
     <message>
         <source>年款：</source>
-        <translation type="unfinished"></translation>
+        <translation>Год:</translation>
     </message>
     <message>
         <source>操作日期：</source>
-        <translation type="unfinished"></translation>
+        <translation>Дата:</translation>
     </message>
     <message>
         <source>VIN：</source>
-        <translation type="unfinished"></translation>
+        <translation>VIN:</translation>
     </message>
     <message>
         <source>品牌：</source>
-        <translation type="unfinished"></translation>
+        <translation>Марка:</translation>
     </message>
     <message>
         <source>车型：</source>
-        <translation type="unfinished"></translation>
+        <translation>Модель:</translation>
     </message>
     <message>
         <source>胎压信息</source>
-        <translation type="unfinished"></translation>
+        <translation>Давление в шинах</translation>
     </message>
     <message>
         <source>新建行</source>
-        <translation type="unfinished"></translation>
+        <translation>Новая строка</translation>
     </message>
     <message>
         <source>位置(轮胎)</source>
-        <translation type="unfinished"></translation>
+        <translation>Позиция шины</translation>
     </message>
     <message>
         <source>状态</source>
-        <translation type="unfinished"></translation>
+        <translation>Состояние</translation>
     </message>
     <message>
         <source>ID(Hex)</source>
-        <translation type="unfinished"></translation>
+        <translation>ID (hex)</translation>
     </message>
     <message>
         <source>电池状态</source>
-        <translation type="unfinished"></translation>
+        <translation>Батарея</translation>
     </message>
     <message>
         <source>压强</source>
-        <translation type="unfinished"></translation>
+        <translation>Давление</translation>
     </message>
     <message>
         <source>温度</source>
-        <translation type="unfinished"></translation>
+        <translation>Температура</translation>
     </message>
     <message>
         <source>OBD sensor ID(Hex)</source>
-        <translation type="unfinished"></translation>
+        <translation>ID датчика OBD (hex)</translation>
     </message>
     <message>
         <source>记录</source>
-        <translation type="unfinished"></translation>
+        <translation>Записи</translation>
     </message>
     <message>
         <source>ID</source>
-        <translation type="unfinished"></translation>
+        <translation>ID</translation>
     </message>
     <message>
         <source>姓名</source>
-        <translation type="unfinished"></translation>
+        <translation>Имя</translation>
     </message>
     <message>
         <source>操作日期</source>
-        <translation type="unfinished"></translation>
+        <translation>Дата</translation>
     </message>
     <message>
         <source>型号</source>
-        <translation type="unfinished"></translation>
+        <translation>Модель</translation>
     </message>
     <message>
         <source>年份</source>
-        <translation type="unfinished"></translation>
+        <translation>Год</translation>
     </message>
     <message>
         <source>车牌号</source>
-        <translation type="unfinished"></translation>
+        <translation>Номерной знак</translation>
     </message>
     <message>
         <source>里程</source>
-        <translation type="unfinished"></translation>
+        <translation>Пробег</translation>
     </message>
     <message>
         <source>VIN码</source>
-        <translation type="unfinished"></translation>
+        <translation>VIN</translation>
     </message>
     <message>
         <source>正在写入设备,请等待写入完成后再关闭.</source>
-        <translation type="unfinished"></translation>
+        <translation>Идёт запись на устройство. Дождитесь окончания записи, прежде чем закрывать.</translation>
     </message>
     <message>
         <source>升级</source>
-        <translation type="unfinished"></translation>
+        <translation>Обновить</translation>
     </message>
     <message>
         <source>安装</source>
-        <translation type="unfinished"></translation>
+        <translation>Установить</translation>
     </message>
     <message>
         <source>卸载</source>
-        <translation type="unfinished"></translation>
+        <translation>Удалить</translation>
     </message>
     <message>
         <source>已连接设备</source>
-        <translation type="unfinished"></translation>
+        <translation>Устройство подключено</translation>
     </message>
     <message>
         <source>正在下载固件,请稍候...</source>
-        <translation type="unfinished"></translation>
+        <translation>Скачивание прошивки, подождите...</translation>
     </message>
     <message>
         <source>有任务正在进行,请稍候再操作.</source>
-        <translation type="unfinished"></translation>
+        <translation>Выполняется другая задача. Подождите и повторите попытку.</translation>
     </message>
     <message>
         <source>将要升级软件,是否继续？</source>
-        <translation type="unfinished"></translation>
+        <translation>Программа будет обновлена. Продолжить?</translation>
     </message>
     <message>
         <source>将要安装软件,是否继续？</source>
-        <translation type="unfinished"></translation>
+        <translation>Программа будет установлена. Продолжить?</translation>
     </message>
     <message>
         <source>固件下载失败</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось скачать прошивку</translation>
     </message>
     <message>
         <source>设备已断开,其余安装已取消</source>
-        <translation type="unfinished"></translation>
+        <translation>Устройство отключено, остальные установки отменены</translation>
     </message>
     <message>
         <source>将要卸载软件,是否继续？</source>
-        <translation type="unfinished"></translation>
+        <translation>Программа будет удалена. Продолжить?</translation>
     </message>
     <message>
         <source>有可更新的BOOT版本,是否更新?</source>
-        <translation type="unfinished"></translation>
+        <translation>Доступна новая версия загрузчика. Обновить?</translation>
     </message>
     <message>
         <source>是否保存本次打印记录</source>
-        <translation type="unfinished"></translation>
+        <translation>Сохранить запись об этой печати</translation>
     </message>
     <message>
         <source>本次打印记录未能保存：%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Запись об этой печати не сохранена: %1</translation>
     </message>
     <message>
         <source>无法读取设备序列号,请重新连接设备</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось прочитать серийный номер устройства, подключите устройство заново</translation>
     </message>
     <message>
         <source>序列号</source>
-        <translation type="unfinished"></translation>
+        <translation>Серийный номер</translation>
     </message>
     <message>
         <source>刷入flash成功</source>
-        <translation type="unfinished"></translation>
+        <translation>Запись во флеш-память выполнена</translation>
     </message>
     <message>
         <source>版本</source>
-        <translation type="unfinished"></translation>
+        <translation>Версия</translation>
     </message>
 </context>
 <context>
     <name>Manager</name>
     <message>
         <source>MainWindow</source>
-        <translation type="unfinished"></translation>
+        <translation>MainWindow</translation>
     </message>
     <message>
         <source>Pellix固件维护助手</source>
-        <translation type="unfinished"></translation>
+        <translation>Обслуживание прошивок Pellix</translation>
     </message>
     <message>
         <source>上传固件</source>
-        <translation type="unfinished"></translation>
+        <translation>Загрузить прошивку</translation>
     </message>
     <message>
         <source>批量上传</source>
-        <translation type="unfinished"></translation>
+        <translation>Пакетная загрузка</translation>
     </message>
     <message>
         <source>按目录刷新</source>
-        <translation type="unfinished"></translation>
+        <translation>Обновить по папкам</translation>
     </message>
     <message>
         <source>按名称刷新</source>
-        <translation type="unfinished"></translation>
+        <translation>Обновить по именам</translation>
     </message>
     <message>
         <source>软件名称</source>
-        <translation type="unfinished"></translation>
+        <translation>Программа</translation>
     </message>
     <message>
         <source>版本号</source>
-        <translation type="unfinished"></translation>
+        <translation>Версия</translation>
     </message>
     <message>
         <source>语言</source>
-        <translation type="unfinished"></translation>
+        <translation>Язык</translation>
     </message>
     <message>
         <source>上传日期</source>
-        <translation type="unfinished"></translation>
+        <translation>Дата загрузки</translation>
     </message>
     <message>
         <source>日志</source>
-        <translation type="unfinished"></translation>
+        <translation>Описание</translation>
     </message>
     <message>
         <source>操作</source>
-        <translation type="unfinished"></translation>
+        <translation>Действие</translation>
     </message>
     <message>
         <source>删除</source>
-        <translation type="unfinished"></translation>
+        <translation>Удалить</translation>
     </message>
     <message>
         <source>提示</source>
-        <translation type="unfinished">Подсказка</translation>
+        <translation>Сообщение</translation>
     </message>
     <message>
         <source>将要删除固件,是否继续？</source>
-        <translation type="unfinished"></translation>
+        <translation>Прошивка будет удалена. Продолжить?</translation>
     </message>
     <message>
         <source>版本</source>
-        <translation type="unfinished"></translation>
+        <translation>Версия</translation>
     </message>
     <message>
         <source>选择文件夹</source>
-        <translation type="unfinished"></translation>
+        <translation>Выберите папку</translation>
     </message>
 </context>
 <context>
@@ -544,106 +544,106 @@
     <name>Pellix</name>
     <message>
         <source>manager.bin</source>
-        <translation type="unfinished"></translation>
+        <translation>manager.bin</translation>
     </message>
     <message>
         <source>main.app</source>
-        <translation type="unfinished"></translation>
+        <translation>main.app</translation>
     </message>
     <message>
         <source>manager.aut</source>
-        <translation type="unfinished"></translation>
+        <translation>manager.aut</translation>
     </message>
     <message>
         <source>main.res</source>
-        <translation type="unfinished"></translation>
+        <translation>main.res</translation>
     </message>
     <message>
         <source>sensor.bin</source>
-        <translation type="unfinished"></translation>
+        <translation>sensor.bin</translation>
     </message>
     <message>
         <source>sensor.app</source>
-        <translation type="unfinished"></translation>
+        <translation>sensor.app</translation>
     </message>
     <message>
         <source>sensor.aut</source>
-        <translation type="unfinished"></translation>
+        <translation>sensor.aut</translation>
     </message>
     <message>
         <source>sensor.res</source>
-        <translation type="unfinished"></translation>
+        <translation>sensor.res</translation>
     </message>
     <message>
         <source>Diag.bin</source>
-        <translation type="unfinished"></translation>
+        <translation>Diag.bin</translation>
     </message>
     <message>
         <source>Diag.app</source>
-        <translation type="unfinished"></translation>
+        <translation>Diag.app</translation>
     </message>
     <message>
         <source>Diag.aut</source>
-        <translation type="unfinished"></translation>
+        <translation>Diag.aut</translation>
     </message>
     <message>
         <source>Diag.res</source>
-        <translation type="unfinished"></translation>
+        <translation>Diag.res</translation>
     </message>
     <message>
         <source>请先连接设备</source>
-        <translation type="unfinished"></translation>
+        <translation>Сначала подключите устройство</translation>
     </message>
     <message>
         <source>正在擦除,请等候...</source>
-        <translation type="unfinished"></translation>
+        <translation>Стирание, подождите...</translation>
     </message>
     <message>
         <source>安装软件成功</source>
-        <translation type="unfinished"></translation>
+        <translation>Программа установлена</translation>
     </message>
     <message>
         <source>安装软件失败</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось установить программу</translation>
     </message>
     <message>
         <source>烧写成功</source>
-        <translation type="unfinished"></translation>
+        <translation>Запись выполнена</translation>
     </message>
     <message>
         <source>烧写失败</source>
-        <translation type="unfinished"></translation>
+        <translation>Ошибка записи</translation>
     </message>
     <message>
         <source>文件太短,不能烧写</source>
-        <translation type="unfinished"></translation>
+        <translation>Файл слишком короткий для записи</translation>
     </message>
     <message>
         <source>擦除失败,终止安装</source>
-        <translation type="unfinished"></translation>
+        <translation>Ошибка стирания, установка прервана</translation>
     </message>
     <message>
         <source>烧写中,请保持设备连接</source>
-        <translation type="unfinished"></translation>
+        <translation>Идёт запись, не отключайте устройство</translation>
     </message>
     <message>
         <source>擦除失败,更新被终止</source>
-        <translation type="unfinished"></translation>
+        <translation>Ошибка стирания, обновление прервано</translation>
     </message>
     <message>
         <source>更新中,请保持设备连接</source>
-        <translation type="unfinished"></translation>
+        <translation>Идёт обновление, не отключайте устройство</translation>
     </message>
     <message>
         <source>设备正忙,烧写未开始</source>
-        <translation type="unfinished"></translation>
+        <translation>Устройство занято, запись не начата</translation>
     </message>
 </context>
 <context>
     <name>QObject</name>
     <message>
         <source>确定</source>
-        <translation>ОК</translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>是</source>
@@ -655,736 +655,736 @@
     </message>
     <message>
         <source>验证码不正确</source>
-        <translation type="unfinished"></translation>
+        <translation>Неверный код подтверждения</translation>
     </message>
     <message>
         <source>未找到验证码</source>
-        <translation type="unfinished"></translation>
+        <translation>Код подтверждения не найден</translation>
     </message>
     <message>
         <source>user_secret不正确</source>
-        <translation type="unfinished"></translation>
+        <translation>Неверный секретный ключ пользователя</translation>
     </message>
     <message>
         <source>验证码已过期</source>
-        <translation type="unfinished"></translation>
+        <translation>Срок действия кода подтверждения истёк</translation>
     </message>
     <message>
         <source>系统错误</source>
-        <translation type="unfinished"></translation>
+        <translation>Системная ошибка</translation>
     </message>
     <message>
         <source>APPLICATION_TYPE错误</source>
-        <translation type="unfinished"></translation>
+        <translation>Неверный тип приложения</translation>
     </message>
     <message>
         <source>VERIFY_TYPE错误</source>
-        <translation type="unfinished"></translation>
+        <translation>Неверный способ подтверждения</translation>
     </message>
     <message>
         <source>发送信息失败</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось отправить сообщение</translation>
     </message>
     <message>
         <source>LIMITED_REQUESTS</source>
-        <translation type="unfinished"></translation>
+        <translation>Слишком много запросов</translation>
     </message>
     <message>
         <source>LIMITED_RESUBMIT</source>
-        <translation type="unfinished"></translation>
+        <translation>Слишком частая повторная отправка</translation>
     </message>
     <message>
         <source>不可信的手机号</source>
-        <translation type="unfinished"></translation>
+        <translation>Ненадёжный номер мобильного телефона</translation>
     </message>
     <message>
         <source>不可信的邮箱地址</source>
-        <translation type="unfinished"></translation>
+        <translation>Ненадёжный адрес электронной почты</translation>
     </message>
     <message>
         <source>用户名不正确</source>
-        <translation type="unfinished"></translation>
+        <translation>Неверное имя пользователя</translation>
     </message>
     <message>
         <source>姓名不正确</source>
-        <translation type="unfinished"></translation>
+        <translation>Неверное имя</translation>
     </message>
     <message>
         <source>地区代码不正确</source>
-        <translation type="unfinished"></translation>
+        <translation>Неверный код региона</translation>
     </message>
     <message>
         <source>手机号码不正确</source>
-        <translation type="unfinished"></translation>
+        <translation>Неверный номер мобильного телефона</translation>
     </message>
     <message>
         <source>邮箱不正确</source>
-        <translation type="unfinished"></translation>
+        <translation>Неверный адрес электронной почты</translation>
     </message>
     <message>
         <source>密码不正确</source>
-        <translation type="unfinished"></translation>
+        <translation>Недопустимый пароль</translation>
     </message>
     <message>
         <source>两次密码不一致</source>
-        <translation type="unfinished"></translation>
+        <translation>Пароли не совпадают</translation>
     </message>
     <message>
         <source>WRONG_FORMAT (COUNTRY)</source>
-        <translation type="unfinished"></translation>
+        <translation>Неверный формат (страна)</translation>
     </message>
     <message>
         <source>WRONG_FORMAT (PROVINCE)</source>
-        <translation type="unfinished"></translation>
+        <translation>Неверный формат (область)</translation>
     </message>
     <message>
         <source>WRONG_FORMAT (CITY)</source>
-        <translation type="unfinished"></translation>
+        <translation>Неверный формат (город)</translation>
     </message>
     <message>
         <source>WRONG_FORMAT (ADDRESS)</source>
-        <translation type="unfinished"></translation>
+        <translation>Неверный формат (адрес)</translation>
     </message>
     <message>
         <source>用户名已被注册使用</source>
-        <translation type="unfinished"></translation>
+        <translation>Это имя пользователя уже зарегистрировано</translation>
     </message>
     <message>
         <source>手机号码已被注册使用</source>
-        <translation type="unfinished"></translation>
+        <translation>Этот номер мобильного телефона уже зарегистрирован</translation>
     </message>
     <message>
         <source>邮箱已被注册使用</source>
-        <translation type="unfinished"></translation>
+        <translation>Этот адрес электронной почты уже зарегистрирован</translation>
     </message>
     <message>
         <source>DEVICETYPE不正确</source>
-        <translation type="unfinished"></translation>
+        <translation>Неверный тип устройства</translation>
     </message>
     <message>
         <source>设备在服务端不存在</source>
-        <translation type="unfinished"></translation>
+        <translation>Устройство не найдено на сервере</translation>
     </message>
     <message>
         <source>设备已绑定其他用户</source>
-        <translation type="unfinished"></translation>
+        <translation>Устройство привязано к другому пользователю</translation>
     </message>
     <message>
         <source>NOT_BINDING_THIS_DEVICE</source>
-        <translation type="unfinished"></translation>
+        <translation>Это устройство не привязано</translation>
     </message>
     <message>
         <source>NEW_PASSWORD_FORMAT_WRONG</source>
-        <translation type="unfinished"></translation>
+        <translation>Неверный формат нового пароля</translation>
     </message>
     <message>
         <source>PASSWORD_NOT_CHANGE</source>
-        <translation type="unfinished"></translation>
+        <translation>Пароль не изменён</translation>
     </message>
     <message>
         <source>LACK_PARAMS</source>
-        <translation type="unfinished"></translation>
+        <translation>Не хватает параметров</translation>
     </message>
     <message>
         <source>账号不存在</source>
-        <translation type="unfinished"></translation>
+        <translation>Учётная запись не существует</translation>
     </message>
     <message>
         <source>ALREADY_LOGIN</source>
-        <translation type="unfinished"></translation>
+        <translation>Вход уже выполнен</translation>
     </message>
     <message>
         <source>DUPLICATE_LOGIN</source>
-        <translation type="unfinished"></translation>
+        <translation>Вход выполнен в другом месте</translation>
     </message>
     <message>
         <source>账户已禁用</source>
-        <translation type="unfinished"></translation>
+        <translation>Учётная запись отключена</translation>
     </message>
     <message>
         <source>密码错误</source>
-        <translation type="unfinished"></translation>
+        <translation>Неверный пароль</translation>
     </message>
     <message>
         <source>NOT_LOGIN</source>
-        <translation type="unfinished"></translation>
+        <translation>Вход не выполнен</translation>
     </message>
     <message>
         <source>ACCOUNT_MODE_IS_ON</source>
-        <translation type="unfinished"></translation>
+        <translation>Режим учётных записей включён</translation>
     </message>
     <message>
         <source>NOT_ACCOUNT_MODE</source>
-        <translation type="unfinished"></translation>
+        <translation>Режим учётных записей не включён</translation>
     </message>
     <message>
         <source>获取验证码失败</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось получить код подтверждения</translation>
     </message>
     <message>
         <source>WRONG_FORMAT (REALNAME)</source>
-        <translation type="unfinished"></translation>
+        <translation>Неверный формат (имя)</translation>
     </message>
     <message>
         <source>REALNAME_NOT_CHANGE</source>
-        <translation type="unfinished"></translation>
+        <translation>Имя не изменено</translation>
     </message>
     <message>
         <source>COUNTRY_NOT_CHANGE</source>
-        <translation type="unfinished"></translation>
+        <translation>Страна не изменена</translation>
     </message>
     <message>
         <source>PROVINCE_NOT_CHANGE</source>
-        <translation type="unfinished"></translation>
+        <translation>Область не изменена</translation>
     </message>
     <message>
         <source>CITY_NOT_CHANGE</source>
-        <translation type="unfinished"></translation>
+        <translation>Город не изменён</translation>
     </message>
     <message>
         <source>ADDRESS_NOT_CHANGE</source>
-        <translation type="unfinished"></translation>
+        <translation>Адрес не изменён</translation>
     </message>
     <message>
         <source>UNDETECTED_MODIFILES</source>
-        <translation type="unfinished"></translation>
+        <translation>Изменения не обнаружены</translation>
     </message>
     <message>
         <source>NOT_REMOVE_BOUND_DEVICES</source>
-        <translation type="unfinished"></translation>
+        <translation>Привязанные устройства нельзя удалить</translation>
     </message>
     <message>
         <source>CONTENT_TYPE_ERROR</source>
-        <translation type="unfinished"></translation>
+        <translation>Неверный тип содержимого</translation>
     </message>
     <message>
         <source>DEVICESN不正确</source>
-        <translation type="unfinished"></translation>
+        <translation>Неверный серийный номер устройства</translation>
     </message>
     <message>
         <source>设备不存在</source>
-        <translation type="unfinished"></translation>
+        <translation>Устройство не существует</translation>
     </message>
     <message>
         <source>DESCRIPTION不正确</source>
-        <translation type="unfinished"></translation>
+        <translation>Неверное описание</translation>
     </message>
     <message>
         <source>CONTACT不正确</source>
-        <translation type="unfinished"></translation>
+        <translation>Неверные контактные данные</translation>
     </message>
     <message>
         <source>UNSUPPORTED_ENCODING</source>
-        <translation type="unfinished"></translation>
+        <translation>Кодировка не поддерживается</translation>
     </message>
     <message>
         <source>SIZE_LIMIT_EXCEEDED</source>
-        <translation type="unfinished"></translation>
+        <translation>Превышен допустимый размер</translation>
     </message>
     <message>
         <source>UNSUPPORTED_FILE_TYPE</source>
-        <translation type="unfinished"></translation>
+        <translation>Тип файла не поддерживается</translation>
     </message>
     <message>
         <source>未知错误</source>
-        <translation type="unfinished"></translation>
+        <translation>Неизвестная ошибка</translation>
     </message>
     <message>
         <source>链接解析错误,若重新尝试失败请联系开发商.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ошибка разбора адреса. Если повторная попытка не поможет, обратитесь к производителю.</translation>
     </message>
     <message>
         <source>连接服务器失败,检查网络或稍后重试.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось подключиться к серверу. Проверьте сеть или повторите попытку позже.</translation>
     </message>
     <message>
         <source>软件签名错误</source>
-        <translation type="unfinished"></translation>
+        <translation>Неверная подпись программы</translation>
     </message>
     <message>
         <source>提示</source>
-        <translation>Подсказка</translation>
+        <translation>Сообщение</translation>
     </message>
     <message>
         <source>中国</source>
-        <translation type="unfinished"></translation>
+        <translation>Китай</translation>
     </message>
     <message>
         <source>美国</source>
-        <translation type="unfinished"></translation>
+        <translation>США</translation>
     </message>
     <message>
         <source>欧洲</source>
-        <translation type="unfinished"></translation>
+        <translation>Европа</translation>
     </message>
     <message>
         <source>日本</source>
-        <translation type="unfinished"></translation>
+        <translation>Япония</translation>
     </message>
     <message>
         <source>韩国</source>
-        <translation type="unfinished"></translation>
+        <translation>Корея</translation>
     </message>
     <message>
         <source>澳大利亚</source>
-        <translation type="unfinished"></translation>
+        <translation>Австралия</translation>
     </message>
     <message>
         <source>lang</source>
-        <translation type="unfinished"></translation>
+        <translation>lang</translation>
     </message>
     <message>
         <source>保存</source>
-        <translation type="unfinished"></translation>
+        <translation>Сохранить</translation>
     </message>
     <message>
         <source>等待</source>
-        <translation type="unfinished"></translation>
+        <translation>Ожидание</translation>
     </message>
 </context>
 <context>
     <name>Report</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Form</translation>
     </message>
     <message>
         <source>返回</source>
-        <translation type="unfinished"></translation>
+        <translation>Назад</translation>
     </message>
     <message>
         <source>保存</source>
-        <translation type="unfinished"></translation>
+        <translation>Сохранить</translation>
     </message>
     <message>
         <source>打印</source>
-        <translation type="unfinished"></translation>
+        <translation>Печать</translation>
     </message>
     <message>
         <source>车辆诊断报告</source>
-        <translation type="unfinished"></translation>
+        <translation>Отчёт о диагностике автомобиля</translation>
     </message>
     <message>
         <source>操作日期</source>
-        <translation type="unfinished"></translation>
+        <translation>Дата операции</translation>
     </message>
     <message>
         <source>车辆信息</source>
-        <translation type="unfinished"></translation>
+        <translation>Сведения об автомобиле</translation>
     </message>
     <message>
         <source>品牌</source>
-        <translation type="unfinished"></translation>
+        <translation>Марка</translation>
     </message>
     <message>
         <source>车型</source>
-        <translation type="unfinished"></translation>
+        <translation>Модель</translation>
     </message>
     <message>
         <source>年款</source>
-        <translation type="unfinished"></translation>
+        <translation>Год выпуска</translation>
     </message>
     <message>
         <source>车牌号</source>
-        <translation type="unfinished"></translation>
+        <translation>Номерной знак</translation>
     </message>
     <message>
         <source>公里数</source>
-        <translation type="unfinished"></translation>
+        <translation>Пробег</translation>
     </message>
     <message>
         <source>备注</source>
-        <translation type="unfinished"></translation>
+        <translation>Примечание</translation>
     </message>
     <message>
         <source>用户信息</source>
-        <translation type="unfinished"></translation>
+        <translation>Сведения о клиенте</translation>
     </message>
     <message>
         <source>2025-10-28</source>
-        <translation type="unfinished"></translation>
+        <translation>2025-10-28</translation>
     </message>
     <message>
         <source>姓名</source>
-        <translation type="unfinished"></translation>
+        <translation>Имя</translation>
     </message>
     <message>
         <source>邮箱</source>
-        <translation type="unfinished"></translation>
+        <translation>Эл. почта</translation>
     </message>
     <message>
         <source>手机号码</source>
-        <translation type="unfinished"></translation>
+        <translation>Мобильный телефон</translation>
     </message>
     <message>
         <source>地址</source>
-        <translation type="unfinished"></translation>
+        <translation>Адрес</translation>
     </message>
     <message>
         <source>胎压信息</source>
-        <translation type="unfinished"></translation>
+        <translation>Давление в шинах</translation>
     </message>
     <message>
         <source>位置</source>
-        <translation type="unfinished"></translation>
+        <translation>Позиция</translation>
     </message>
     <message>
         <source>状态</source>
-        <translation type="unfinished"></translation>
+        <translation>Состояние</translation>
     </message>
     <message>
         <source>ID(Hex)</source>
-        <translation type="unfinished"></translation>
+        <translation>ID (hex)</translation>
     </message>
     <message>
         <source>OBD ID(Hex)</source>
-        <translation type="unfinished"></translation>
+        <translation>ID OBD (hex)</translation>
     </message>
     <message>
         <source>压强</source>
-        <translation type="unfinished"></translation>
+        <translation>Давление</translation>
     </message>
     <message>
         <source>温度</source>
-        <translation type="unfinished"></translation>
+        <translation>Температура</translation>
     </message>
     <message>
         <source>电池状态</source>
-        <translation type="unfinished"></translation>
+        <translation>Батарея</translation>
     </message>
 </context>
 <context>
     <name>ReportEngine</name>
     <message>
         <source>公式不能在另一公式运行时计算</source>
-        <translation type="unfinished"></translation>
+        <translation>Формулу нельзя вычислить, пока выполняется другая формула</translation>
     </message>
     <message>
         <source>报表的脚本运行时间已用完</source>
-        <translation type="unfinished"></translation>
+        <translation>Время на выполнение сценариев отчёта исчерпано</translation>
     </message>
     <message>
         <source>公式运行超过时间限制</source>
-        <translation type="unfinished"></translation>
+        <translation>Формула превысила лимит времени</translation>
     </message>
     <message>
         <source>报表正在生成中,请稍候再试</source>
-        <translation type="unfinished"></translation>
+        <translation>Отчёт формируется, повторите попытку позже</translation>
     </message>
     <message>
         <source>没有可用的打印机</source>
-        <translation type="unfinished"></translation>
+        <translation>Нет доступных принтеров</translation>
     </message>
     <message>
         <source>Save as PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>Сохранить как PDF</translation>
     </message>
     <message>
         <source>Save as HTML</source>
-        <translation type="unfinished"></translation>
+        <translation>Сохранить как HTML</translation>
     </message>
     <message>
         <source>Save File</source>
-        <translation type="unfinished"></translation>
+        <translation>Сохранение файла</translation>
     </message>
     <message>
         <source>PDF Files (*.pdf)</source>
-        <translation type="unfinished"></translation>
+        <translation>Файлы PDF (*.pdf)</translation>
     </message>
     <message>
         <source>HTML Files (*.html)</source>
-        <translation type="unfinished"></translation>
+        <translation>Файлы HTML (*.html)</translation>
     </message>
     <message>
         <source>PDF文件 %1 未能写入: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось записать файл PDF %1: %2</translation>
     </message>
     <message>
         <source>HTML文件 %1 未能写入: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось записать файл HTML %1: %2</translation>
     </message>
     <message>
         <source>报表模板没有页面</source>
-        <translation type="unfinished"></translation>
+        <translation>В шаблоне отчёта нет страниц</translation>
     </message>
     <message>
         <source>无法开始绘制报表</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось начать вывод отчёта на страницы</translation>
     </message>
     <message>
         <source>报表输出失败</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось вывести отчёт</translation>
     </message>
 </context>
 <context>
     <name>SQLiteCipherDriver</name>
     <message>
         <source>Error opening database</source>
-        <translation type="unfinished"></translation>
+        <translation>Ошибка открытия базы данных</translation>
     </message>
     <message>
         <source>Invalid password. Maybe cipher not match?</source>
-        <translation type="unfinished"></translation>
+        <translation>Неверный пароль. Возможно, не совпадает шифр?</translation>
     </message>
     <message>
         <source>Cannot create password. Maybe it is encrypted?</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось задать пароль. Возможно, база уже зашифрована?</translation>
     </message>
     <message>
         <source>Error closing database</source>
-        <translation type="unfinished"></translation>
+        <translation>Ошибка закрытия базы данных</translation>
     </message>
     <message>
         <source>Unable to begin transaction</source>
-        <translation type="unfinished"></translation>
+        <translation>Невозможно начать транзакцию</translation>
     </message>
     <message>
         <source>Unable to commit transaction</source>
-        <translation type="unfinished"></translation>
+        <translation>Невозможно завершить транзакцию</translation>
     </message>
     <message>
         <source>Unable to rollback transaction</source>
-        <translation type="unfinished"></translation>
+        <translation>Невозможно откатить транзакцию</translation>
     </message>
 </context>
 <context>
     <name>SQLiteResult</name>
     <message>
         <source>Unable to fetch row</source>
-        <translation type="unfinished"></translation>
+        <translation>Невозможно получить строку</translation>
     </message>
     <message>
         <source>No query</source>
-        <translation type="unfinished"></translation>
+        <translation>Отсутствует запрос</translation>
     </message>
     <message>
         <source>Unable to execute statement</source>
-        <translation type="unfinished"></translation>
+        <translation>Невозможно выполнить выражение</translation>
     </message>
     <message>
         <source>Unable to execute multiple statements at a time</source>
-        <translation type="unfinished"></translation>
+        <translation>Невозможно одновременно выполнить несколько выражений</translation>
     </message>
     <message>
         <source>Unable to reset statement</source>
-        <translation type="unfinished"></translation>
+        <translation>Невозможно сбросить выражение</translation>
     </message>
     <message>
         <source>Parameter count mismatch</source>
-        <translation type="unfinished"></translation>
+        <translation>Количество параметров не совпадает</translation>
     </message>
     <message>
         <source>Unable to bind parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>Невозможно привязать параметры</translation>
     </message>
 </context>
 <context>
     <name>SettingDlg</name>
     <message>
         <source>设置</source>
-        <translation type="unfinished"></translation>
+        <translation>Настройки</translation>
     </message>
     <message>
         <source>语言：</source>
-        <translation type="unfinished"></translation>
+        <translation>Язык:</translation>
     </message>
     <message>
         <source>应用</source>
-        <translation type="unfinished"></translation>
+        <translation>Применить</translation>
     </message>
     <message>
         <source>Chinese(简体中文)</source>
-        <translation type="unfinished"></translation>
+        <translation>Китайский (简体中文)</translation>
     </message>
     <message>
         <source>Chinese(繁體中文)</source>
-        <translation type="unfinished"></translation>
+        <translation>Китайский (繁體中文)</translation>
     </message>
     <message>
         <source>English</source>
-        <translation type="unfinished"></translation>
+        <translation>Английский</translation>
     </message>
     <message>
         <source>俄语</source>
-        <translation type="unfinished"></translation>
+        <translation>Русский</translation>
     </message>
     <message>
         <source>法语</source>
-        <translation type="unfinished"></translation>
+        <translation>Французский</translation>
     </message>
     <message>
         <source>西班牙语</source>
-        <translation type="unfinished"></translation>
+        <translation>Испанский</translation>
     </message>
     <message>
         <source>德语</source>
-        <translation type="unfinished"></translation>
+        <translation>Немецкий</translation>
     </message>
     <message>
         <source>意大利语</source>
-        <translation type="unfinished"></translation>
+        <translation>Итальянский</translation>
     </message>
     <message>
         <source>波兰语</source>
-        <translation type="unfinished"></translation>
+        <translation>Польский</translation>
     </message>
     <message>
         <source>捷克语</source>
-        <translation type="unfinished"></translation>
+        <translation>Чешский</translation>
     </message>
     <message>
         <source>荷兰语</source>
-        <translation type="unfinished"></translation>
+        <translation>Нидерландский</translation>
     </message>
 </context>
 <context>
     <name>StartupDialog</name>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished">Описание обновления</translation>
+        <translation>Dialog</translation>
     </message>
     <message>
         <source>正在初始化，请稍候...</source>
-        <translation type="unfinished"></translation>
+        <translation>Инициализация, подождите...</translation>
     </message>
 </context>
 <context>
     <name>String</name>
     <message>
         <source>中国 +86</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>美国 +1</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>加拿大 +1</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>英国 +44</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>德国 +49</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>法国 +33</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>荷兰 +31</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>比利时 +32</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>意大利 +39</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>西班牙 +34</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>葡萄牙 +351</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>匈牙利 +36</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>波兰 +48</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>捷克 +420</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>瑞典 +46</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>挪威 +47</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>丹麦 +45</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>芬兰 +358</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>奥地利 +43</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>瑞士 +41</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>俄罗斯 +7</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>土耳其 +90</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>日本 +81</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>韩国 +82</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>新加坡 +65</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>马来西亚 +60</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>泰国 +66</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>印度 +91</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>澳大利亚 +61</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>新西兰 +64</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>巴西 +55</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>墨西哥 +52</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>南非 +27</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>阿联酋 +971</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
 </context>
 <context>
@@ -1419,7 +1419,7 @@
     </message>
     <message>
         <source>更新完成，程序即将重新启动</source>
-        <translation>Обновление завершено, программа будет перезапущена</translation>
+        <translation>Обновление завершено, сейчас программа будет запущена заново</translation>
     </message>
     <message>
         <source>服务器连接失败</source>
@@ -1482,63 +1482,63 @@
     <name>UpLoad</name>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished">Описание обновления</translation>
+        <translation>Dialog</translation>
     </message>
     <message>
         <source>固件上传</source>
-        <translation type="unfinished"></translation>
+        <translation>Загрузка прошивки</translation>
     </message>
     <message>
         <source>浏览</source>
-        <translation type="unfinished"></translation>
+        <translation>Обзор</translation>
     </message>
     <message>
         <source>更新日志</source>
-        <translation type="unfinished">Описание обновления</translation>
+        <translation>Описание обновления</translation>
     </message>
     <message>
         <source>是否为加密的安装文件</source>
-        <translation type="unfinished"></translation>
+        <translation>Зашифрованный установочный файл</translation>
     </message>
     <message>
         <source>关闭</source>
-        <translation type="unfinished"></translation>
+        <translation>Закрыть</translation>
     </message>
     <message>
         <source>上传</source>
-        <translation type="unfinished"></translation>
+        <translation>Загрузить</translation>
     </message>
     <message>
         <source>打开</source>
-        <translation type="unfinished"></translation>
+        <translation>Открыть</translation>
     </message>
     <message>
         <source>固件 (*.aut *.bin)</source>
-        <translation type="unfinished"></translation>
+        <translation>Прошивка (*.aut *.bin)</translation>
     </message>
     <message>
         <source>提示</source>
-        <translation type="unfinished">Подсказка</translation>
+        <translation>Сообщение</translation>
     </message>
     <message>
         <source>请先选择要上传的固件</source>
-        <translation type="unfinished"></translation>
+        <translation>Сначала выберите прошивку для загрузки</translation>
     </message>
     <message>
         <source>文件不存在</source>
-        <translation type="unfinished"></translation>
+        <translation>Файл не существует</translation>
     </message>
     <message>
         <source>文件过大了，可能不是固件。</source>
-        <translation type="unfinished"></translation>
+        <translation>Файл слишком большой, возможно, это не прошивка.</translation>
     </message>
     <message>
         <source>读取固件失败。</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось прочитать прошивку.</translation>
     </message>
     <message>
         <source>固件上传失败了</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось загрузить прошивку</translation>
     </message>
 </context>
 <context>
@@ -1575,284 +1575,284 @@
     <name>UserInfo</name>
     <message>
         <source>账号信息</source>
-        <translation type="unfinished"></translation>
+        <translation>Учётная запись</translation>
     </message>
     <message>
         <source>绑定设备</source>
-        <translation type="unfinished"></translation>
+        <translation>Привязать устройство</translation>
     </message>
     <message>
         <source>退出登录</source>
-        <translation type="unfinished"></translation>
+        <translation>Выйти</translation>
     </message>
     <message>
         <source>设备类型</source>
-        <translation type="unfinished"></translation>
+        <translation>Тип устройства</translation>
     </message>
     <message>
         <source>设备SN</source>
-        <translation type="unfinished"></translation>
+        <translation>Серийный номер</translation>
     </message>
     <message>
         <source>网络可能不通,请捡查网络是否正常。</source>
-        <translation type="unfinished"></translation>
+        <translation>Возможно, нет подключения к сети. Проверьте сетевое подключение.</translation>
     </message>
     <message>
         <source>发生未知错误,请偿试重新提交。</source>
-        <translation type="unfinished"></translation>
+        <translation>Произошла неизвестная ошибка. Попробуйте отправить ещё раз.</translation>
     </message>
     <message>
         <source>用户数据异常</source>
-        <translation type="unfinished"></translation>
+        <translation>Некорректные данные учётной записи</translation>
     </message>
     <message>
         <source>用户名:%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Имя пользователя: %1</translation>
     </message>
     <message>
         <source>手机号:%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Телефон: %1</translation>
     </message>
     <message>
         <source>解绑</source>
-        <translation type="unfinished"></translation>
+        <translation>Отвязать</translation>
     </message>
     <message>
         <source>绑定成功</source>
-        <translation type="unfinished"></translation>
+        <translation>Устройство привязано</translation>
     </message>
     <message>
         <source>选择</source>
-        <translation type="unfinished"></translation>
+        <translation>Подтверждение</translation>
     </message>
     <message>
         <source>将会解绑设备%1，是否继续？</source>
-        <translation type="unfinished"></translation>
+        <translation>Устройство %1 будет отвязано. Продолжить?</translation>
     </message>
     <message>
         <source>解绑成功</source>
-        <translation type="unfinished"></translation>
+        <translation>Устройство отвязано</translation>
     </message>
 </context>
 <context>
     <name>UserManage</name>
     <message>
         <source>用户登录</source>
-        <translation type="unfinished"></translation>
+        <translation>Вход</translation>
     </message>
     <message>
         <source>立即登录，享受更多便捷服务</source>
-        <translation type="unfinished"></translation>
+        <translation>Войдите, чтобы пользоваться дополнительными услугами</translation>
     </message>
     <message>
         <source>用户名/手机号/邮箱</source>
-        <translation type="unfinished"></translation>
+        <translation>Имя пользователя / телефон / эл. почта</translation>
     </message>
     <message>
         <source>密码</source>
-        <translation type="unfinished"></translation>
+        <translation>Пароль</translation>
     </message>
     <message>
         <source>自动登录</source>
-        <translation type="unfinished"></translation>
+        <translation>Входить автоматически</translation>
     </message>
     <message>
         <source>记住密码</source>
-        <translation type="unfinished"></translation>
+        <translation>Запомнить пароль</translation>
     </message>
     <message>
         <source>登录</source>
-        <translation type="unfinished"></translation>
+        <translation>Войти</translation>
     </message>
     <message>
         <source>注册账号</source>
-        <translation type="unfinished"></translation>
+        <translation>Регистрация</translation>
     </message>
     <message>
         <source>找回密码</source>
-        <translation type="unfinished"></translation>
+        <translation>Восстановить пароль</translation>
     </message>
     <message>
         <source>网络可能不通,请捡查网络是否正常。</source>
-        <translation type="unfinished"></translation>
+        <translation>Возможно, нет подключения к сети. Проверьте сетевое подключение.</translation>
     </message>
     <message>
         <source>发生未知错误,请偿试重新提交。</source>
-        <translation type="unfinished"></translation>
+        <translation>Произошла неизвестная ошибка. Попробуйте отправить ещё раз.</translation>
     </message>
     <message>
         <source>保存的登录信息无法使用,请重新输入密码。</source>
-        <translation type="unfinished"></translation>
+        <translation>Сохранённые данные для входа недействительны. Введите пароль ещё раз.</translation>
     </message>
 </context>
 <context>
     <name>UserReg</name>
     <message>
         <source>注册账号</source>
-        <translation type="unfinished"></translation>
+        <translation>Регистрация</translation>
     </message>
     <message>
         <source>手机号码</source>
-        <translation type="unfinished"></translation>
+        <translation>Номер телефона</translation>
     </message>
     <message>
         <source>请输入手机号码</source>
-        <translation type="unfinished"></translation>
+        <translation>Введите номер телефона</translation>
     </message>
     <message>
         <source>用户名</source>
-        <translation type="unfinished"></translation>
+        <translation>Имя пользователя</translation>
     </message>
     <message>
         <source>4至12位英文字符</source>
-        <translation type="unfinished"></translation>
+        <translation>От 4 до 12 латинских символов</translation>
     </message>
     <message>
         <source>密码</source>
-        <translation type="unfinished"></translation>
+        <translation>Пароль</translation>
     </message>
     <message>
         <source>请输入密码</source>
-        <translation type="unfinished"></translation>
+        <translation>Введите пароль</translation>
     </message>
     <message>
         <source>请再次输入密码</source>
-        <translation type="unfinished"></translation>
+        <translation>Повторите пароль</translation>
     </message>
     <message>
         <source>姓名</source>
-        <translation type="unfinished"></translation>
+        <translation>Имя</translation>
     </message>
     <message>
         <source>2个中文字符或4-40个英文字符</source>
-        <translation type="unfinished"></translation>
+        <translation>2 китайских символа или 4-40 латинских</translation>
     </message>
     <message>
         <source>邮箱</source>
-        <translation type="unfinished"></translation>
+        <translation>Эл. почта</translation>
     </message>
     <message>
         <source>请输入收到的验证码</source>
-        <translation type="unfinished"></translation>
+        <translation>Введите полученный код</translation>
     </message>
     <message>
         <source>获取验证码</source>
-        <translation type="unfinished"></translation>
+        <translation>Получить код</translation>
     </message>
     <message>
         <source>提交</source>
-        <translation type="unfinished"></translation>
+        <translation>Отправить</translation>
     </message>
     <message>
         <source>发送到邮箱</source>
-        <translation type="unfinished"></translation>
+        <translation>Отправить на эл. почту</translation>
     </message>
     <message>
         <source>发送到手机</source>
-        <translation type="unfinished"></translation>
+        <translation>Отправить на телефон</translation>
     </message>
     <message>
         <source>网络可能不通,请捡查网络是否正常。</source>
-        <translation type="unfinished"></translation>
+        <translation>Возможно, нет подключения к сети. Проверьте сетевое подключение.</translation>
     </message>
     <message>
         <source>发生未知错误,请偿试重新提交。</source>
-        <translation type="unfinished"></translation>
+        <translation>Произошла неизвестная ошибка. Попробуйте отправить ещё раз.</translation>
     </message>
     <message>
         <source>用户名长度不符合要求</source>
-        <translation type="unfinished"></translation>
+        <translation>Имя пользователя должно содержать от 4 до 12 символов</translation>
     </message>
     <message>
         <source>密码最少为8位字符</source>
-        <translation type="unfinished"></translation>
+        <translation>Пароль должен содержать не менее 8 символов</translation>
     </message>
     <message>
         <source>两次密码输入不一致,请重新输入!</source>
-        <translation type="unfinished"></translation>
+        <translation>Пароли не совпадают. Введите их ещё раз!</translation>
     </message>
     <message>
         <source>验证码已发送,请注意查收!</source>
-        <translation type="unfinished"></translation>
+        <translation>Код подтверждения отправлен, проверьте сообщения!</translation>
     </message>
     <message>
         <source>注册成功</source>
-        <translation type="unfinished"></translation>
+        <translation>Регистрация выполнена</translation>
     </message>
 </context>
 <context>
     <name>UserResetPassword</name>
     <message>
         <source>重置密码</source>
-        <translation type="unfinished"></translation>
+        <translation>Сброс пароля</translation>
     </message>
     <message>
         <source>通过手机验证</source>
-        <translation type="unfinished"></translation>
+        <translation>Подтверждение по телефону</translation>
     </message>
     <message>
         <source>通过邮箱验证</source>
-        <translation type="unfinished"></translation>
+        <translation>Подтверждение по эл. почте</translation>
     </message>
     <message>
         <source>手机号码</source>
-        <translation type="unfinished"></translation>
+        <translation>Номер телефона</translation>
     </message>
     <message>
         <source>请输入手机号码</source>
-        <translation type="unfinished"></translation>
+        <translation>Введите номер телефона</translation>
     </message>
     <message>
         <source>邮箱</source>
-        <translation type="unfinished"></translation>
+        <translation>Эл. почта</translation>
     </message>
     <message>
         <source>密码</source>
-        <translation type="unfinished"></translation>
+        <translation>Новый пароль</translation>
     </message>
     <message>
         <source>请输入密码</source>
-        <translation type="unfinished"></translation>
+        <translation>Введите новый пароль</translation>
     </message>
     <message>
         <source>请再次输入密码</source>
-        <translation type="unfinished"></translation>
+        <translation>Повторите новый пароль</translation>
     </message>
     <message>
         <source>提交</source>
-        <translation type="unfinished"></translation>
+        <translation>Отправить</translation>
     </message>
     <message>
         <source>网络可能不通,请捡查网络是否正常。</source>
-        <translation type="unfinished"></translation>
+        <translation>Возможно, нет подключения к сети. Проверьте сетевое подключение.</translation>
     </message>
     <message>
         <source>发生未知错误,请偿试重新提交。</source>
-        <translation type="unfinished"></translation>
+        <translation>Произошла неизвестная ошибка. Попробуйте отправить ещё раз.</translation>
     </message>
     <message>
         <source>向手机发送验证码</source>
-        <translation type="unfinished"></translation>
+        <translation>Отправить код на телефон</translation>
     </message>
     <message>
         <source>向邮箱发送验证码</source>
-        <translation type="unfinished"></translation>
+        <translation>Отправить код на эл. почту</translation>
     </message>
     <message>
         <source>密码最少为8位字符</source>
-        <translation type="unfinished"></translation>
+        <translation>Пароль должен содержать не менее 8 символов</translation>
     </message>
     <message>
         <source>两次密码输入不一致,请重新输入!</source>
-        <translation type="unfinished"></translation>
+        <translation>Пароли не совпадают. Введите их ещё раз!</translation>
     </message>
     <message>
         <source>验证码已发送,请注意查收!</source>
-        <translation type="unfinished"></translation>
+        <translation>Код подтверждения отправлен, проверьте сообщения!</translation>
     </message>
     <message>
         <source>密码重置成功</source>
-        <translation type="unfinished"></translation>
+        <translation>Пароль сброшен</translation>
     </message>
 </context>
 </TS>
