@@ -199,11 +199,11 @@
     </message>
     <message>
         <source>传感器零件号</source>
-        <translation>Sensor part no.</translation>
+        <translation>Sensor part number</translation>
     </message>
     <message>
         <source>传感器印刷号</source>
-        <translation>Sensor print no.</translation>
+        <translation>Sensor print number</translation>
     </message>
     <message>
         <source>品牌车型查询</source>
@@ -419,7 +419,7 @@
     </message>
     <message>
         <source>是否保存本次打印记录</source>
-        <translation>Save this print record?</translation>
+        <translation>Confirm saving this print record</translation>
     </message>
     <message>
         <source>本次打印记录未能保存：%1</source>
@@ -1069,11 +1069,11 @@
     </message>
     <message>
         <source>报表正在生成中,请稍候再试</source>
-        <translation>A report is being made; please try again shortly.</translation>
+        <translation>A report is being made; please try again shortly</translation>
     </message>
     <message>
         <source>没有可用的打印机</source>
-        <translation>No printer is available.</translation>
+        <translation>No printer is available</translation>
     </message>
     <message>
         <source>Save as PDF</source>
@@ -1105,15 +1105,15 @@
     </message>
     <message>
         <source>报表模板没有页面</source>
-        <translation>The report template has no pages.</translation>
+        <translation>The report template has no pages</translation>
     </message>
     <message>
         <source>无法开始绘制报表</source>
-        <translation>The report could not start painting.</translation>
+        <translation>The report could not start painting</translation>
     </message>
     <message>
         <source>报表输出失败</source>
-        <translation>The report output failed.</translation>
+        <translation>The report output failed</translation>
     </message>
 </context>
 <context>
@@ -1603,7 +1603,7 @@
     </message>
     <message>
         <source>用户数据异常</source>
-        <translation>The account data is invalid.</translation>
+        <translation>The account data is invalid</translation>
     </message>
     <message>
         <source>用户名:%1</source>
@@ -1619,7 +1619,7 @@
     </message>
     <message>
         <source>绑定成功</source>
-        <translation>Device bound.</translation>
+        <translation>Device bound</translation>
     </message>
     <message>
         <source>选择</source>
@@ -1631,7 +1631,7 @@
     </message>
     <message>
         <source>解绑成功</source>
-        <translation>Device unbound.</translation>
+        <translation>Device unbound</translation>
     </message>
 </context>
 <context>
@@ -1761,23 +1761,23 @@
     </message>
     <message>
         <source>用户名长度不符合要求</source>
-        <translation>The user name must have 4 to 12 characters.</translation>
+        <translation>The user name must have 4 to 12 characters</translation>
     </message>
     <message>
         <source>密码最少为8位字符</source>
-        <translation>The password must have at least 8 characters.</translation>
+        <translation>The password must have at least 8 characters</translation>
     </message>
     <message>
         <source>两次密码输入不一致,请重新输入!</source>
-        <translation>The passwords do not match. Please enter them again.</translation>
+        <translation>The passwords do not match. Please enter them again!</translation>
     </message>
     <message>
         <source>验证码已发送,请注意查收!</source>
-        <translation>The verification code has been sent. Please check your messages.</translation>
+        <translation>The verification code has been sent. Please check your messages!</translation>
     </message>
     <message>
         <source>注册成功</source>
-        <translation>Registration complete.</translation>
+        <translation>Registration complete</translation>
     </message>
 </context>
 <context>
@@ -1840,19 +1840,19 @@
     </message>
     <message>
         <source>密码最少为8位字符</source>
-        <translation>The password must have at least 8 characters.</translation>
+        <translation>The password must have at least 8 characters</translation>
     </message>
     <message>
         <source>两次密码输入不一致,请重新输入!</source>
-        <translation>The passwords do not match. Please enter them again.</translation>
+        <translation>The passwords do not match. Please enter them again!</translation>
     </message>
     <message>
         <source>验证码已发送,请注意查收!</source>
-        <translation>The verification code has been sent. Please check your messages.</translation>
+        <translation>The verification code has been sent. Please check your messages!</translation>
     </message>
     <message>
         <source>密码重置成功</source>
-        <translation>Your password has been reset.</translation>
+        <translation>Your password has been reset</translation>
     </message>
 </context>
 </TS>
