@@ -5,1247 +5,1247 @@
     <name>BulkUpload</name>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Dialog</translation>
     </message>
     <message>
         <source>批量固件上传</source>
-        <translation type="unfinished"></translation>
+        <translation>Mehrere Firmware-Dateien hochladen</translation>
     </message>
     <message>
         <source>是否为加密的安装文件</source>
-        <translation type="unfinished"></translation>
+        <translation>Verschlüsselte Installationsdatei</translation>
     </message>
     <message>
         <source>关闭</source>
-        <translation type="unfinished"></translation>
+        <translation>Schließen</translation>
     </message>
     <message>
         <source>上传</source>
-        <translation type="unfinished"></translation>
+        <translation>Hochladen</translation>
     </message>
     <message>
         <source>文件不存在</source>
-        <translation type="unfinished"></translation>
+        <translation>Datei nicht vorhanden</translation>
     </message>
     <message>
         <source>文件过大</source>
-        <translation type="unfinished"></translation>
+        <translation>Datei zu groß</translation>
     </message>
     <message>
         <source>文件不可读</source>
-        <translation type="unfinished"></translation>
+        <translation>Datei nicht lesbar</translation>
     </message>
     <message>
         <source>上传成功</source>
-        <translation type="unfinished"></translation>
+        <translation>Hochgeladen</translation>
     </message>
     <message>
         <source>上传失败</source>
-        <translation type="unfinished"></translation>
+        <translation>Hochladen fehlgeschlagen</translation>
     </message>
     <message>
         <source>文件名</source>
-        <translation type="unfinished"></translation>
+        <translation>Dateiname</translation>
     </message>
     <message>
         <source>上传进度</source>
-        <translation type="unfinished"></translation>
+        <translation>Fortschritt</translation>
     </message>
     <message>
         <source>正在退出,请稍候...</source>
-        <translation type="unfinished"></translation>
+        <translation>Wird beendet, bitte warten...</translation>
     </message>
 </context>
 <context>
     <name>KvProgressBarDelegate</name>
     <message>
         <source>%1%</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %</translation>
     </message>
     <message>
         <source>%1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1</translation>
     </message>
 </context>
 <context>
     <name>MainWindow</name>
     <message>
         <source>文件不存在</source>
-        <translation type="unfinished"></translation>
+        <translation>die Datei existiert nicht</translation>
     </message>
     <message>
         <source>文件无法读取</source>
-        <translation type="unfinished"></translation>
+        <translation>die Datei kann nicht gelesen werden</translation>
     </message>
     <message>
         <source>密码打不开此文件</source>
-        <translation type="unfinished"></translation>
+        <translation>das Passwort öffnet die Datei nicht</translation>
     </message>
     <message>
         <source>文件中没有数据表 data</source>
-        <translation type="unfinished"></translation>
+        <translation>die Datei enthält keine Datentabelle</translation>
     </message>
     <message>
         <source>车型数据库 %1 无法使用:%2。车型查询将没有结果。</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Fahrzeugdatenbank %1 kann nicht verwendet werden: %2. Die Fahrzeugsuche liefert keine Ergebnisse.</translation>
     </message>
     <message>
         <source>提示</source>
-        <translation type="unfinished"></translation>
+        <translation>Hinweis</translation>
     </message>
     <message>
         <source>Corvane V2.0</source>
-        <translation type="unfinished"></translation>
+        <translation>Corvane V2.0</translation>
     </message>
     <message>
         <source>Corvane V2.7</source>
-        <translation type="unfinished"></translation>
+        <translation>Corvane V2.7</translation>
     </message>
     <message>
         <source>可升级</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktualisierungen</translation>
     </message>
     <message>
         <source>已安装</source>
-        <translation type="unfinished"></translation>
+        <translation>Installiert</translation>
     </message>
     <message>
         <source>打印</source>
-        <translation type="unfinished"></translation>
+        <translation>Drucken</translation>
     </message>
     <message>
         <source>可测车型</source>
-        <translation type="unfinished"></translation>
+        <translation>Fahrzeuge</translation>
     </message>
     <message>
         <source>手册</source>
-        <translation type="unfinished"></translation>
+        <translation>Handbuch</translation>
     </message>
     <message>
         <source>设置</source>
-        <translation type="unfinished"></translation>
+        <translation>Einstellungen</translation>
     </message>
     <message>
         <source>软件名称</source>
-        <translation type="unfinished"></translation>
+        <translation>Softwarename</translation>
     </message>
     <message>
         <source>软件包</source>
-        <translation type="unfinished"></translation>
+        <translation>Paket</translation>
     </message>
     <message>
         <source>语言</source>
-        <translation type="unfinished"></translation>
+        <translation>Sprache</translation>
     </message>
     <message>
         <source>版本号</source>
-        <translation type="unfinished"></translation>
+        <translation>Version</translation>
     </message>
     <message>
         <source>大小</source>
-        <translation type="unfinished"></translation>
+        <translation>Größe</translation>
     </message>
     <message>
         <source>进度</source>
-        <translation type="unfinished"></translation>
+        <translation>Fortschritt</translation>
     </message>
     <message>
         <source>说明</source>
-        <translation type="unfinished"></translation>
+        <translation>Info</translation>
     </message>
     <message>
         <source>操作</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktion</translation>
     </message>
     <message>
         <source>cn</source>
-        <translation type="unfinished"></translation>
+        <translation>cn</translation>
     </message>
     <message>
         <source>一键升级</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle aktualisieren</translation>
     </message>
     <message>
         <source>故障码</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehlercode</translation>
     </message>
     <message>
         <source>故障描述</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehlerbeschreibung</translation>
     </message>
     <message>
         <source>清空</source>
-        <translation type="unfinished"></translation>
+        <translation>Leeren</translation>
     </message>
     <message>
         <source>OEM零件号查询</source>
-        <translation type="unfinished"></translation>
+        <translation>OE-Teilenummer</translation>
     </message>
     <message>
         <source>查询</source>
-        <translation type="unfinished"></translation>
+        <translation>Suchen</translation>
     </message>
     <message>
         <source>品牌</source>
-        <translation type="unfinished"></translation>
+        <translation>Marke</translation>
     </message>
     <message>
         <source>设备</source>
-        <translation type="unfinished"></translation>
+        <translation>Gerät</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;OE零件号/印刷号 &lt;span style=&quot; color:#ff0000;&quot;&gt;*&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;OE-Teilenummer/Aufdruck &lt;span style=&quot; color:#ff0000;&quot;&gt;*&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;市场区域 &lt;span style=&quot; color:#ff0000;&quot;&gt;*&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Marktregion &lt;span style=&quot; color:#ff0000;&quot;&gt;*&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>车型</source>
-        <translation type="unfinished"></translation>
+        <translation>Modell</translation>
     </message>
     <message>
         <source>年款</source>
-        <translation type="unfinished"></translation>
+        <translation>Baujahr</translation>
     </message>
     <message>
         <source>特征</source>
-        <translation type="unfinished"></translation>
+        <translation>Merkmale</translation>
     </message>
     <message>
         <source>学习类型</source>
-        <translation type="unfinished"></translation>
+        <translation>Anlernen</translation>
     </message>
     <message>
         <source>传感器厂商</source>
-        <translation type="unfinished"></translation>
+        <translation>Sensorhersteller</translation>
     </message>
     <message>
         <source>传感器零件号</source>
-        <translation type="unfinished"></translation>
+        <translation>Sensor-Teilenummer</translation>
     </message>
     <message>
         <source>传感器印刷号</source>
-        <translation type="unfinished"></translation>
+        <translation>Sensor-Aufdruck</translation>
     </message>
     <message>
         <source>品牌车型查询</source>
-        <translation type="unfinished"></translation>
+        <translation>Marke und Modell</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;年款&lt;span style=&quot; color:#ff0000;&quot;&gt; *&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Baujahr&lt;span style=&quot; color:#ff0000;&quot;&gt; *&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;车型&lt;span style=&quot; color:#ff0000;&quot;&gt; *&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Modell&lt;span style=&quot; color:#ff0000;&quot;&gt; *&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;品牌&lt;span style=&quot; color:#ff0000;&quot;&gt; *&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Marke&lt;span style=&quot; color:#ff0000;&quot;&gt; *&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>A-自学习 S-静态学习 O-OBD学习 C-克隆学习</source>
-        <translation type="unfinished"></translation>
+        <translation>A-Automatisches Anlernen S-Stationäres Anlernen O-OBD-Anlernen C-Klonen</translation>
     </message>
     <message>
         <source>用户信息</source>
-        <translation type="unfinished"></translation>
+        <translation>Kundendaten</translation>
     </message>
     <message>
         <source>姓名：</source>
-        <translation type="unfinished"></translation>
+        <translation>Name:</translation>
     </message>
     <message>
         <source>手机：</source>
-        <translation type="unfinished"></translation>
+        <translation>Telefon:</translation>
     </message>
     <message>
         <source>邮箱：</source>
-        <translation type="unfinished"></translation>
+        <translation>E-Mail:</translation>
     </message>
     <message>
         <source>地址：</source>
-        <translation type="unfinished"></translation>
+        <translation>Adresse:</translation>
     </message>
     <message>
         <source>备注：</source>
-        <translation type="unfinished"></translation>
+        <translation>Bemerkungen:</translation>
     </message>
     <message>
         <source>车型信息</source>
-        <translation type="unfinished"></translation>
+        <translation>Fahrzeugdaten</translation>
     </message>
     <message>
         <source>公里数：</source>
-        <translation type="unfinished"></translation>
+        <translation>Kilometerstand:</translation>
     </message>
     <message>
         <source>车牌号：</source>
-        <translation type="unfinished"></translation>
+        <translation>Kennzeichen:</translation>
     </message>
     <message>
         <source>年款：</source>
-        <translation type="unfinished"></translation>
+        <translation>Baujahr:</translation>
     </message>
     <message>
         <source>操作日期：</source>
-        <translation type="unfinished"></translation>
+        <translation>Datum:</translation>
     </message>
     <message>
         <source>VIN：</source>
-        <translation type="unfinished"></translation>
+        <translation>FIN:</translation>
     </message>
     <message>
         <source>品牌：</source>
-        <translation type="unfinished"></translation>
+        <translation>Marke:</translation>
     </message>
     <message>
         <source>车型：</source>
-        <translation type="unfinished"></translation>
+        <translation>Modell:</translation>
     </message>
     <message>
         <source>胎压信息</source>
-        <translation type="unfinished"></translation>
+        <translation>Reifendruck</translation>
     </message>
     <message>
         <source>新建行</source>
-        <translation type="unfinished"></translation>
+        <translation>Neue Zeile</translation>
     </message>
     <message>
         <source>位置(轮胎)</source>
-        <translation type="unfinished"></translation>
+        <translation>Reifenposition</translation>
     </message>
     <message>
         <source>状态</source>
-        <translation type="unfinished"></translation>
+        <translation>Status</translation>
     </message>
     <message>
         <source>ID(Hex)</source>
-        <translation type="unfinished"></translation>
+        <translation>ID (hex)</translation>
     </message>
     <message>
         <source>电池状态</source>
-        <translation type="unfinished"></translation>
+        <translation>Batterie</translation>
     </message>
     <message>
         <source>压强</source>
-        <translation type="unfinished"></translation>
+        <translation>Druck</translation>
     </message>
     <message>
         <source>温度</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperatur</translation>
     </message>
     <message>
         <source>OBD sensor ID(Hex)</source>
-        <translation type="unfinished"></translation>
+        <translation>OBD-Sensor-ID (hex)</translation>
     </message>
     <message>
         <source>记录</source>
-        <translation type="unfinished"></translation>
+        <translation>Einträge</translation>
     </message>
     <message>
         <source>ID</source>
-        <translation type="unfinished"></translation>
+        <translation>ID</translation>
     </message>
     <message>
         <source>姓名</source>
-        <translation type="unfinished"></translation>
+        <translation>Name</translation>
     </message>
     <message>
         <source>操作日期</source>
-        <translation type="unfinished"></translation>
+        <translation>Datum</translation>
     </message>
     <message>
         <source>型号</source>
-        <translation type="unfinished"></translation>
+        <translation>Modell</translation>
     </message>
     <message>
         <source>年份</source>
-        <translation type="unfinished"></translation>
+        <translation>Baujahr</translation>
     </message>
     <message>
         <source>车牌号</source>
-        <translation type="unfinished"></translation>
+        <translation>Kennzeichen</translation>
     </message>
     <message>
         <source>里程</source>
-        <translation type="unfinished"></translation>
+        <translation>Kilometerstand</translation>
     </message>
     <message>
         <source>VIN码</source>
-        <translation type="unfinished"></translation>
+        <translation>FIN</translation>
     </message>
     <message>
         <source>正在写入设备,请等待写入完成后再关闭.</source>
-        <translation type="unfinished"></translation>
+        <translation>Daten werden auf das Gerät geschrieben. Bitte warten Sie, bis der Schreibvorgang abgeschlossen ist, bevor Sie das Fenster schließen.</translation>
     </message>
     <message>
         <source>升级</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktualisieren</translation>
     </message>
     <message>
         <source>安装</source>
-        <translation type="unfinished"></translation>
+        <translation>Installieren</translation>
     </message>
     <message>
         <source>卸载</source>
-        <translation type="unfinished"></translation>
+        <translation>Deinstallieren</translation>
     </message>
     <message>
         <source>已连接设备</source>
-        <translation type="unfinished"></translation>
+        <translation>Gerät verbunden</translation>
     </message>
     <message>
         <source>正在下载固件,请稍候...</source>
-        <translation type="unfinished"></translation>
+        <translation>Firmware wird heruntergeladen, bitte warten...</translation>
     </message>
     <message>
         <source>有任务正在进行,请稍候再操作.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Vorgang läuft. Bitte warten Sie und versuchen Sie es dann erneut.</translation>
     </message>
     <message>
         <source>将要升级软件,是否继续？</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Software wird aktualisiert. Fortfahren?</translation>
     </message>
     <message>
         <source>将要安装软件,是否继续？</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Software wird installiert. Fortfahren?</translation>
     </message>
     <message>
         <source>固件下载失败</source>
-        <translation type="unfinished"></translation>
+        <translation>Herunterladen der Firmware fehlgeschlagen</translation>
     </message>
     <message>
         <source>设备已断开,其余安装已取消</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Verbindung zum Gerät wurde getrennt, die übrigen Installationen wurden abgebrochen</translation>
     </message>
     <message>
         <source>将要卸载软件,是否继续？</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Software wird deinstalliert. Fortfahren?</translation>
     </message>
     <message>
         <source>有可更新的BOOT版本,是否更新?</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine neuere Boot-Version ist verfügbar. Jetzt aktualisieren?</translation>
     </message>
     <message>
         <source>是否保存本次打印记录</source>
-        <translation type="unfinished"></translation>
+        <translation>Diesen Druckeintrag speichern</translation>
     </message>
     <message>
         <source>本次打印记录未能保存：%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Druckeintrag wurde nicht gespeichert: %1</translation>
     </message>
     <message>
         <source>无法读取设备序列号,请重新连接设备</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Seriennummer des Geräts kann nicht gelesen werden, bitte verbinden Sie das Gerät erneut</translation>
     </message>
     <message>
         <source>序列号</source>
-        <translation type="unfinished"></translation>
+        <translation>Seriennummer</translation>
     </message>
     <message>
         <source>刷入flash成功</source>
-        <translation type="unfinished"></translation>
+        <translation>Flash-Speicher erfolgreich beschrieben</translation>
     </message>
     <message>
         <source>版本</source>
-        <translation type="unfinished"></translation>
+        <translation>Version</translation>
     </message>
 </context>
 <context>
     <name>Manager</name>
     <message>
         <source>MainWindow</source>
-        <translation type="unfinished"></translation>
+        <translation>MainWindow</translation>
     </message>
     <message>
         <source>Pellix固件维护助手</source>
-        <translation type="unfinished"></translation>
+        <translation>Pellix-Firmware-Wartung</translation>
     </message>
     <message>
         <source>上传固件</source>
-        <translation type="unfinished"></translation>
+        <translation>Firmware hochladen</translation>
     </message>
     <message>
         <source>批量上传</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordner hochladen</translation>
     </message>
     <message>
         <source>按目录刷新</source>
-        <translation type="unfinished"></translation>
+        <translation>Nach Ordner neu laden</translation>
     </message>
     <message>
         <source>按名称刷新</source>
-        <translation type="unfinished"></translation>
+        <translation>Nach Name neu laden</translation>
     </message>
     <message>
         <source>软件名称</source>
-        <translation type="unfinished"></translation>
+        <translation>Softwarename</translation>
     </message>
     <message>
         <source>版本号</source>
-        <translation type="unfinished"></translation>
+        <translation>Version</translation>
     </message>
     <message>
         <source>语言</source>
-        <translation type="unfinished"></translation>
+        <translation>Sprache</translation>
     </message>
     <message>
         <source>上传日期</source>
-        <translation type="unfinished"></translation>
+        <translation>Hochgeladen am</translation>
     </message>
     <message>
         <source>日志</source>
-        <translation type="unfinished"></translation>
+        <translation>Protokoll</translation>
     </message>
     <message>
         <source>操作</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktion</translation>
     </message>
     <message>
         <source>删除</source>
-        <translation type="unfinished"></translation>
+        <translation>Löschen</translation>
     </message>
     <message>
         <source>提示</source>
-        <translation type="unfinished"></translation>
+        <translation>Hinweis</translation>
     </message>
     <message>
         <source>将要删除固件,是否继续？</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Firmware wird gelöscht. Fortfahren?</translation>
     </message>
     <message>
         <source>版本</source>
-        <translation type="unfinished"></translation>
+        <translation>Version</translation>
     </message>
     <message>
         <source>选择文件夹</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordner auswählen</translation>
     </message>
 </context>
 <context>
     <name>OptGuide</name>
     <message>
         <source>操作指引</source>
-        <translation type="unfinished"></translation>
+        <translation>Anleitung</translation>
     </message>
     <message>
         <source>下次不提醒</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht mehr anzeigen</translation>
     </message>
     <message>
         <source>确定</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
     <name>Pellix</name>
     <message>
         <source>manager.bin</source>
-        <translation type="unfinished"></translation>
+        <translation>manager.bin</translation>
     </message>
     <message>
         <source>main.app</source>
-        <translation type="unfinished"></translation>
+        <translation>main.app</translation>
     </message>
     <message>
         <source>manager.aut</source>
-        <translation type="unfinished"></translation>
+        <translation>manager.aut</translation>
     </message>
     <message>
         <source>main.res</source>
-        <translation type="unfinished"></translation>
+        <translation>main.res</translation>
     </message>
     <message>
         <source>sensor.bin</source>
-        <translation type="unfinished"></translation>
+        <translation>sensor.bin</translation>
     </message>
     <message>
         <source>sensor.app</source>
-        <translation type="unfinished"></translation>
+        <translation>sensor.app</translation>
     </message>
     <message>
         <source>sensor.aut</source>
-        <translation type="unfinished"></translation>
+        <translation>sensor.aut</translation>
     </message>
     <message>
         <source>sensor.res</source>
-        <translation type="unfinished"></translation>
+        <translation>sensor.res</translation>
     </message>
     <message>
         <source>Diag.bin</source>
-        <translation type="unfinished"></translation>
+        <translation>Diag.bin</translation>
     </message>
     <message>
         <source>Diag.app</source>
-        <translation type="unfinished"></translation>
+        <translation>Diag.app</translation>
     </message>
     <message>
         <source>Diag.aut</source>
-        <translation type="unfinished"></translation>
+        <translation>Diag.aut</translation>
     </message>
     <message>
         <source>Diag.res</source>
-        <translation type="unfinished"></translation>
+        <translation>Diag.res</translation>
     </message>
     <message>
         <source>请先连接设备</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte verbinden Sie zuerst das Gerät</translation>
     </message>
     <message>
         <source>正在擦除,请等候...</source>
-        <translation type="unfinished"></translation>
+        <translation>Speicher wird gelöscht, bitte warten...</translation>
     </message>
     <message>
         <source>安装软件成功</source>
-        <translation type="unfinished"></translation>
+        <translation>Software erfolgreich installiert</translation>
     </message>
     <message>
         <source>安装软件失败</source>
-        <translation type="unfinished"></translation>
+        <translation>Installation der Software fehlgeschlagen</translation>
     </message>
     <message>
         <source>烧写成功</source>
-        <translation type="unfinished"></translation>
+        <translation>Erfolgreich geschrieben</translation>
     </message>
     <message>
         <source>烧写失败</source>
-        <translation type="unfinished"></translation>
+        <translation>Schreiben fehlgeschlagen</translation>
     </message>
     <message>
         <source>文件太短,不能烧写</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei ist zu kurz zum Schreiben</translation>
     </message>
     <message>
         <source>擦除失败,终止安装</source>
-        <translation type="unfinished"></translation>
+        <translation>Löschen fehlgeschlagen, Installation abgebrochen</translation>
     </message>
     <message>
         <source>烧写中,请保持设备连接</source>
-        <translation type="unfinished"></translation>
+        <translation>Schreibvorgang läuft, bitte lassen Sie das Gerät verbunden</translation>
     </message>
     <message>
         <source>擦除失败,更新被终止</source>
-        <translation type="unfinished"></translation>
+        <translation>Löschen fehlgeschlagen, Aktualisierung abgebrochen</translation>
     </message>
     <message>
         <source>更新中,请保持设备连接</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktualisierung läuft, bitte lassen Sie das Gerät verbunden</translation>
     </message>
     <message>
         <source>设备正忙,烧写未开始</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Gerät ist beschäftigt, der Schreibvorgang wurde nicht gestartet</translation>
     </message>
 </context>
 <context>
     <name>QObject</name>
     <message>
         <source>确定</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>是</source>
-        <translation type="unfinished"></translation>
+        <translation>Ja</translation>
     </message>
     <message>
         <source>否</source>
-        <translation type="unfinished"></translation>
+        <translation>Nein</translation>
     </message>
     <message>
         <source>验证码不正确</source>
-        <translation type="unfinished"></translation>
+        <translation>Falscher Bestätigungscode</translation>
     </message>
     <message>
         <source>未找到验证码</source>
-        <translation type="unfinished"></translation>
+        <translation>Bestätigungscode nicht gefunden</translation>
     </message>
     <message>
         <source>user_secret不正确</source>
-        <translation type="unfinished"></translation>
+        <translation>Falscher Benutzerschlüssel</translation>
     </message>
     <message>
         <source>验证码已过期</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Bestätigungscode ist abgelaufen</translation>
     </message>
     <message>
         <source>系统错误</source>
-        <translation type="unfinished"></translation>
+        <translation>Systemfehler</translation>
     </message>
     <message>
         <source>APPLICATION_TYPE错误</source>
-        <translation type="unfinished"></translation>
+        <translation>Falscher Anwendungstyp</translation>
     </message>
     <message>
         <source>VERIFY_TYPE错误</source>
-        <translation type="unfinished"></translation>
+        <translation>Falsche Bestätigungsart</translation>
     </message>
     <message>
         <source>发送信息失败</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Nachricht konnte nicht gesendet werden</translation>
     </message>
     <message>
         <source>LIMITED_REQUESTS</source>
-        <translation type="unfinished"></translation>
+        <translation>Zu viele Anfragen</translation>
     </message>
     <message>
         <source>LIMITED_RESUBMIT</source>
-        <translation type="unfinished"></translation>
+        <translation>Zu häufig gesendet</translation>
     </message>
     <message>
         <source>不可信的手机号</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht vertrauenswürdige Mobilnummer</translation>
     </message>
     <message>
         <source>不可信的邮箱地址</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht vertrauenswürdige E-Mail-Adresse</translation>
     </message>
     <message>
         <source>用户名不正确</source>
-        <translation type="unfinished"></translation>
+        <translation>Falscher Benutzername</translation>
     </message>
     <message>
         <source>姓名不正确</source>
-        <translation type="unfinished"></translation>
+        <translation>Falscher Name</translation>
     </message>
     <message>
         <source>地区代码不正确</source>
-        <translation type="unfinished"></translation>
+        <translation>Falscher Regionalcode</translation>
     </message>
     <message>
         <source>手机号码不正确</source>
-        <translation type="unfinished"></translation>
+        <translation>Falsche Mobilnummer</translation>
     </message>
     <message>
         <source>邮箱不正确</source>
-        <translation type="unfinished"></translation>
+        <translation>Falsche E-Mail-Adresse</translation>
     </message>
     <message>
         <source>密码不正确</source>
-        <translation type="unfinished"></translation>
+        <translation>Ungültiges Passwort</translation>
     </message>
     <message>
         <source>两次密码不一致</source>
-        <translation type="unfinished"></translation>
+        <translation>Die beiden Passwörter stimmen nicht überein</translation>
     </message>
     <message>
         <source>WRONG_FORMAT (COUNTRY)</source>
-        <translation type="unfinished"></translation>
+        <translation>Falsches Format (Land)</translation>
     </message>
     <message>
         <source>WRONG_FORMAT (PROVINCE)</source>
-        <translation type="unfinished"></translation>
+        <translation>Falsches Format (Provinz)</translation>
     </message>
     <message>
         <source>WRONG_FORMAT (CITY)</source>
-        <translation type="unfinished"></translation>
+        <translation>Falsches Format (Stadt)</translation>
     </message>
     <message>
         <source>WRONG_FORMAT (ADDRESS)</source>
-        <translation type="unfinished"></translation>
+        <translation>Falsches Format (Adresse)</translation>
     </message>
     <message>
         <source>用户名已被注册使用</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Benutzername ist bereits registriert</translation>
     </message>
     <message>
         <source>手机号码已被注册使用</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Mobilnummer ist bereits registriert</translation>
     </message>
     <message>
         <source>邮箱已被注册使用</source>
-        <translation type="unfinished"></translation>
+        <translation>Die E-Mail-Adresse ist bereits registriert</translation>
     </message>
     <message>
         <source>DEVICETYPE不正确</source>
-        <translation type="unfinished"></translation>
+        <translation>Falscher Gerätetyp</translation>
     </message>
     <message>
         <source>设备在服务端不存在</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Gerät ist auf dem Server nicht vorhanden</translation>
     </message>
     <message>
         <source>设备已绑定其他用户</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Gerät ist mit einem anderen Benutzer verknüpft</translation>
     </message>
     <message>
         <source>NOT_BINDING_THIS_DEVICE</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieses Gerät ist nicht verknüpft</translation>
     </message>
     <message>
         <source>NEW_PASSWORD_FORMAT_WRONG</source>
-        <translation type="unfinished"></translation>
+        <translation>Das neue Passwort hat ein falsches Format</translation>
     </message>
     <message>
         <source>PASSWORD_NOT_CHANGE</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Passwort wurde nicht geändert</translation>
     </message>
     <message>
         <source>LACK_PARAMS</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehlende Parameter</translation>
     </message>
     <message>
         <source>账号不存在</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Konto existiert nicht</translation>
     </message>
     <message>
         <source>ALREADY_LOGIN</source>
-        <translation type="unfinished"></translation>
+        <translation>Bereits angemeldet</translation>
     </message>
     <message>
         <source>DUPLICATE_LOGIN</source>
-        <translation type="unfinished"></translation>
+        <translation>An anderer Stelle angemeldet</translation>
     </message>
     <message>
         <source>账户已禁用</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Konto ist deaktiviert</translation>
     </message>
     <message>
         <source>密码错误</source>
-        <translation type="unfinished"></translation>
+        <translation>Falsches Passwort</translation>
     </message>
     <message>
         <source>NOT_LOGIN</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht angemeldet</translation>
     </message>
     <message>
         <source>ACCOUNT_MODE_IS_ON</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Kontomodus ist aktiv</translation>
     </message>
     <message>
         <source>NOT_ACCOUNT_MODE</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht im Kontomodus</translation>
     </message>
     <message>
         <source>获取验证码失败</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Bestätigungscode konnte nicht abgerufen werden</translation>
     </message>
     <message>
         <source>WRONG_FORMAT (REALNAME)</source>
-        <translation type="unfinished"></translation>
+        <translation>Falsches Format (vollständiger Name)</translation>
     </message>
     <message>
         <source>REALNAME_NOT_CHANGE</source>
-        <translation type="unfinished"></translation>
+        <translation>Der vollständige Name wurde nicht geändert</translation>
     </message>
     <message>
         <source>COUNTRY_NOT_CHANGE</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Land wurde nicht geändert</translation>
     </message>
     <message>
         <source>PROVINCE_NOT_CHANGE</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Provinz wurde nicht geändert</translation>
     </message>
     <message>
         <source>CITY_NOT_CHANGE</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Stadt wurde nicht geändert</translation>
     </message>
     <message>
         <source>ADDRESS_NOT_CHANGE</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Adresse wurde nicht geändert</translation>
     </message>
     <message>
         <source>UNDETECTED_MODIFILES</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Änderung erkannt</translation>
     </message>
     <message>
         <source>NOT_REMOVE_BOUND_DEVICES</source>
-        <translation type="unfinished"></translation>
+        <translation>Verknüpfte Geräte können nicht entfernt werden</translation>
     </message>
     <message>
         <source>CONTENT_TYPE_ERROR</source>
-        <translation type="unfinished"></translation>
+        <translation>Falscher Inhaltstyp</translation>
     </message>
     <message>
         <source>DEVICESN不正确</source>
-        <translation type="unfinished"></translation>
+        <translation>Falsche Seriennummer des Geräts</translation>
     </message>
     <message>
         <source>设备不存在</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Gerät existiert nicht</translation>
     </message>
     <message>
         <source>DESCRIPTION不正确</source>
-        <translation type="unfinished"></translation>
+        <translation>Falsche Beschreibung</translation>
     </message>
     <message>
         <source>CONTACT不正确</source>
-        <translation type="unfinished"></translation>
+        <translation>Falscher Kontakt</translation>
     </message>
     <message>
         <source>UNSUPPORTED_ENCODING</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht unterstützte Kodierung</translation>
     </message>
     <message>
         <source>SIZE_LIMIT_EXCEEDED</source>
-        <translation type="unfinished"></translation>
+        <translation>Maximale Größe überschritten</translation>
     </message>
     <message>
         <source>UNSUPPORTED_FILE_TYPE</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht unterstützter Dateityp</translation>
     </message>
     <message>
         <source>未知错误</source>
-        <translation type="unfinished"></translation>
+        <translation>Unbekannter Fehler</translation>
     </message>
     <message>
         <source>链接解析错误,若重新尝试失败请联系开发商.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler beim Auflösen der Adresse. Wenn auch ein erneuter Versuch fehlschlägt, wenden Sie sich bitte an den Hersteller.</translation>
     </message>
     <message>
         <source>连接服务器失败,检查网络或稍后重试.</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbindung zum Server fehlgeschlagen. Prüfen Sie das Netzwerk oder versuchen Sie es später erneut.</translation>
     </message>
     <message>
         <source>软件签名错误</source>
-        <translation type="unfinished"></translation>
+        <translation>Falsche Softwaresignatur</translation>
     </message>
     <message>
         <source>提示</source>
-        <translation type="unfinished"></translation>
+        <translation>Hinweis</translation>
     </message>
     <message>
         <source>中国</source>
-        <translation type="unfinished"></translation>
+        <translation>China</translation>
     </message>
     <message>
         <source>美国</source>
-        <translation type="unfinished"></translation>
+        <translation>USA</translation>
     </message>
     <message>
         <source>欧洲</source>
-        <translation type="unfinished"></translation>
+        <translation>Europa</translation>
     </message>
     <message>
         <source>日本</source>
-        <translation type="unfinished"></translation>
+        <translation>Japan</translation>
     </message>
     <message>
         <source>韩国</source>
-        <translation type="unfinished"></translation>
+        <translation>Korea</translation>
     </message>
     <message>
         <source>澳大利亚</source>
-        <translation type="unfinished"></translation>
+        <translation>Australien</translation>
     </message>
     <message>
         <source>lang</source>
-        <translation type="unfinished"></translation>
+        <translation>lang</translation>
     </message>
     <message>
         <source>保存</source>
-        <translation type="unfinished"></translation>
+        <translation>Speichern</translation>
     </message>
     <message>
         <source>等待</source>
-        <translation type="unfinished"></translation>
+        <translation>Warten</translation>
     </message>
 </context>
 <context>
     <name>Report</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Form</translation>
     </message>
     <message>
         <source>返回</source>
-        <translation type="unfinished"></translation>
+        <translation>Zurück</translation>
     </message>
     <message>
         <source>保存</source>
-        <translation type="unfinished"></translation>
+        <translation>Speichern</translation>
     </message>
     <message>
         <source>打印</source>
-        <translation type="unfinished"></translation>
+        <translation>Drucken</translation>
     </message>
     <message>
         <source>车辆诊断报告</source>
-        <translation type="unfinished"></translation>
+        <translation>Fahrzeugdiagnosebericht</translation>
     </message>
     <message>
         <source>操作日期</source>
-        <translation type="unfinished"></translation>
+        <translation>Datum</translation>
     </message>
     <message>
         <source>车辆信息</source>
-        <translation type="unfinished"></translation>
+        <translation>Fahrzeugdaten</translation>
     </message>
     <message>
         <source>品牌</source>
-        <translation type="unfinished"></translation>
+        <translation>Marke</translation>
     </message>
     <message>
         <source>车型</source>
-        <translation type="unfinished"></translation>
+        <translation>Modell</translation>
     </message>
     <message>
         <source>年款</source>
-        <translation type="unfinished"></translation>
+        <translation>Baujahr</translation>
     </message>
     <message>
         <source>车牌号</source>
-        <translation type="unfinished"></translation>
+        <translation>Kennzeichen</translation>
     </message>
     <message>
         <source>公里数</source>
-        <translation type="unfinished"></translation>
+        <translation>Kilometerstand</translation>
     </message>
     <message>
         <source>备注</source>
-        <translation type="unfinished"></translation>
+        <translation>Bemerkungen</translation>
     </message>
     <message>
         <source>用户信息</source>
-        <translation type="unfinished"></translation>
+        <translation>Kundendaten</translation>
     </message>
     <message>
         <source>2025-10-28</source>
-        <translation type="unfinished"></translation>
+        <translation>2025-10-28</translation>
     </message>
     <message>
         <source>姓名</source>
-        <translation type="unfinished"></translation>
+        <translation>Name</translation>
     </message>
     <message>
         <source>邮箱</source>
-        <translation type="unfinished"></translation>
+        <translation>E-Mail</translation>
     </message>
     <message>
         <source>手机号码</source>
-        <translation type="unfinished"></translation>
+        <translation>Mobilnummer</translation>
     </message>
     <message>
         <source>地址</source>
-        <translation type="unfinished"></translation>
+        <translation>Adresse</translation>
     </message>
     <message>
         <source>胎压信息</source>
-        <translation type="unfinished"></translation>
+        <translation>Reifendruck</translation>
     </message>
     <message>
         <source>位置</source>
-        <translation type="unfinished"></translation>
+        <translation>Position</translation>
     </message>
     <message>
         <source>状态</source>
-        <translation type="unfinished"></translation>
+        <translation>Status</translation>
     </message>
     <message>
         <source>ID(Hex)</source>
-        <translation type="unfinished"></translation>
+        <translation>ID (hex)</translation>
     </message>
     <message>
         <source>OBD ID(Hex)</source>
-        <translation type="unfinished"></translation>
+        <translation>OBD-ID (hex)</translation>
     </message>
     <message>
         <source>压强</source>
-        <translation type="unfinished"></translation>
+        <translation>Druck</translation>
     </message>
     <message>
         <source>温度</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperatur</translation>
     </message>
     <message>
         <source>电池状态</source>
-        <translation type="unfinished"></translation>
+        <translation>Batterie</translation>
     </message>
 </context>
 <context>
     <name>ReportEngine</name>
     <message>
         <source>公式不能在另一公式运行时计算</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine Formel kann nicht berechnet werden, während eine andere läuft</translation>
     </message>
     <message>
         <source>报表的脚本运行时间已用完</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Zeit für die Skripts des Berichts ist abgelaufen</translation>
     </message>
     <message>
         <source>公式运行超过时间限制</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Formel hat das Zeitlimit überschritten</translation>
     </message>
     <message>
         <source>报表正在生成中,请稍候再试</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Bericht wird gerade erstellt, bitte versuchen Sie es gleich noch einmal</translation>
     </message>
     <message>
         <source>没有可用的打印机</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Drucker verfügbar</translation>
     </message>
     <message>
         <source>Save as PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>Als PDF speichern</translation>
     </message>
     <message>
         <source>Save as HTML</source>
-        <translation type="unfinished"></translation>
+        <translation>Als HTML speichern</translation>
     </message>
     <message>
         <source>Save File</source>
-        <translation type="unfinished"></translation>
+        <translation>Datei speichern</translation>
     </message>
     <message>
         <source>PDF Files (*.pdf)</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF-Dateien (*.pdf)</translation>
     </message>
     <message>
         <source>HTML Files (*.html)</source>
-        <translation type="unfinished"></translation>
+        <translation>HTML-Dateien (*.html)</translation>
     </message>
     <message>
         <source>PDF文件 %1 未能写入: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Die PDF-Datei %1 konnte nicht geschrieben werden: %2</translation>
     </message>
     <message>
         <source>HTML文件 %1 未能写入: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Die HTML-Datei %1 konnte nicht geschrieben werden: %2</translation>
     </message>
     <message>
         <source>报表模板没有页面</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Berichtsvorlage enthält keine Seiten</translation>
     </message>
     <message>
         <source>无法开始绘制报表</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Zeichnen des Berichts kann nicht beginnen</translation>
     </message>
     <message>
         <source>报表输出失败</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Ausgabe des Berichts ist fehlgeschlagen</translation>
     </message>
 </context>
 <context>
     <name>SQLiteCipherDriver</name>
     <message>
         <source>Error opening database</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler beim Öffnen der Datenbank</translation>
     </message>
     <message>
         <source>Invalid password. Maybe cipher not match?</source>
-        <translation type="unfinished"></translation>
+        <translation>Ungültiges Passwort. Passt die Verschlüsselung nicht?</translation>
     </message>
     <message>
         <source>Cannot create password. Maybe it is encrypted?</source>
-        <translation type="unfinished"></translation>
+        <translation>Passwort kann nicht angelegt werden. Ist die Datenbank bereits verschlüsselt?</translation>
     </message>
     <message>
         <source>Error closing database</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler beim Schließen der Datenbank</translation>
     </message>
     <message>
         <source>Unable to begin transaction</source>
-        <translation type="unfinished"></translation>
+        <translation>Transaktion kann nicht gestartet werden</translation>
     </message>
     <message>
         <source>Unable to commit transaction</source>
-        <translation type="unfinished"></translation>
+        <translation>Transaktion kann nicht abgeschlossen werden</translation>
     </message>
     <message>
         <source>Unable to rollback transaction</source>
-        <translation type="unfinished"></translation>
+        <translation>Transaktion kann nicht zurückgesetzt werden</translation>
     </message>
 </context>
 <context>
     <name>SQLiteResult</name>
     <message>
         <source>Unable to fetch row</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeile kann nicht abgerufen werden</translation>
     </message>
     <message>
         <source>No query</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Abfrage</translation>
     </message>
     <message>
         <source>Unable to execute statement</source>
-        <translation type="unfinished"></translation>
+        <translation>Anweisung kann nicht ausgeführt werden</translation>
     </message>
     <message>
         <source>Unable to execute multiple statements at a time</source>
-        <translation type="unfinished"></translation>
+        <translation>Mehrere Anweisungen können nicht gleichzeitig ausgeführt werden</translation>
     </message>
     <message>
         <source>Unable to reset statement</source>
-        <translation type="unfinished"></translation>
+        <translation>Anweisung kann nicht zurückgesetzt werden</translation>
     </message>
     <message>
         <source>Parameter count mismatch</source>
-        <translation type="unfinished"></translation>
+        <translation>Anzahl der Parameter stimmt nicht überein</translation>
     </message>
     <message>
         <source>Unable to bind parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>Parameter können nicht gebunden werden</translation>
     </message>
 </context>
 <context>
     <name>SettingDlg</name>
     <message>
         <source>设置</source>
-        <translation type="unfinished"></translation>
+        <translation>Einstellungen</translation>
     </message>
     <message>
         <source>语言：</source>
-        <translation type="unfinished"></translation>
+        <translation>Sprache:</translation>
     </message>
     <message>
         <source>应用</source>
-        <translation type="unfinished"></translation>
+        <translation>Übernehmen</translation>
     </message>
     <message>
         <source>Chinese(简体中文)</source>
-        <translation type="unfinished"></translation>
+        <translation>Chinesisch (简体中文)</translation>
     </message>
     <message>
         <source>Chinese(繁體中文)</source>
-        <translation type="unfinished"></translation>
+        <translation>Chinesisch (繁體中文)</translation>
     </message>
     <message>
         <source>English</source>
-        <translation type="unfinished"></translation>
+        <translation>Englisch</translation>
     </message>
     <message>
         <source>俄语</source>
-        <translation type="unfinished"></translation>
+        <translation>Russisch</translation>
     </message>
     <message>
         <source>法语</source>
-        <translation type="unfinished"></translation>
+        <translation>Französisch</translation>
     </message>
     <message>
         <source>西班牙语</source>
-        <translation type="unfinished"></translation>
+        <translation>Spanisch</translation>
     </message>
     <message>
         <source>德语</source>
-        <translation type="unfinished"></translation>
+        <translation>Deutsch</translation>
     </message>
     <message>
         <source>意大利语</source>
-        <translation type="unfinished"></translation>
+        <translation>Italienisch</translation>
     </message>
     <message>
         <source>波兰语</source>
-        <translation type="unfinished"></translation>
+        <translation>Polnisch</translation>
     </message>
     <message>
         <source>捷克语</source>
-        <translation type="unfinished"></translation>
+        <translation>Tschechisch</translation>
     </message>
     <message>
         <source>荷兰语</source>
-        <translation type="unfinished"></translation>
+        <translation>Niederländisch</translation>
     </message>
 </context>
 <context>
     <name>StartupDialog</name>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Dialog</translation>
     </message>
     <message>
         <source>正在初始化，请稍候...</source>
-        <translation type="unfinished"></translation>
+        <translation>Initialisierung, bitte warten...</translation>
     </message>
 </context>
 <context>
@@ -1391,169 +1391,169 @@
     <name>UPDATE</name>
     <message>
         <source>更新助手</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktualisierungsassistent</translation>
     </message>
     <message>
         <source>正在获取文件信息</source>
-        <translation type="unfinished"></translation>
+        <translation>Dateiinformationen werden abgerufen</translation>
     </message>
     <message>
         <source>正在连接服务器...</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbindung zum Server wird hergestellt...</translation>
     </message>
     <message>
         <source>更新过程中请暂时不要使用%1软件并保持网络畅通</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte verwenden Sie die Software %1 während der Aktualisierung nicht und halten Sie die Netzwerkverbindung aufrecht</translation>
     </message>
     <message>
         <source>已是最新版本，没有可更新文件</source>
-        <translation type="unfinished"></translation>
+        <translation>Die neueste Version ist bereits installiert, es gibt keine Dateien zu aktualisieren</translation>
     </message>
     <message>
         <source>%1个文件更新失败</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht aktualisierte Dateien: %1</translation>
     </message>
     <message>
         <source>更新完成，但部份文件更新失败，请稍候再次更新！</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Aktualisierung ist abgeschlossen, aber einige Dateien konnten nicht aktualisiert werden. Bitte aktualisieren Sie später erneut!</translation>
     </message>
     <message>
         <source>更新完成，程序即将重新启动</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Aktualisierung ist abgeschlossen, das Programm wird gleich neu gestartet</translation>
     </message>
     <message>
         <source>服务器连接失败</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbindung zum Server fehlgeschlagen</translation>
     </message>
     <message>
         <source>服务器连接失败，请检查网络！</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbindung zum Server fehlgeschlagen, bitte prüfen Sie das Netzwerk!</translation>
     </message>
     <message>
         <source>正在更新</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktualisierung läuft</translation>
     </message>
     <message>
         <source>正在更新，请稍候......</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktualisierung läuft, bitte warten...</translation>
     </message>
     <message>
         <source>秒</source>
-        <translation type="unfinished"></translation>
+        <translation>s</translation>
     </message>
     <message>
         <source>通信发生错误</source>
-        <translation type="unfinished"></translation>
+        <translation>Kommunikationsfehler</translation>
     </message>
     <message>
         <source>文件检索</source>
-        <translation type="unfinished"></translation>
+        <translation>Dateisuche</translation>
     </message>
     <message>
         <source>正在获取更新文件信息...</source>
-        <translation type="unfinished"></translation>
+        <translation>Informationen zu den Aktualisierungsdateien werden abgerufen...</translation>
     </message>
     <message>
         <source>网络通信出现故障，下载终止了.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Netzwerkverbindung ist gestört, der Download wurde abgebrochen.</translation>
     </message>
     <message>
         <source>更新文件清单不安全或无效，已拒绝更新</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Liste der Aktualisierungsdateien ist unsicher oder ungültig, die Aktualisierung wurde abgelehnt</translation>
     </message>
     <message>
         <source>更新助手已在运行</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Aktualisierungsassistent läuft bereits</translation>
     </message>
     <message>
         <source>正在更新中,是否终止并退出?</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Aktualisierung läuft. Abbrechen und beenden?</translation>
     </message>
     <message>
         <source>可更新文件数量：%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Zu aktualisierende Dateien: %1</translation>
     </message>
     <message>
         <source>%1文件校验失败</source>
-        <translation type="unfinished"></translation>
+        <translation>Prüfung der Datei fehlgeschlagen: %1</translation>
     </message>
 </context>
 <context>
     <name>UpLoad</name>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Dialog</translation>
     </message>
     <message>
         <source>固件上传</source>
-        <translation type="unfinished"></translation>
+        <translation>Firmware hochladen</translation>
     </message>
     <message>
         <source>浏览</source>
-        <translation type="unfinished"></translation>
+        <translation>Durchsuchen</translation>
     </message>
     <message>
         <source>更新日志</source>
-        <translation type="unfinished"></translation>
+        <translation>Änderungsprotokoll</translation>
     </message>
     <message>
         <source>是否为加密的安装文件</source>
-        <translation type="unfinished"></translation>
+        <translation>Verschlüsselte Installationsdatei</translation>
     </message>
     <message>
         <source>关闭</source>
-        <translation type="unfinished"></translation>
+        <translation>Schließen</translation>
     </message>
     <message>
         <source>上传</source>
-        <translation type="unfinished"></translation>
+        <translation>Hochladen</translation>
     </message>
     <message>
         <source>打开</source>
-        <translation type="unfinished"></translation>
+        <translation>Öffnen</translation>
     </message>
     <message>
         <source>固件 (*.aut *.bin)</source>
-        <translation type="unfinished"></translation>
+        <translation>Firmware (*.aut *.bin)</translation>
     </message>
     <message>
         <source>提示</source>
-        <translation type="unfinished"></translation>
+        <translation>Hinweis</translation>
     </message>
     <message>
         <source>请先选择要上传的固件</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte wählen Sie zuerst die Firmware zum Hochladen aus</translation>
     </message>
     <message>
         <source>文件不存在</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei existiert nicht</translation>
     </message>
     <message>
         <source>文件过大了，可能不是固件。</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei ist zu groß, vermutlich ist es keine Firmware.</translation>
     </message>
     <message>
         <source>读取固件失败。</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Firmware konnte nicht gelesen werden.</translation>
     </message>
     <message>
         <source>固件上传失败了</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Hochladen der Firmware ist fehlgeschlagen</translation>
     </message>
 </context>
 <context>
     <name>UpdateInfo</name>
     <message>
         <source>更新日志</source>
-        <translation type="unfinished"></translation>
+        <translation>Versionshinweise</translation>
     </message>
     <message>
         <source>立即更新</source>
-        <translation type="unfinished"></translation>
+        <translation>Jetzt aktualisieren</translation>
     </message>
     <message>
         <source>暂不更新</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht jetzt</translation>
     </message>
     <message>
         <source>/vavezoz/update/ver/UpdatelogCn.txt</source>
@@ -1564,295 +1564,295 @@
     <name>UpdateLog</name>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Hinweise zur Aktualisierung</translation>
     </message>
     <message>
         <source>更新说明</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktualisierungshinweise</translation>
     </message>
 </context>
 <context>
     <name>UserInfo</name>
     <message>
         <source>账号信息</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontodaten</translation>
     </message>
     <message>
         <source>绑定设备</source>
-        <translation type="unfinished"></translation>
+        <translation>Gerät verknüpfen</translation>
     </message>
     <message>
         <source>退出登录</source>
-        <translation type="unfinished"></translation>
+        <translation>Abmelden</translation>
     </message>
     <message>
         <source>设备类型</source>
-        <translation type="unfinished"></translation>
+        <translation>Gerätetyp</translation>
     </message>
     <message>
         <source>设备SN</source>
-        <translation type="unfinished"></translation>
+        <translation>Geräte-SN</translation>
     </message>
     <message>
         <source>网络可能不通,请捡查网络是否正常。</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Netzwerk ist möglicherweise nicht erreichbar. Bitte prüfen Sie Ihre Verbindung.</translation>
     </message>
     <message>
         <source>发生未知错误,请偿试重新提交。</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein unbekannter Fehler ist aufgetreten. Bitte versuchen Sie es erneut.</translation>
     </message>
     <message>
         <source>用户数据异常</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Kontodaten sind ungültig</translation>
     </message>
     <message>
         <source>用户名:%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Benutzername: %1</translation>
     </message>
     <message>
         <source>手机号:%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Mobilnummer: %1</translation>
     </message>
     <message>
         <source>解绑</source>
-        <translation type="unfinished"></translation>
+        <translation>Trennen</translation>
     </message>
     <message>
         <source>绑定成功</source>
-        <translation type="unfinished"></translation>
+        <translation>Gerät verknüpft</translation>
     </message>
     <message>
         <source>选择</source>
-        <translation type="unfinished"></translation>
+        <translation>Bestätigung</translation>
     </message>
     <message>
         <source>将会解绑设备%1，是否继续？</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Verknüpfung mit dem Gerät %1 wird gelöst. Fortfahren?</translation>
     </message>
     <message>
         <source>解绑成功</source>
-        <translation type="unfinished"></translation>
+        <translation>Verknüpfung gelöst</translation>
     </message>
 </context>
 <context>
     <name>UserManage</name>
     <message>
         <source>用户登录</source>
-        <translation type="unfinished"></translation>
+        <translation>Anmeldung</translation>
     </message>
     <message>
         <source>立即登录，享受更多便捷服务</source>
-        <translation type="unfinished"></translation>
+        <translation>Melden Sie sich jetzt an und nutzen Sie weitere praktische Dienste</translation>
     </message>
     <message>
         <source>用户名/手机号/邮箱</source>
-        <translation type="unfinished"></translation>
+        <translation>Benutzername / Telefon / E-Mail</translation>
     </message>
     <message>
         <source>密码</source>
-        <translation type="unfinished"></translation>
+        <translation>Passwort</translation>
     </message>
     <message>
         <source>自动登录</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatisch anmelden</translation>
     </message>
     <message>
         <source>记住密码</source>
-        <translation type="unfinished"></translation>
+        <translation>Passwort speichern</translation>
     </message>
     <message>
         <source>登录</source>
-        <translation type="unfinished"></translation>
+        <translation>Anmelden</translation>
     </message>
     <message>
         <source>注册账号</source>
-        <translation type="unfinished"></translation>
+        <translation>Registrieren</translation>
     </message>
     <message>
         <source>找回密码</source>
-        <translation type="unfinished"></translation>
+        <translation>Passwort vergessen</translation>
     </message>
     <message>
         <source>网络可能不通,请捡查网络是否正常。</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Netzwerk ist möglicherweise nicht erreichbar. Bitte prüfen Sie Ihre Verbindung.</translation>
     </message>
     <message>
         <source>发生未知错误,请偿试重新提交。</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein unbekannter Fehler ist aufgetreten. Bitte versuchen Sie es erneut.</translation>
     </message>
     <message>
         <source>保存的登录信息无法使用,请重新输入密码。</source>
-        <translation type="unfinished"></translation>
+        <translation>Die gespeicherten Anmeldedaten können nicht verwendet werden. Bitte geben Sie Ihr Passwort erneut ein.</translation>
     </message>
 </context>
 <context>
     <name>UserReg</name>
     <message>
         <source>注册账号</source>
-        <translation type="unfinished"></translation>
+        <translation>Konto registrieren</translation>
     </message>
     <message>
         <source>手机号码</source>
-        <translation type="unfinished"></translation>
+        <translation>Mobilnummer</translation>
     </message>
     <message>
         <source>请输入手机号码</source>
-        <translation type="unfinished"></translation>
+        <translation>Mobilnummer eingeben</translation>
     </message>
     <message>
         <source>用户名</source>
-        <translation type="unfinished"></translation>
+        <translation>Benutzername</translation>
     </message>
     <message>
         <source>4至12位英文字符</source>
-        <translation type="unfinished"></translation>
+        <translation>4 bis 12 lateinische Zeichen</translation>
     </message>
     <message>
         <source>密码</source>
-        <translation type="unfinished"></translation>
+        <translation>Passwort</translation>
     </message>
     <message>
         <source>请输入密码</source>
-        <translation type="unfinished"></translation>
+        <translation>Passwort eingeben</translation>
     </message>
     <message>
         <source>请再次输入密码</source>
-        <translation type="unfinished"></translation>
+        <translation>Passwort wiederholen</translation>
     </message>
     <message>
         <source>姓名</source>
-        <translation type="unfinished"></translation>
+        <translation>Name</translation>
     </message>
     <message>
         <source>2个中文字符或4-40个英文字符</source>
-        <translation type="unfinished"></translation>
+        <translation>2 chinesische oder 4 bis 40 lateinische Zeichen</translation>
     </message>
     <message>
         <source>邮箱</source>
-        <translation type="unfinished"></translation>
+        <translation>E-Mail</translation>
     </message>
     <message>
         <source>请输入收到的验证码</source>
-        <translation type="unfinished"></translation>
+        <translation>Erhaltenen Code eingeben</translation>
     </message>
     <message>
         <source>获取验证码</source>
-        <translation type="unfinished"></translation>
+        <translation>Code anfordern</translation>
     </message>
     <message>
         <source>提交</source>
-        <translation type="unfinished"></translation>
+        <translation>Absenden</translation>
     </message>
     <message>
         <source>发送到邮箱</source>
-        <translation type="unfinished"></translation>
+        <translation>Per E-Mail senden</translation>
     </message>
     <message>
         <source>发送到手机</source>
-        <translation type="unfinished"></translation>
+        <translation>Per SMS senden</translation>
     </message>
     <message>
         <source>网络可能不通,请捡查网络是否正常。</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Netzwerk ist möglicherweise nicht erreichbar. Bitte prüfen Sie Ihre Verbindung.</translation>
     </message>
     <message>
         <source>发生未知错误,请偿试重新提交。</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein unbekannter Fehler ist aufgetreten. Bitte versuchen Sie es erneut.</translation>
     </message>
     <message>
         <source>用户名长度不符合要求</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Benutzername muss 4 bis 12 Zeichen lang sein</translation>
     </message>
     <message>
         <source>密码最少为8位字符</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Passwort muss mindestens 8 Zeichen lang sein</translation>
     </message>
     <message>
         <source>两次密码输入不一致,请重新输入!</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Passwörter stimmen nicht überein. Bitte geben Sie sie erneut ein!</translation>
     </message>
     <message>
         <source>验证码已发送,请注意查收!</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Bestätigungscode wurde gesendet. Bitte prüfen Sie Ihre Nachrichten!</translation>
     </message>
     <message>
         <source>注册成功</source>
-        <translation type="unfinished"></translation>
+        <translation>Registrierung abgeschlossen</translation>
     </message>
 </context>
 <context>
     <name>UserResetPassword</name>
     <message>
         <source>重置密码</source>
-        <translation type="unfinished"></translation>
+        <translation>Passwort zurücksetzen</translation>
     </message>
     <message>
         <source>通过手机验证</source>
-        <translation type="unfinished"></translation>
+        <translation>Per SMS bestätigen</translation>
     </message>
     <message>
         <source>通过邮箱验证</source>
-        <translation type="unfinished"></translation>
+        <translation>Per E-Mail bestätigen</translation>
     </message>
     <message>
         <source>手机号码</source>
-        <translation type="unfinished"></translation>
+        <translation>Mobilnummer</translation>
     </message>
     <message>
         <source>请输入手机号码</source>
-        <translation type="unfinished"></translation>
+        <translation>Mobilnummer eingeben</translation>
     </message>
     <message>
         <source>邮箱</source>
-        <translation type="unfinished"></translation>
+        <translation>E-Mail</translation>
     </message>
     <message>
         <source>密码</source>
-        <translation type="unfinished"></translation>
+        <translation>Neues Passwort</translation>
     </message>
     <message>
         <source>请输入密码</source>
-        <translation type="unfinished"></translation>
+        <translation>Neues Passwort eingeben</translation>
     </message>
     <message>
         <source>请再次输入密码</source>
-        <translation type="unfinished"></translation>
+        <translation>Neues Passwort wiederholen</translation>
     </message>
     <message>
         <source>提交</source>
-        <translation type="unfinished"></translation>
+        <translation>Absenden</translation>
     </message>
     <message>
         <source>网络可能不通,请捡查网络是否正常。</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Netzwerk ist möglicherweise nicht erreichbar. Bitte prüfen Sie Ihre Verbindung.</translation>
     </message>
     <message>
         <source>发生未知错误,请偿试重新提交。</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein unbekannter Fehler ist aufgetreten. Bitte versuchen Sie es erneut.</translation>
     </message>
     <message>
         <source>向手机发送验证码</source>
-        <translation type="unfinished"></translation>
+        <translation>Code per SMS senden</translation>
     </message>
     <message>
         <source>向邮箱发送验证码</source>
-        <translation type="unfinished"></translation>
+        <translation>Code per E-Mail senden</translation>
     </message>
     <message>
         <source>密码最少为8位字符</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Passwort muss mindestens 8 Zeichen lang sein</translation>
     </message>
     <message>
         <source>两次密码输入不一致,请重新输入!</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Passwörter stimmen nicht überein. Bitte geben Sie sie erneut ein!</translation>
     </message>
     <message>
         <source>验证码已发送,请注意查收!</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Bestätigungscode wurde gesendet. Bitte prüfen Sie Ihre Nachrichten!</translation>
     </message>
     <message>
         <source>密码重置成功</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Passwort wurde zurückgesetzt</translation>
     </message>
 </context>
 </TS>

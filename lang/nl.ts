@@ -5,1247 +5,1247 @@
     <name>BulkUpload</name>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Dialog</translation>
     </message>
     <message>
         <source>批量固件上传</source>
-        <translation type="unfinished"></translation>
+        <translation>Firmware per map uploaden</translation>
     </message>
     <message>
         <source>是否为加密的安装文件</source>
-        <translation type="unfinished"></translation>
+        <translation>Versleuteld installatiebestand</translation>
     </message>
     <message>
         <source>关闭</source>
-        <translation type="unfinished"></translation>
+        <translation>Sluiten</translation>
     </message>
     <message>
         <source>上传</source>
-        <translation type="unfinished"></translation>
+        <translation>Uploaden</translation>
     </message>
     <message>
         <source>文件不存在</source>
-        <translation type="unfinished"></translation>
+        <translation>Bestand bestaat niet</translation>
     </message>
     <message>
         <source>文件过大</source>
-        <translation type="unfinished"></translation>
+        <translation>Bestand te groot</translation>
     </message>
     <message>
         <source>文件不可读</source>
-        <translation type="unfinished"></translation>
+        <translation>Bestand niet leesbaar</translation>
     </message>
     <message>
         <source>上传成功</source>
-        <translation type="unfinished"></translation>
+        <translation>Geüpload</translation>
     </message>
     <message>
         <source>上传失败</source>
-        <translation type="unfinished"></translation>
+        <translation>Uploaden mislukt</translation>
     </message>
     <message>
         <source>文件名</source>
-        <translation type="unfinished"></translation>
+        <translation>Bestandsnaam</translation>
     </message>
     <message>
         <source>上传进度</source>
-        <translation type="unfinished"></translation>
+        <translation>Voortgang</translation>
     </message>
     <message>
         <source>正在退出,请稍候...</source>
-        <translation type="unfinished"></translation>
+        <translation>Bezig met afsluiten, even geduld...</translation>
     </message>
 </context>
 <context>
     <name>KvProgressBarDelegate</name>
     <message>
         <source>%1%</source>
-        <translation type="unfinished"></translation>
+        <translation>%1%</translation>
     </message>
     <message>
         <source>%1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1</translation>
     </message>
 </context>
 <context>
     <name>MainWindow</name>
     <message>
         <source>文件不存在</source>
-        <translation type="unfinished"></translation>
+        <translation>het bestand bestaat niet</translation>
     </message>
     <message>
         <source>文件无法读取</source>
-        <translation type="unfinished"></translation>
+        <translation>het bestand kan niet worden gelezen</translation>
     </message>
     <message>
         <source>密码打不开此文件</source>
-        <translation type="unfinished"></translation>
+        <translation>het wachtwoord opent het bestand niet</translation>
     </message>
     <message>
         <source>文件中没有数据表 data</source>
-        <translation type="unfinished"></translation>
+        <translation>het bestand bevat geen gegevenstabel</translation>
     </message>
     <message>
         <source>车型数据库 %1 无法使用:%2。车型查询将没有结果。</source>
-        <translation type="unfinished"></translation>
+        <translation>De voertuigdatabase %1 kan niet worden gebruikt: %2. Zoeken naar voertuigen levert geen resultaten op.</translation>
     </message>
     <message>
         <source>提示</source>
-        <translation type="unfinished"></translation>
+        <translation>Melding</translation>
     </message>
     <message>
         <source>Corvane V2.0</source>
-        <translation type="unfinished"></translation>
+        <translation>Corvane V2.0</translation>
     </message>
     <message>
         <source>Corvane V2.7</source>
-        <translation type="unfinished"></translation>
+        <translation>Corvane V2.7</translation>
     </message>
     <message>
         <source>可升级</source>
-        <translation type="unfinished"></translation>
+        <translation>Bij te werken</translation>
     </message>
     <message>
         <source>已安装</source>
-        <translation type="unfinished"></translation>
+        <translation>Geïnstalleerd</translation>
     </message>
     <message>
         <source>打印</source>
-        <translation type="unfinished"></translation>
+        <translation>Afdrukken</translation>
     </message>
     <message>
         <source>可测车型</source>
-        <translation type="unfinished"></translation>
+        <translation>Voertuigen</translation>
     </message>
     <message>
         <source>手册</source>
-        <translation type="unfinished"></translation>
+        <translation>Handleiding</translation>
     </message>
     <message>
         <source>设置</source>
-        <translation type="unfinished"></translation>
+        <translation>Instellingen</translation>
     </message>
     <message>
         <source>软件名称</source>
-        <translation type="unfinished"></translation>
+        <translation>Softwarenaam</translation>
     </message>
     <message>
         <source>软件包</source>
-        <translation type="unfinished"></translation>
+        <translation>Pakket</translation>
     </message>
     <message>
         <source>语言</source>
-        <translation type="unfinished"></translation>
+        <translation>Taal</translation>
     </message>
     <message>
         <source>版本号</source>
-        <translation type="unfinished"></translation>
+        <translation>Versie</translation>
     </message>
     <message>
         <source>大小</source>
-        <translation type="unfinished"></translation>
+        <translation>Grootte</translation>
     </message>
     <message>
         <source>进度</source>
-        <translation type="unfinished"></translation>
+        <translation>Voortgang</translation>
     </message>
     <message>
         <source>说明</source>
-        <translation type="unfinished"></translation>
+        <translation>Info</translation>
     </message>
     <message>
         <source>操作</source>
-        <translation type="unfinished"></translation>
+        <translation>Actie</translation>
     </message>
     <message>
         <source>cn</source>
-        <translation type="unfinished"></translation>
+        <translation>cn</translation>
     </message>
     <message>
         <source>一键升级</source>
-        <translation type="unfinished"></translation>
+        <translation>Alles bijwerken</translation>
     </message>
     <message>
         <source>故障码</source>
-        <translation type="unfinished"></translation>
+        <translation>Foutcode</translation>
     </message>
     <message>
         <source>故障描述</source>
-        <translation type="unfinished"></translation>
+        <translation>Foutbeschrijving</translation>
     </message>
     <message>
         <source>清空</source>
-        <translation type="unfinished"></translation>
+        <translation>Wissen</translation>
     </message>
     <message>
         <source>OEM零件号查询</source>
-        <translation type="unfinished"></translation>
+        <translation>OE-onderdeelnummer</translation>
     </message>
     <message>
         <source>查询</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoeken</translation>
     </message>
     <message>
         <source>品牌</source>
-        <translation type="unfinished"></translation>
+        <translation>Merk</translation>
     </message>
     <message>
         <source>设备</source>
-        <translation type="unfinished"></translation>
+        <translation>Apparaat</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;OE零件号/印刷号 &lt;span style=&quot; color:#ff0000;&quot;&gt;*&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;OE-onderdeelnummer/opdruk &lt;span style=&quot; color:#ff0000;&quot;&gt;*&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;市场区域 &lt;span style=&quot; color:#ff0000;&quot;&gt;*&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Marktregio &lt;span style=&quot; color:#ff0000;&quot;&gt;*&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>车型</source>
-        <translation type="unfinished"></translation>
+        <translation>Model</translation>
     </message>
     <message>
         <source>年款</source>
-        <translation type="unfinished"></translation>
+        <translation>Bouwjaar</translation>
     </message>
     <message>
         <source>特征</source>
-        <translation type="unfinished"></translation>
+        <translation>Kenmerken</translation>
     </message>
     <message>
         <source>学习类型</source>
-        <translation type="unfinished"></translation>
+        <translation>Inleren</translation>
     </message>
     <message>
         <source>传感器厂商</source>
-        <translation type="unfinished"></translation>
+        <translation>Sensorfabrikant</translation>
     </message>
     <message>
         <source>传感器零件号</source>
-        <translation type="unfinished"></translation>
+        <translation>Onderdeelnummer sensor</translation>
     </message>
     <message>
         <source>传感器印刷号</source>
-        <translation type="unfinished"></translation>
+        <translation>Opdruk sensor</translation>
     </message>
     <message>
         <source>品牌车型查询</source>
-        <translation type="unfinished"></translation>
+        <translation>Merk en model</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;年款&lt;span style=&quot; color:#ff0000;&quot;&gt; *&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Bouwjaar&lt;span style=&quot; color:#ff0000;&quot;&gt; *&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;车型&lt;span style=&quot; color:#ff0000;&quot;&gt; *&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Model&lt;span style=&quot; color:#ff0000;&quot;&gt; *&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;品牌&lt;span style=&quot; color:#ff0000;&quot;&gt; *&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Merk&lt;span style=&quot; color:#ff0000;&quot;&gt; *&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>A-自学习 S-静态学习 O-OBD学习 C-克隆学习</source>
-        <translation type="unfinished"></translation>
+        <translation>A-Automatisch inleren S-Stationair inleren O-OBD-inleren C-Klonen</translation>
     </message>
     <message>
         <source>用户信息</source>
-        <translation type="unfinished"></translation>
+        <translation>Klantgegevens</translation>
     </message>
     <message>
         <source>姓名：</source>
-        <translation type="unfinished"></translation>
+        <translation>Naam:</translation>
     </message>
     <message>
         <source>手机：</source>
-        <translation type="unfinished"></translation>
+        <translation>Telefoon:</translation>
     </message>
     <message>
         <source>邮箱：</source>
-        <translation type="unfinished"></translation>
+        <translation>E-mail:</translation>
     </message>
     <message>
         <source>地址：</source>
-        <translation type="unfinished"></translation>
+        <translation>Adres:</translation>
     </message>
     <message>
         <source>备注：</source>
-        <translation type="unfinished"></translation>
+        <translation>Opmerkingen:</translation>
     </message>
     <message>
         <source>车型信息</source>
-        <translation type="unfinished"></translation>
+        <translation>Voertuiggegevens</translation>
     </message>
     <message>
         <source>公里数：</source>
-        <translation type="unfinished"></translation>
+        <translation>Kilometerstand:</translation>
     </message>
     <message>
         <source>车牌号：</source>
-        <translation type="unfinished"></translation>
+        <translation>Kenteken:</translation>
     </message>
     <message>
         <source>年款：</source>
-        <translation type="unfinished"></translation>
+        <translation>Bouwjaar:</translation>
     </message>
     <message>
         <source>操作日期：</source>
-        <translation type="unfinished"></translation>
+        <translation>Datum:</translation>
     </message>
     <message>
         <source>VIN：</source>
-        <translation type="unfinished"></translation>
+        <translation>VIN:</translation>
     </message>
     <message>
         <source>品牌：</source>
-        <translation type="unfinished"></translation>
+        <translation>Merk:</translation>
     </message>
     <message>
         <source>车型：</source>
-        <translation type="unfinished"></translation>
+        <translation>Model:</translation>
     </message>
     <message>
         <source>胎压信息</source>
-        <translation type="unfinished"></translation>
+        <translation>Bandenspanning</translation>
     </message>
     <message>
         <source>新建行</source>
-        <translation type="unfinished"></translation>
+        <translation>Nieuwe rij</translation>
     </message>
     <message>
         <source>位置(轮胎)</source>
-        <translation type="unfinished"></translation>
+        <translation>Positie (band)</translation>
     </message>
     <message>
         <source>状态</source>
-        <translation type="unfinished"></translation>
+        <translation>Status</translation>
     </message>
     <message>
         <source>ID(Hex)</source>
-        <translation type="unfinished"></translation>
+        <translation>ID (hex)</translation>
     </message>
     <message>
         <source>电池状态</source>
-        <translation type="unfinished"></translation>
+        <translation>Batterij</translation>
     </message>
     <message>
         <source>压强</source>
-        <translation type="unfinished"></translation>
+        <translation>Druk</translation>
     </message>
     <message>
         <source>温度</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperatuur</translation>
     </message>
     <message>
         <source>OBD sensor ID(Hex)</source>
-        <translation type="unfinished"></translation>
+        <translation>OBD-sensor-ID (hex)</translation>
     </message>
     <message>
         <source>记录</source>
-        <translation type="unfinished"></translation>
+        <translation>Registraties</translation>
     </message>
     <message>
         <source>ID</source>
-        <translation type="unfinished"></translation>
+        <translation>ID</translation>
     </message>
     <message>
         <source>姓名</source>
-        <translation type="unfinished"></translation>
+        <translation>Naam</translation>
     </message>
     <message>
         <source>操作日期</source>
-        <translation type="unfinished"></translation>
+        <translation>Datum</translation>
     </message>
     <message>
         <source>型号</source>
-        <translation type="unfinished"></translation>
+        <translation>Model</translation>
     </message>
     <message>
         <source>年份</source>
-        <translation type="unfinished"></translation>
+        <translation>Bouwjaar</translation>
     </message>
     <message>
         <source>车牌号</source>
-        <translation type="unfinished"></translation>
+        <translation>Kenteken</translation>
     </message>
     <message>
         <source>里程</source>
-        <translation type="unfinished"></translation>
+        <translation>Kilometerstand</translation>
     </message>
     <message>
         <source>VIN码</source>
-        <translation type="unfinished"></translation>
+        <translation>VIN</translation>
     </message>
     <message>
         <source>正在写入设备,请等待写入完成后再关闭.</source>
-        <translation type="unfinished"></translation>
+        <translation>Er wordt naar het apparaat geschreven. Wacht tot het schrijven is voltooid voordat u het venster sluit.</translation>
     </message>
     <message>
         <source>升级</source>
-        <translation type="unfinished"></translation>
+        <translation>Bijwerken</translation>
     </message>
     <message>
         <source>安装</source>
-        <translation type="unfinished"></translation>
+        <translation>Installeren</translation>
     </message>
     <message>
         <source>卸载</source>
-        <translation type="unfinished"></translation>
+        <translation>Verwijderen</translation>
     </message>
     <message>
         <source>已连接设备</source>
-        <translation type="unfinished"></translation>
+        <translation>Apparaat verbonden</translation>
     </message>
     <message>
         <source>正在下载固件,请稍候...</source>
-        <translation type="unfinished"></translation>
+        <translation>Firmware wordt gedownload, even geduld...</translation>
     </message>
     <message>
         <source>有任务正在进行,请稍候再操作.</source>
-        <translation type="unfinished"></translation>
+        <translation>Er wordt een taak uitgevoerd. Wacht even en probeer het opnieuw.</translation>
     </message>
     <message>
         <source>将要升级软件,是否继续？</source>
-        <translation type="unfinished"></translation>
+        <translation>De software wordt bijgewerkt. Doorgaan?</translation>
     </message>
     <message>
         <source>将要安装软件,是否继续？</source>
-        <translation type="unfinished"></translation>
+        <translation>De software wordt geïnstalleerd. Doorgaan?</translation>
     </message>
     <message>
         <source>固件下载失败</source>
-        <translation type="unfinished"></translation>
+        <translation>Downloaden van firmware mislukt</translation>
     </message>
     <message>
         <source>设备已断开,其余安装已取消</source>
-        <translation type="unfinished"></translation>
+        <translation>De verbinding met het apparaat is verbroken, de overige installaties zijn geannuleerd</translation>
     </message>
     <message>
         <source>将要卸载软件,是否继续？</source>
-        <translation type="unfinished"></translation>
+        <translation>De software wordt verwijderd. Doorgaan?</translation>
     </message>
     <message>
         <source>有可更新的BOOT版本,是否更新?</source>
-        <translation type="unfinished"></translation>
+        <translation>Er is een nieuwere bootversie beschikbaar. Nu bijwerken?</translation>
     </message>
     <message>
         <source>是否保存本次打印记录</source>
-        <translation type="unfinished"></translation>
+        <translation>Deze afdrukregistratie opslaan</translation>
     </message>
     <message>
         <source>本次打印记录未能保存：%1</source>
-        <translation type="unfinished"></translation>
+        <translation>De afdrukregistratie is niet opgeslagen: %1</translation>
     </message>
     <message>
         <source>无法读取设备序列号,请重新连接设备</source>
-        <translation type="unfinished"></translation>
+        <translation>Het serienummer van het apparaat kan niet worden gelezen, sluit het apparaat opnieuw aan</translation>
     </message>
     <message>
         <source>序列号</source>
-        <translation type="unfinished"></translation>
+        <translation>Serienummer</translation>
     </message>
     <message>
         <source>刷入flash成功</source>
-        <translation type="unfinished"></translation>
+        <translation>Flashgeheugen met succes beschreven</translation>
     </message>
     <message>
         <source>版本</source>
-        <translation type="unfinished"></translation>
+        <translation>Versie</translation>
     </message>
 </context>
 <context>
     <name>Manager</name>
     <message>
         <source>MainWindow</source>
-        <translation type="unfinished"></translation>
+        <translation>MainWindow</translation>
     </message>
     <message>
         <source>Pellix固件维护助手</source>
-        <translation type="unfinished"></translation>
+        <translation>Beheer van firmware voor Pellix</translation>
     </message>
     <message>
         <source>上传固件</source>
-        <translation type="unfinished"></translation>
+        <translation>Firmware uploaden</translation>
     </message>
     <message>
         <source>批量上传</source>
-        <translation type="unfinished"></translation>
+        <translation>Map uploaden</translation>
     </message>
     <message>
         <source>按目录刷新</source>
-        <translation type="unfinished"></translation>
+        <translation>Vernieuwen per map</translation>
     </message>
     <message>
         <source>按名称刷新</source>
-        <translation type="unfinished"></translation>
+        <translation>Vernieuwen per naam</translation>
     </message>
     <message>
         <source>软件名称</source>
-        <translation type="unfinished"></translation>
+        <translation>Softwarenaam</translation>
     </message>
     <message>
         <source>版本号</source>
-        <translation type="unfinished"></translation>
+        <translation>Versie</translation>
     </message>
     <message>
         <source>语言</source>
-        <translation type="unfinished"></translation>
+        <translation>Taal</translation>
     </message>
     <message>
         <source>上传日期</source>
-        <translation type="unfinished"></translation>
+        <translation>Geüpload op</translation>
     </message>
     <message>
         <source>日志</source>
-        <translation type="unfinished"></translation>
+        <translation>Logboek</translation>
     </message>
     <message>
         <source>操作</source>
-        <translation type="unfinished"></translation>
+        <translation>Actie</translation>
     </message>
     <message>
         <source>删除</source>
-        <translation type="unfinished"></translation>
+        <translation>Verwijderen</translation>
     </message>
     <message>
         <source>提示</source>
-        <translation type="unfinished"></translation>
+        <translation>Melding</translation>
     </message>
     <message>
         <source>将要删除固件,是否继续？</source>
-        <translation type="unfinished"></translation>
+        <translation>De firmware wordt verwijderd. Doorgaan?</translation>
     </message>
     <message>
         <source>版本</source>
-        <translation type="unfinished"></translation>
+        <translation>Versie</translation>
     </message>
     <message>
         <source>选择文件夹</source>
-        <translation type="unfinished"></translation>
+        <translation>Map kiezen</translation>
     </message>
 </context>
 <context>
     <name>OptGuide</name>
     <message>
         <source>操作指引</source>
-        <translation type="unfinished"></translation>
+        <translation>Instructies</translation>
     </message>
     <message>
         <source>下次不提醒</source>
-        <translation type="unfinished"></translation>
+        <translation>Niet meer tonen</translation>
     </message>
     <message>
         <source>确定</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
     <name>Pellix</name>
     <message>
         <source>manager.bin</source>
-        <translation type="unfinished"></translation>
+        <translation>manager.bin</translation>
     </message>
     <message>
         <source>main.app</source>
-        <translation type="unfinished"></translation>
+        <translation>main.app</translation>
     </message>
     <message>
         <source>manager.aut</source>
-        <translation type="unfinished"></translation>
+        <translation>manager.aut</translation>
     </message>
     <message>
         <source>main.res</source>
-        <translation type="unfinished"></translation>
+        <translation>main.res</translation>
     </message>
     <message>
         <source>sensor.bin</source>
-        <translation type="unfinished"></translation>
+        <translation>sensor.bin</translation>
     </message>
     <message>
         <source>sensor.app</source>
-        <translation type="unfinished"></translation>
+        <translation>sensor.app</translation>
     </message>
     <message>
         <source>sensor.aut</source>
-        <translation type="unfinished"></translation>
+        <translation>sensor.aut</translation>
     </message>
     <message>
         <source>sensor.res</source>
-        <translation type="unfinished"></translation>
+        <translation>sensor.res</translation>
     </message>
     <message>
         <source>Diag.bin</source>
-        <translation type="unfinished"></translation>
+        <translation>Diag.bin</translation>
     </message>
     <message>
         <source>Diag.app</source>
-        <translation type="unfinished"></translation>
+        <translation>Diag.app</translation>
     </message>
     <message>
         <source>Diag.aut</source>
-        <translation type="unfinished"></translation>
+        <translation>Diag.aut</translation>
     </message>
     <message>
         <source>Diag.res</source>
-        <translation type="unfinished"></translation>
+        <translation>Diag.res</translation>
     </message>
     <message>
         <source>请先连接设备</source>
-        <translation type="unfinished"></translation>
+        <translation>Sluit eerst het apparaat aan</translation>
     </message>
     <message>
         <source>正在擦除,请等候...</source>
-        <translation type="unfinished"></translation>
+        <translation>Geheugen wordt gewist, even geduld...</translation>
     </message>
     <message>
         <source>安装软件成功</source>
-        <translation type="unfinished"></translation>
+        <translation>Software met succes geïnstalleerd</translation>
     </message>
     <message>
         <source>安装软件失败</source>
-        <translation type="unfinished"></translation>
+        <translation>Installatie van software mislukt</translation>
     </message>
     <message>
         <source>烧写成功</source>
-        <translation type="unfinished"></translation>
+        <translation>Met succes geschreven</translation>
     </message>
     <message>
         <source>烧写失败</source>
-        <translation type="unfinished"></translation>
+        <translation>Schrijven mislukt</translation>
     </message>
     <message>
         <source>文件太短,不能烧写</source>
-        <translation type="unfinished"></translation>
+        <translation>Het bestand is te kort om te schrijven</translation>
     </message>
     <message>
         <source>擦除失败,终止安装</source>
-        <translation type="unfinished"></translation>
+        <translation>Wissen mislukt, installatie afgebroken</translation>
     </message>
     <message>
         <source>烧写中,请保持设备连接</source>
-        <translation type="unfinished"></translation>
+        <translation>Bezig met schrijven, houd het apparaat aangesloten</translation>
     </message>
     <message>
         <source>擦除失败,更新被终止</source>
-        <translation type="unfinished"></translation>
+        <translation>Wissen mislukt, bijwerken afgebroken</translation>
     </message>
     <message>
         <source>更新中,请保持设备连接</source>
-        <translation type="unfinished"></translation>
+        <translation>Bezig met bijwerken, houd het apparaat aangesloten</translation>
     </message>
     <message>
         <source>设备正忙,烧写未开始</source>
-        <translation type="unfinished"></translation>
+        <translation>Het apparaat is bezet, het schrijven is niet gestart</translation>
     </message>
 </context>
 <context>
     <name>QObject</name>
     <message>
         <source>确定</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>是</source>
-        <translation type="unfinished"></translation>
+        <translation>Ja</translation>
     </message>
     <message>
         <source>否</source>
-        <translation type="unfinished"></translation>
+        <translation>Nee</translation>
     </message>
     <message>
         <source>验证码不正确</source>
-        <translation type="unfinished"></translation>
+        <translation>Onjuiste verificatiecode</translation>
     </message>
     <message>
         <source>未找到验证码</source>
-        <translation type="unfinished"></translation>
+        <translation>Verificatiecode niet gevonden</translation>
     </message>
     <message>
         <source>user_secret不正确</source>
-        <translation type="unfinished"></translation>
+        <translation>Onjuiste gebruikerssleutel</translation>
     </message>
     <message>
         <source>验证码已过期</source>
-        <translation type="unfinished"></translation>
+        <translation>De verificatiecode is verlopen</translation>
     </message>
     <message>
         <source>系统错误</source>
-        <translation type="unfinished"></translation>
+        <translation>Systeemfout</translation>
     </message>
     <message>
         <source>APPLICATION_TYPE错误</source>
-        <translation type="unfinished"></translation>
+        <translation>Onjuist applicatietype</translation>
     </message>
     <message>
         <source>VERIFY_TYPE错误</source>
-        <translation type="unfinished"></translation>
+        <translation>Onjuist verificatietype</translation>
     </message>
     <message>
         <source>发送信息失败</source>
-        <translation type="unfinished"></translation>
+        <translation>Het bericht kon niet worden verzonden</translation>
     </message>
     <message>
         <source>LIMITED_REQUESTS</source>
-        <translation type="unfinished"></translation>
+        <translation>Te veel verzoeken</translation>
     </message>
     <message>
         <source>LIMITED_RESUBMIT</source>
-        <translation type="unfinished"></translation>
+        <translation>Te vaak verzonden</translation>
     </message>
     <message>
         <source>不可信的手机号</source>
-        <translation type="unfinished"></translation>
+        <translation>Mobiel nummer is niet vertrouwd</translation>
     </message>
     <message>
         <source>不可信的邮箱地址</source>
-        <translation type="unfinished"></translation>
+        <translation>E-mailadres is niet vertrouwd</translation>
     </message>
     <message>
         <source>用户名不正确</source>
-        <translation type="unfinished"></translation>
+        <translation>Onjuiste gebruikersnaam</translation>
     </message>
     <message>
         <source>姓名不正确</source>
-        <translation type="unfinished"></translation>
+        <translation>Onjuiste naam</translation>
     </message>
     <message>
         <source>地区代码不正确</source>
-        <translation type="unfinished"></translation>
+        <translation>Onjuiste regiocode</translation>
     </message>
     <message>
         <source>手机号码不正确</source>
-        <translation type="unfinished"></translation>
+        <translation>Onjuist mobiel nummer</translation>
     </message>
     <message>
         <source>邮箱不正确</source>
-        <translation type="unfinished"></translation>
+        <translation>Onjuist e-mailadres</translation>
     </message>
     <message>
         <source>密码不正确</source>
-        <translation type="unfinished"></translation>
+        <translation>Ongeldig wachtwoord</translation>
     </message>
     <message>
         <source>两次密码不一致</source>
-        <translation type="unfinished"></translation>
+        <translation>De twee wachtwoorden komen niet overeen</translation>
     </message>
     <message>
         <source>WRONG_FORMAT (COUNTRY)</source>
-        <translation type="unfinished"></translation>
+        <translation>Onjuiste indeling (land)</translation>
     </message>
     <message>
         <source>WRONG_FORMAT (PROVINCE)</source>
-        <translation type="unfinished"></translation>
+        <translation>Onjuiste indeling (provincie)</translation>
     </message>
     <message>
         <source>WRONG_FORMAT (CITY)</source>
-        <translation type="unfinished"></translation>
+        <translation>Onjuiste indeling (plaats)</translation>
     </message>
     <message>
         <source>WRONG_FORMAT (ADDRESS)</source>
-        <translation type="unfinished"></translation>
+        <translation>Onjuiste indeling (adres)</translation>
     </message>
     <message>
         <source>用户名已被注册使用</source>
-        <translation type="unfinished"></translation>
+        <translation>De gebruikersnaam is al geregistreerd</translation>
     </message>
     <message>
         <source>手机号码已被注册使用</source>
-        <translation type="unfinished"></translation>
+        <translation>Het mobiele nummer is al geregistreerd</translation>
     </message>
     <message>
         <source>邮箱已被注册使用</source>
-        <translation type="unfinished"></translation>
+        <translation>Het e-mailadres is al geregistreerd</translation>
     </message>
     <message>
         <source>DEVICETYPE不正确</source>
-        <translation type="unfinished"></translation>
+        <translation>Onjuist type apparaat</translation>
     </message>
     <message>
         <source>设备在服务端不存在</source>
-        <translation type="unfinished"></translation>
+        <translation>Het apparaat bestaat niet op de server</translation>
     </message>
     <message>
         <source>设备已绑定其他用户</source>
-        <translation type="unfinished"></translation>
+        <translation>Het apparaat is gekoppeld aan een andere gebruiker</translation>
     </message>
     <message>
         <source>NOT_BINDING_THIS_DEVICE</source>
-        <translation type="unfinished"></translation>
+        <translation>Dit apparaat is niet gekoppeld</translation>
     </message>
     <message>
         <source>NEW_PASSWORD_FORMAT_WRONG</source>
-        <translation type="unfinished"></translation>
+        <translation>Het nieuwe wachtwoord heeft een onjuiste indeling</translation>
     </message>
     <message>
         <source>PASSWORD_NOT_CHANGE</source>
-        <translation type="unfinished"></translation>
+        <translation>Het wachtwoord is niet gewijzigd</translation>
     </message>
     <message>
         <source>LACK_PARAMS</source>
-        <translation type="unfinished"></translation>
+        <translation>Ontbrekende parameters</translation>
     </message>
     <message>
         <source>账号不存在</source>
-        <translation type="unfinished"></translation>
+        <translation>Het account bestaat niet</translation>
     </message>
     <message>
         <source>ALREADY_LOGIN</source>
-        <translation type="unfinished"></translation>
+        <translation>Al aangemeld</translation>
     </message>
     <message>
         <source>DUPLICATE_LOGIN</source>
-        <translation type="unfinished"></translation>
+        <translation>Elders aangemeld</translation>
     </message>
     <message>
         <source>账户已禁用</source>
-        <translation type="unfinished"></translation>
+        <translation>Het account is uitgeschakeld</translation>
     </message>
     <message>
         <source>密码错误</source>
-        <translation type="unfinished"></translation>
+        <translation>Onjuist wachtwoord</translation>
     </message>
     <message>
         <source>NOT_LOGIN</source>
-        <translation type="unfinished"></translation>
+        <translation>Niet aangemeld</translation>
     </message>
     <message>
         <source>ACCOUNT_MODE_IS_ON</source>
-        <translation type="unfinished"></translation>
+        <translation>Accountmodus is ingeschakeld</translation>
     </message>
     <message>
         <source>NOT_ACCOUNT_MODE</source>
-        <translation type="unfinished"></translation>
+        <translation>Niet in accountmodus</translation>
     </message>
     <message>
         <source>获取验证码失败</source>
-        <translation type="unfinished"></translation>
+        <translation>De verificatiecode kon niet worden opgehaald</translation>
     </message>
     <message>
         <source>WRONG_FORMAT (REALNAME)</source>
-        <translation type="unfinished"></translation>
+        <translation>Onjuiste indeling (volledige naam)</translation>
     </message>
     <message>
         <source>REALNAME_NOT_CHANGE</source>
-        <translation type="unfinished"></translation>
+        <translation>De volledige naam is niet gewijzigd</translation>
     </message>
     <message>
         <source>COUNTRY_NOT_CHANGE</source>
-        <translation type="unfinished"></translation>
+        <translation>Het land is niet gewijzigd</translation>
     </message>
     <message>
         <source>PROVINCE_NOT_CHANGE</source>
-        <translation type="unfinished"></translation>
+        <translation>De provincie is niet gewijzigd</translation>
     </message>
     <message>
         <source>CITY_NOT_CHANGE</source>
-        <translation type="unfinished"></translation>
+        <translation>De plaats is niet gewijzigd</translation>
     </message>
     <message>
         <source>ADDRESS_NOT_CHANGE</source>
-        <translation type="unfinished"></translation>
+        <translation>Het adres is niet gewijzigd</translation>
     </message>
     <message>
         <source>UNDETECTED_MODIFILES</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen wijziging gevonden</translation>
     </message>
     <message>
         <source>NOT_REMOVE_BOUND_DEVICES</source>
-        <translation type="unfinished"></translation>
+        <translation>Gekoppelde apparaten kunnen niet worden verwijderd</translation>
     </message>
     <message>
         <source>CONTENT_TYPE_ERROR</source>
-        <translation type="unfinished"></translation>
+        <translation>Onjuist inhoudstype</translation>
     </message>
     <message>
         <source>DEVICESN不正确</source>
-        <translation type="unfinished"></translation>
+        <translation>Onjuist serienummer van apparaat</translation>
     </message>
     <message>
         <source>设备不存在</source>
-        <translation type="unfinished"></translation>
+        <translation>Het apparaat bestaat niet</translation>
     </message>
     <message>
         <source>DESCRIPTION不正确</source>
-        <translation type="unfinished"></translation>
+        <translation>Onjuiste beschrijving</translation>
     </message>
     <message>
         <source>CONTACT不正确</source>
-        <translation type="unfinished"></translation>
+        <translation>Onjuist contact</translation>
     </message>
     <message>
         <source>UNSUPPORTED_ENCODING</source>
-        <translation type="unfinished"></translation>
+        <translation>Codering wordt niet ondersteund</translation>
     </message>
     <message>
         <source>SIZE_LIMIT_EXCEEDED</source>
-        <translation type="unfinished"></translation>
+        <translation>Maximale grootte overschreden</translation>
     </message>
     <message>
         <source>UNSUPPORTED_FILE_TYPE</source>
-        <translation type="unfinished"></translation>
+        <translation>Bestandstype wordt niet ondersteund</translation>
     </message>
     <message>
         <source>未知错误</source>
-        <translation type="unfinished"></translation>
+        <translation>Onbekende fout</translation>
     </message>
     <message>
         <source>链接解析错误,若重新尝试失败请联系开发商.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fout bij het omzetten van het adres. Neem contact op met de fabrikant als een nieuwe poging ook mislukt.</translation>
     </message>
     <message>
         <source>连接服务器失败,检查网络或稍后重试.</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbinding met de server mislukt. Controleer het netwerk of probeer het later opnieuw.</translation>
     </message>
     <message>
         <source>软件签名错误</source>
-        <translation type="unfinished"></translation>
+        <translation>Onjuiste handtekening van de software</translation>
     </message>
     <message>
         <source>提示</source>
-        <translation type="unfinished"></translation>
+        <translation>Melding</translation>
     </message>
     <message>
         <source>中国</source>
-        <translation type="unfinished"></translation>
+        <translation>China</translation>
     </message>
     <message>
         <source>美国</source>
-        <translation type="unfinished"></translation>
+        <translation>VS</translation>
     </message>
     <message>
         <source>欧洲</source>
-        <translation type="unfinished"></translation>
+        <translation>Europa</translation>
     </message>
     <message>
         <source>日本</source>
-        <translation type="unfinished"></translation>
+        <translation>Japan</translation>
     </message>
     <message>
         <source>韩国</source>
-        <translation type="unfinished"></translation>
+        <translation>Korea</translation>
     </message>
     <message>
         <source>澳大利亚</source>
-        <translation type="unfinished"></translation>
+        <translation>Australië</translation>
     </message>
     <message>
         <source>lang</source>
-        <translation type="unfinished"></translation>
+        <translation>lang</translation>
     </message>
     <message>
         <source>保存</source>
-        <translation type="unfinished"></translation>
+        <translation>Opslaan</translation>
     </message>
     <message>
         <source>等待</source>
-        <translation type="unfinished"></translation>
+        <translation>Wachten</translation>
     </message>
 </context>
 <context>
     <name>Report</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Form</translation>
     </message>
     <message>
         <source>返回</source>
-        <translation type="unfinished"></translation>
+        <translation>Terug</translation>
     </message>
     <message>
         <source>保存</source>
-        <translation type="unfinished"></translation>
+        <translation>Opslaan</translation>
     </message>
     <message>
         <source>打印</source>
-        <translation type="unfinished"></translation>
+        <translation>Afdrukken</translation>
     </message>
     <message>
         <source>车辆诊断报告</source>
-        <translation type="unfinished"></translation>
+        <translation>Voertuigdiagnoserapport</translation>
     </message>
     <message>
         <source>操作日期</source>
-        <translation type="unfinished"></translation>
+        <translation>Datum</translation>
     </message>
     <message>
         <source>车辆信息</source>
-        <translation type="unfinished"></translation>
+        <translation>Voertuiggegevens</translation>
     </message>
     <message>
         <source>品牌</source>
-        <translation type="unfinished"></translation>
+        <translation>Merk</translation>
     </message>
     <message>
         <source>车型</source>
-        <translation type="unfinished"></translation>
+        <translation>Model</translation>
     </message>
     <message>
         <source>年款</source>
-        <translation type="unfinished"></translation>
+        <translation>Bouwjaar</translation>
     </message>
     <message>
         <source>车牌号</source>
-        <translation type="unfinished"></translation>
+        <translation>Kenteken</translation>
     </message>
     <message>
         <source>公里数</source>
-        <translation type="unfinished"></translation>
+        <translation>Kilometerstand</translation>
     </message>
     <message>
         <source>备注</source>
-        <translation type="unfinished"></translation>
+        <translation>Opmerkingen</translation>
     </message>
     <message>
         <source>用户信息</source>
-        <translation type="unfinished"></translation>
+        <translation>Klantgegevens</translation>
     </message>
     <message>
         <source>2025-10-28</source>
-        <translation type="unfinished"></translation>
+        <translation>2025-10-28</translation>
     </message>
     <message>
         <source>姓名</source>
-        <translation type="unfinished"></translation>
+        <translation>Naam</translation>
     </message>
     <message>
         <source>邮箱</source>
-        <translation type="unfinished"></translation>
+        <translation>E-mail</translation>
     </message>
     <message>
         <source>手机号码</source>
-        <translation type="unfinished"></translation>
+        <translation>Mobiel nummer</translation>
     </message>
     <message>
         <source>地址</source>
-        <translation type="unfinished"></translation>
+        <translation>Adres</translation>
     </message>
     <message>
         <source>胎压信息</source>
-        <translation type="unfinished"></translation>
+        <translation>Bandenspanning</translation>
     </message>
     <message>
         <source>位置</source>
-        <translation type="unfinished"></translation>
+        <translation>Positie</translation>
     </message>
     <message>
         <source>状态</source>
-        <translation type="unfinished"></translation>
+        <translation>Status</translation>
     </message>
     <message>
         <source>ID(Hex)</source>
-        <translation type="unfinished"></translation>
+        <translation>ID (hex)</translation>
     </message>
     <message>
         <source>OBD ID(Hex)</source>
-        <translation type="unfinished"></translation>
+        <translation>OBD-ID (hex)</translation>
     </message>
     <message>
         <source>压强</source>
-        <translation type="unfinished"></translation>
+        <translation>Druk</translation>
     </message>
     <message>
         <source>温度</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperatuur</translation>
     </message>
     <message>
         <source>电池状态</source>
-        <translation type="unfinished"></translation>
+        <translation>Batterij</translation>
     </message>
 </context>
 <context>
     <name>ReportEngine</name>
     <message>
         <source>公式不能在另一公式运行时计算</source>
-        <translation type="unfinished"></translation>
+        <translation>Een formule kan niet worden berekend terwijl een andere wordt uitgevoerd</translation>
     </message>
     <message>
         <source>报表的脚本运行时间已用完</source>
-        <translation type="unfinished"></translation>
+        <translation>De tijd voor de scripts van het rapport is op</translation>
     </message>
     <message>
         <source>公式运行超过时间限制</source>
-        <translation type="unfinished"></translation>
+        <translation>De formule heeft de tijdslimiet overschreden</translation>
     </message>
     <message>
         <source>报表正在生成中,请稍候再试</source>
-        <translation type="unfinished"></translation>
+        <translation>Er wordt een rapport gemaakt, probeer het zo opnieuw</translation>
     </message>
     <message>
         <source>没有可用的打印机</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen printer beschikbaar</translation>
     </message>
     <message>
         <source>Save as PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>Opslaan als pdf</translation>
     </message>
     <message>
         <source>Save as HTML</source>
-        <translation type="unfinished"></translation>
+        <translation>Opslaan als HTML</translation>
     </message>
     <message>
         <source>Save File</source>
-        <translation type="unfinished"></translation>
+        <translation>Bestand opslaan</translation>
     </message>
     <message>
         <source>PDF Files (*.pdf)</source>
-        <translation type="unfinished"></translation>
+        <translation>pdf-bestanden (*.pdf)</translation>
     </message>
     <message>
         <source>HTML Files (*.html)</source>
-        <translation type="unfinished"></translation>
+        <translation>HTML-bestanden (*.html)</translation>
     </message>
     <message>
         <source>PDF文件 %1 未能写入: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Het pdf-bestand %1 kon niet worden geschreven: %2</translation>
     </message>
     <message>
         <source>HTML文件 %1 未能写入: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Het HTML-bestand %1 kon niet worden geschreven: %2</translation>
     </message>
     <message>
         <source>报表模板没有页面</source>
-        <translation type="unfinished"></translation>
+        <translation>Het rapportsjabloon bevat geen pagina&apos;s</translation>
     </message>
     <message>
         <source>无法开始绘制报表</source>
-        <translation type="unfinished"></translation>
+        <translation>Het tekenen van het rapport kan niet beginnen</translation>
     </message>
     <message>
         <source>报表输出失败</source>
-        <translation type="unfinished"></translation>
+        <translation>De uitvoer van het rapport is mislukt</translation>
     </message>
 </context>
 <context>
     <name>SQLiteCipherDriver</name>
     <message>
         <source>Error opening database</source>
-        <translation type="unfinished"></translation>
+        <translation>Fout bij het openen van de database</translation>
     </message>
     <message>
         <source>Invalid password. Maybe cipher not match?</source>
-        <translation type="unfinished"></translation>
+        <translation>Ongeldig wachtwoord. Komt de versleuteling niet overeen?</translation>
     </message>
     <message>
         <source>Cannot create password. Maybe it is encrypted?</source>
-        <translation type="unfinished"></translation>
+        <translation>Kan geen wachtwoord instellen. Is de database al versleuteld?</translation>
     </message>
     <message>
         <source>Error closing database</source>
-        <translation type="unfinished"></translation>
+        <translation>Fout bij het sluiten van de database</translation>
     </message>
     <message>
         <source>Unable to begin transaction</source>
-        <translation type="unfinished"></translation>
+        <translation>Kan transactie niet starten</translation>
     </message>
     <message>
         <source>Unable to commit transaction</source>
-        <translation type="unfinished"></translation>
+        <translation>Kan transactie niet vastleggen</translation>
     </message>
     <message>
         <source>Unable to rollback transaction</source>
-        <translation type="unfinished"></translation>
+        <translation>Kan transactie niet terugdraaien</translation>
     </message>
 </context>
 <context>
     <name>SQLiteResult</name>
     <message>
         <source>Unable to fetch row</source>
-        <translation type="unfinished"></translation>
+        <translation>Kan rij niet ophalen</translation>
     </message>
     <message>
         <source>No query</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen query</translation>
     </message>
     <message>
         <source>Unable to execute statement</source>
-        <translation type="unfinished"></translation>
+        <translation>Kan instructie niet uitvoeren</translation>
     </message>
     <message>
         <source>Unable to execute multiple statements at a time</source>
-        <translation type="unfinished"></translation>
+        <translation>Kan niet meerdere instructies tegelijk uitvoeren</translation>
     </message>
     <message>
         <source>Unable to reset statement</source>
-        <translation type="unfinished"></translation>
+        <translation>Kan instructie niet terugzetten</translation>
     </message>
     <message>
         <source>Parameter count mismatch</source>
-        <translation type="unfinished"></translation>
+        <translation>Aantal parameters komt niet overeen</translation>
     </message>
     <message>
         <source>Unable to bind parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>Kan parameters niet binden</translation>
     </message>
 </context>
 <context>
     <name>SettingDlg</name>
     <message>
         <source>设置</source>
-        <translation type="unfinished"></translation>
+        <translation>Instellingen</translation>
     </message>
     <message>
         <source>语言：</source>
-        <translation type="unfinished"></translation>
+        <translation>Taal:</translation>
     </message>
     <message>
         <source>应用</source>
-        <translation type="unfinished"></translation>
+        <translation>Toepassen</translation>
     </message>
     <message>
         <source>Chinese(简体中文)</source>
-        <translation type="unfinished"></translation>
+        <translation>Chinees (简体中文)</translation>
     </message>
     <message>
         <source>Chinese(繁體中文)</source>
-        <translation type="unfinished"></translation>
+        <translation>Chinees (繁體中文)</translation>
     </message>
     <message>
         <source>English</source>
-        <translation type="unfinished"></translation>
+        <translation>Engels</translation>
     </message>
     <message>
         <source>俄语</source>
-        <translation type="unfinished"></translation>
+        <translation>Russisch</translation>
     </message>
     <message>
         <source>法语</source>
-        <translation type="unfinished"></translation>
+        <translation>Frans</translation>
     </message>
     <message>
         <source>西班牙语</source>
-        <translation type="unfinished"></translation>
+        <translation>Spaans</translation>
     </message>
     <message>
         <source>德语</source>
-        <translation type="unfinished"></translation>
+        <translation>Duits</translation>
     </message>
     <message>
         <source>意大利语</source>
-        <translation type="unfinished"></translation>
+        <translation>Italiaans</translation>
     </message>
     <message>
         <source>波兰语</source>
-        <translation type="unfinished"></translation>
+        <translation>Pools</translation>
     </message>
     <message>
         <source>捷克语</source>
-        <translation type="unfinished"></translation>
+        <translation>Tsjechisch</translation>
     </message>
     <message>
         <source>荷兰语</source>
-        <translation type="unfinished"></translation>
+        <translation>Nederlands</translation>
     </message>
 </context>
 <context>
     <name>StartupDialog</name>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Dialog</translation>
     </message>
     <message>
         <source>正在初始化，请稍候...</source>
-        <translation type="unfinished"></translation>
+        <translation>Bezig met initialiseren, even geduld...</translation>
     </message>
 </context>
 <context>
@@ -1391,169 +1391,169 @@
     <name>UPDATE</name>
     <message>
         <source>更新助手</source>
-        <translation type="unfinished"></translation>
+        <translation>Update-assistent</translation>
     </message>
     <message>
         <source>正在获取文件信息</source>
-        <translation type="unfinished"></translation>
+        <translation>Bestandsinformatie wordt opgehaald</translation>
     </message>
     <message>
         <source>正在连接服务器...</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbinding maken met de server...</translation>
     </message>
     <message>
         <source>更新过程中请暂时不要使用%1软件并保持网络畅通</source>
-        <translation type="unfinished"></translation>
+        <translation>Gebruik de software %1 niet tijdens het bijwerken en houd de netwerkverbinding in stand</translation>
     </message>
     <message>
         <source>已是最新版本，没有可更新文件</source>
-        <translation type="unfinished"></translation>
+        <translation>De nieuwste versie is al geïnstalleerd, er zijn geen bestanden bij te werken</translation>
     </message>
     <message>
         <source>%1个文件更新失败</source>
-        <translation type="unfinished"></translation>
+        <translation>Niet bijgewerkte bestanden: %1</translation>
     </message>
     <message>
         <source>更新完成，但部份文件更新失败，请稍候再次更新！</source>
-        <translation type="unfinished"></translation>
+        <translation>Het bijwerken is voltooid, maar sommige bestanden konden niet worden bijgewerkt. Werk later opnieuw bij!</translation>
     </message>
     <message>
         <source>更新完成，程序即将重新启动</source>
-        <translation type="unfinished"></translation>
+        <translation>Het bijwerken is voltooid, het programma wordt zo opnieuw gestart</translation>
     </message>
     <message>
         <source>服务器连接失败</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbinding met de server mislukt</translation>
     </message>
     <message>
         <source>服务器连接失败，请检查网络！</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbinding met de server mislukt, controleer het netwerk!</translation>
     </message>
     <message>
         <source>正在更新</source>
-        <translation type="unfinished"></translation>
+        <translation>Bezig met bijwerken</translation>
     </message>
     <message>
         <source>正在更新，请稍候......</source>
-        <translation type="unfinished"></translation>
+        <translation>Bezig met bijwerken, even geduld...</translation>
     </message>
     <message>
         <source>秒</source>
-        <translation type="unfinished"></translation>
+        <translation>s</translation>
     </message>
     <message>
         <source>通信发生错误</source>
-        <translation type="unfinished"></translation>
+        <translation>Communicatiefout</translation>
     </message>
     <message>
         <source>文件检索</source>
-        <translation type="unfinished"></translation>
+        <translation>Bestanden zoeken</translation>
     </message>
     <message>
         <source>正在获取更新文件信息...</source>
-        <translation type="unfinished"></translation>
+        <translation>Informatie over de bij te werken bestanden wordt opgehaald...</translation>
     </message>
     <message>
         <source>网络通信出现故障，下载终止了.</source>
-        <translation type="unfinished"></translation>
+        <translation>De netwerkverbinding is verstoord, het downloaden is afgebroken.</translation>
     </message>
     <message>
         <source>更新文件清单不安全或无效，已拒绝更新</source>
-        <translation type="unfinished"></translation>
+        <translation>De lijst met updatebestanden is onveilig of ongeldig, het bijwerken is geweigerd</translation>
     </message>
     <message>
         <source>更新助手已在运行</source>
-        <translation type="unfinished"></translation>
+        <translation>De update-assistent is al actief</translation>
     </message>
     <message>
         <source>正在更新中,是否终止并退出?</source>
-        <translation type="unfinished"></translation>
+        <translation>Het bijwerken is bezig. Afbreken en afsluiten?</translation>
     </message>
     <message>
         <source>可更新文件数量：%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Bij te werken bestanden: %1</translation>
     </message>
     <message>
         <source>%1文件校验失败</source>
-        <translation type="unfinished"></translation>
+        <translation>Controle van bestand mislukt: %1</translation>
     </message>
 </context>
 <context>
     <name>UpLoad</name>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Dialog</translation>
     </message>
     <message>
         <source>固件上传</source>
-        <translation type="unfinished"></translation>
+        <translation>Firmware uploaden</translation>
     </message>
     <message>
         <source>浏览</source>
-        <translation type="unfinished"></translation>
+        <translation>Bladeren</translation>
     </message>
     <message>
         <source>更新日志</source>
-        <translation type="unfinished"></translation>
+        <translation>Wijzigingslogboek</translation>
     </message>
     <message>
         <source>是否为加密的安装文件</source>
-        <translation type="unfinished"></translation>
+        <translation>Versleuteld installatiebestand</translation>
     </message>
     <message>
         <source>关闭</source>
-        <translation type="unfinished"></translation>
+        <translation>Sluiten</translation>
     </message>
     <message>
         <source>上传</source>
-        <translation type="unfinished"></translation>
+        <translation>Uploaden</translation>
     </message>
     <message>
         <source>打开</source>
-        <translation type="unfinished"></translation>
+        <translation>Openen</translation>
     </message>
     <message>
         <source>固件 (*.aut *.bin)</source>
-        <translation type="unfinished"></translation>
+        <translation>Firmware (*.aut *.bin)</translation>
     </message>
     <message>
         <source>提示</source>
-        <translation type="unfinished"></translation>
+        <translation>Melding</translation>
     </message>
     <message>
         <source>请先选择要上传的固件</source>
-        <translation type="unfinished"></translation>
+        <translation>Kies eerst de firmware die u wilt uploaden</translation>
     </message>
     <message>
         <source>文件不存在</source>
-        <translation type="unfinished"></translation>
+        <translation>Het bestand bestaat niet</translation>
     </message>
     <message>
         <source>文件过大了，可能不是固件。</source>
-        <translation type="unfinished"></translation>
+        <translation>Het bestand is te groot, het is waarschijnlijk geen firmware.</translation>
     </message>
     <message>
         <source>读取固件失败。</source>
-        <translation type="unfinished"></translation>
+        <translation>De firmware kon niet worden gelezen.</translation>
     </message>
     <message>
         <source>固件上传失败了</source>
-        <translation type="unfinished"></translation>
+        <translation>Het uploaden van de firmware is mislukt</translation>
     </message>
 </context>
 <context>
     <name>UpdateInfo</name>
     <message>
         <source>更新日志</source>
-        <translation type="unfinished"></translation>
+        <translation>Versie-informatie</translation>
     </message>
     <message>
         <source>立即更新</source>
-        <translation type="unfinished"></translation>
+        <translation>Nu bijwerken</translation>
     </message>
     <message>
         <source>暂不更新</source>
-        <translation type="unfinished"></translation>
+        <translation>Niet nu</translation>
     </message>
     <message>
         <source>/vavezoz/update/ver/UpdatelogCn.txt</source>
@@ -1564,295 +1564,295 @@
     <name>UpdateLog</name>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Informatie over de update</translation>
     </message>
     <message>
         <source>更新说明</source>
-        <translation type="unfinished"></translation>
+        <translation>Toelichting bij de update</translation>
     </message>
 </context>
 <context>
     <name>UserInfo</name>
     <message>
         <source>账号信息</source>
-        <translation type="unfinished"></translation>
+        <translation>Accountgegevens</translation>
     </message>
     <message>
         <source>绑定设备</source>
-        <translation type="unfinished"></translation>
+        <translation>Apparaat koppelen</translation>
     </message>
     <message>
         <source>退出登录</source>
-        <translation type="unfinished"></translation>
+        <translation>Afmelden</translation>
     </message>
     <message>
         <source>设备类型</source>
-        <translation type="unfinished"></translation>
+        <translation>Type apparaat</translation>
     </message>
     <message>
         <source>设备SN</source>
-        <translation type="unfinished"></translation>
+        <translation>Serienummer</translation>
     </message>
     <message>
         <source>网络可能不通,请捡查网络是否正常。</source>
-        <translation type="unfinished"></translation>
+        <translation>Het netwerk is mogelijk niet bereikbaar. Controleer uw verbinding.</translation>
     </message>
     <message>
         <source>发生未知错误,请偿试重新提交。</source>
-        <translation type="unfinished"></translation>
+        <translation>Er is een onbekende fout opgetreden. Probeer het opnieuw.</translation>
     </message>
     <message>
         <source>用户数据异常</source>
-        <translation type="unfinished"></translation>
+        <translation>De accountgegevens zijn ongeldig</translation>
     </message>
     <message>
         <source>用户名:%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Gebruikersnaam: %1</translation>
     </message>
     <message>
         <source>手机号:%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Mobiel nummer: %1</translation>
     </message>
     <message>
         <source>解绑</source>
-        <translation type="unfinished"></translation>
+        <translation>Ontkoppelen</translation>
     </message>
     <message>
         <source>绑定成功</source>
-        <translation type="unfinished"></translation>
+        <translation>Apparaat gekoppeld</translation>
     </message>
     <message>
         <source>选择</source>
-        <translation type="unfinished"></translation>
+        <translation>Bevestigen</translation>
     </message>
     <message>
         <source>将会解绑设备%1，是否继续？</source>
-        <translation type="unfinished"></translation>
+        <translation>Het apparaat %1 wordt ontkoppeld. Doorgaan?</translation>
     </message>
     <message>
         <source>解绑成功</source>
-        <translation type="unfinished"></translation>
+        <translation>Apparaat ontkoppeld</translation>
     </message>
 </context>
 <context>
     <name>UserManage</name>
     <message>
         <source>用户登录</source>
-        <translation type="unfinished"></translation>
+        <translation>Aanmelden</translation>
     </message>
     <message>
         <source>立即登录，享受更多便捷服务</source>
-        <translation type="unfinished"></translation>
+        <translation>Meld u nu aan voor meer handige diensten</translation>
     </message>
     <message>
         <source>用户名/手机号/邮箱</source>
-        <translation type="unfinished"></translation>
+        <translation>Gebruikersnaam, telefoon of e-mail</translation>
     </message>
     <message>
         <source>密码</source>
-        <translation type="unfinished"></translation>
+        <translation>Wachtwoord</translation>
     </message>
     <message>
         <source>自动登录</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatisch aanmelden</translation>
     </message>
     <message>
         <source>记住密码</source>
-        <translation type="unfinished"></translation>
+        <translation>Wachtwoord onthouden</translation>
     </message>
     <message>
         <source>登录</source>
-        <translation type="unfinished"></translation>
+        <translation>Aanmelden</translation>
     </message>
     <message>
         <source>注册账号</source>
-        <translation type="unfinished"></translation>
+        <translation>Registreren</translation>
     </message>
     <message>
         <source>找回密码</source>
-        <translation type="unfinished"></translation>
+        <translation>Wachtwoord vergeten</translation>
     </message>
     <message>
         <source>网络可能不通,请捡查网络是否正常。</source>
-        <translation type="unfinished"></translation>
+        <translation>Het netwerk is mogelijk niet bereikbaar. Controleer uw verbinding.</translation>
     </message>
     <message>
         <source>发生未知错误,请偿试重新提交。</source>
-        <translation type="unfinished"></translation>
+        <translation>Er is een onbekende fout opgetreden. Probeer het opnieuw.</translation>
     </message>
     <message>
         <source>保存的登录信息无法使用,请重新输入密码。</source>
-        <translation type="unfinished"></translation>
+        <translation>De opgeslagen aanmeldgegevens kunnen niet worden gebruikt. Voer uw wachtwoord opnieuw in.</translation>
     </message>
 </context>
 <context>
     <name>UserReg</name>
     <message>
         <source>注册账号</source>
-        <translation type="unfinished"></translation>
+        <translation>Account registreren</translation>
     </message>
     <message>
         <source>手机号码</source>
-        <translation type="unfinished"></translation>
+        <translation>Mobiel nummer</translation>
     </message>
     <message>
         <source>请输入手机号码</source>
-        <translation type="unfinished"></translation>
+        <translation>Voer uw mobiele nummer in</translation>
     </message>
     <message>
         <source>用户名</source>
-        <translation type="unfinished"></translation>
+        <translation>Gebruikersnaam</translation>
     </message>
     <message>
         <source>4至12位英文字符</source>
-        <translation type="unfinished"></translation>
+        <translation>4 tot 12 Latijnse tekens</translation>
     </message>
     <message>
         <source>密码</source>
-        <translation type="unfinished"></translation>
+        <translation>Wachtwoord</translation>
     </message>
     <message>
         <source>请输入密码</source>
-        <translation type="unfinished"></translation>
+        <translation>Voer een wachtwoord in</translation>
     </message>
     <message>
         <source>请再次输入密码</source>
-        <translation type="unfinished"></translation>
+        <translation>Herhaal het wachtwoord</translation>
     </message>
     <message>
         <source>姓名</source>
-        <translation type="unfinished"></translation>
+        <translation>Naam</translation>
     </message>
     <message>
         <source>2个中文字符或4-40个英文字符</source>
-        <translation type="unfinished"></translation>
+        <translation>2 Chinese of 4 tot 40 Latijnse tekens</translation>
     </message>
     <message>
         <source>邮箱</source>
-        <translation type="unfinished"></translation>
+        <translation>E-mail</translation>
     </message>
     <message>
         <source>请输入收到的验证码</source>
-        <translation type="unfinished"></translation>
+        <translation>Voer de ontvangen code in</translation>
     </message>
     <message>
         <source>获取验证码</source>
-        <translation type="unfinished"></translation>
+        <translation>Code aanvragen</translation>
     </message>
     <message>
         <source>提交</source>
-        <translation type="unfinished"></translation>
+        <translation>Verzenden</translation>
     </message>
     <message>
         <source>发送到邮箱</source>
-        <translation type="unfinished"></translation>
+        <translation>Per e-mail verzenden</translation>
     </message>
     <message>
         <source>发送到手机</source>
-        <translation type="unfinished"></translation>
+        <translation>Per sms verzenden</translation>
     </message>
     <message>
         <source>网络可能不通,请捡查网络是否正常。</source>
-        <translation type="unfinished"></translation>
+        <translation>Het netwerk is mogelijk niet bereikbaar. Controleer uw verbinding.</translation>
     </message>
     <message>
         <source>发生未知错误,请偿试重新提交。</source>
-        <translation type="unfinished"></translation>
+        <translation>Er is een onbekende fout opgetreden. Probeer het opnieuw.</translation>
     </message>
     <message>
         <source>用户名长度不符合要求</source>
-        <translation type="unfinished"></translation>
+        <translation>De gebruikersnaam moet 4 tot 12 tekens lang zijn</translation>
     </message>
     <message>
         <source>密码最少为8位字符</source>
-        <translation type="unfinished"></translation>
+        <translation>Het wachtwoord moet minstens 8 tekens lang zijn</translation>
     </message>
     <message>
         <source>两次密码输入不一致,请重新输入!</source>
-        <translation type="unfinished"></translation>
+        <translation>De wachtwoorden komen niet overeen. Voer ze opnieuw in!</translation>
     </message>
     <message>
         <source>验证码已发送,请注意查收!</source>
-        <translation type="unfinished"></translation>
+        <translation>De verificatiecode is verzonden. Controleer uw berichten!</translation>
     </message>
     <message>
         <source>注册成功</source>
-        <translation type="unfinished"></translation>
+        <translation>Registratie voltooid</translation>
     </message>
 </context>
 <context>
     <name>UserResetPassword</name>
     <message>
         <source>重置密码</source>
-        <translation type="unfinished"></translation>
+        <translation>Wachtwoord opnieuw instellen</translation>
     </message>
     <message>
         <source>通过手机验证</source>
-        <translation type="unfinished"></translation>
+        <translation>Verifiëren per sms</translation>
     </message>
     <message>
         <source>通过邮箱验证</source>
-        <translation type="unfinished"></translation>
+        <translation>Verifiëren per e-mail</translation>
     </message>
     <message>
         <source>手机号码</source>
-        <translation type="unfinished"></translation>
+        <translation>Mobiel nummer</translation>
     </message>
     <message>
         <source>请输入手机号码</source>
-        <translation type="unfinished"></translation>
+        <translation>Voer uw mobiele nummer in</translation>
     </message>
     <message>
         <source>邮箱</source>
-        <translation type="unfinished"></translation>
+        <translation>E-mail</translation>
     </message>
     <message>
         <source>密码</source>
-        <translation type="unfinished"></translation>
+        <translation>Nieuw wachtwoord</translation>
     </message>
     <message>
         <source>请输入密码</source>
-        <translation type="unfinished"></translation>
+        <translation>Voer een nieuw wachtwoord in</translation>
     </message>
     <message>
         <source>请再次输入密码</source>
-        <translation type="unfinished"></translation>
+        <translation>Herhaal het nieuwe wachtwoord</translation>
     </message>
     <message>
         <source>提交</source>
-        <translation type="unfinished"></translation>
+        <translation>Verzenden</translation>
     </message>
     <message>
         <source>网络可能不通,请捡查网络是否正常。</source>
-        <translation type="unfinished"></translation>
+        <translation>Het netwerk is mogelijk niet bereikbaar. Controleer uw verbinding.</translation>
     </message>
     <message>
         <source>发生未知错误,请偿试重新提交。</source>
-        <translation type="unfinished"></translation>
+        <translation>Er is een onbekende fout opgetreden. Probeer het opnieuw.</translation>
     </message>
     <message>
         <source>向手机发送验证码</source>
-        <translation type="unfinished"></translation>
+        <translation>Code per sms verzenden</translation>
     </message>
     <message>
         <source>向邮箱发送验证码</source>
-        <translation type="unfinished"></translation>
+        <translation>Code per e-mail verzenden</translation>
     </message>
     <message>
         <source>密码最少为8位字符</source>
-        <translation type="unfinished"></translation>
+        <translation>Het wachtwoord moet minstens 8 tekens lang zijn</translation>
     </message>
     <message>
         <source>两次密码输入不一致,请重新输入!</source>
-        <translation type="unfinished"></translation>
+        <translation>De wachtwoorden komen niet overeen. Voer ze opnieuw in!</translation>
     </message>
     <message>
         <source>验证码已发送,请注意查收!</source>
-        <translation type="unfinished"></translation>
+        <translation>De verificatiecode is verzonden. Controleer uw berichten!</translation>
     </message>
     <message>
         <source>密码重置成功</source>
-        <translation type="unfinished"></translation>
+        <translation>Uw wachtwoord is opnieuw ingesteld</translation>
     </message>
 </context>
 </TS>
