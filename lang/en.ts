@@ -1052,6 +1052,10 @@
         <source>电池状态</source>
         <translation>Battery</translation>
     </message>
+    <message>
+        <source>PDF Files (*.pdf)</source>
+        <translation>PDF Files (*.pdf)</translation>
+    </message>
 </context>
 <context>
     <name>ReportEngine</name>
@@ -1304,7 +1308,7 @@
     </message>
     <message>
         <source>捷克 +420</source>
-        <translation>Czech Republic +420</translation>
+        <translation>Czechia +420</translation>
     </message>
     <message>
         <source>瑞典 +46</source>

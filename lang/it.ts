@@ -1052,6 +1052,10 @@
         <source>电池状态</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>PDF Files (*.pdf)</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ReportEngine</name>
@@ -1252,139 +1256,139 @@
     <name>String</name>
     <message>
         <source>中国 +86</source>
-        <translation type="unfinished"></translation>
+        <translation>Cina +86</translation>
     </message>
     <message>
         <source>美国 +1</source>
-        <translation type="unfinished"></translation>
+        <translation>Stati Uniti +1</translation>
     </message>
     <message>
         <source>加拿大 +1</source>
-        <translation type="unfinished"></translation>
+        <translation>Canada +1</translation>
     </message>
     <message>
         <source>英国 +44</source>
-        <translation type="unfinished"></translation>
+        <translation>Regno Unito +44</translation>
     </message>
     <message>
         <source>德国 +49</source>
-        <translation type="unfinished"></translation>
+        <translation>Germania +49</translation>
     </message>
     <message>
         <source>法国 +33</source>
-        <translation type="unfinished"></translation>
+        <translation>Francia +33</translation>
     </message>
     <message>
         <source>荷兰 +31</source>
-        <translation type="unfinished"></translation>
+        <translation>Paesi Bassi +31</translation>
     </message>
     <message>
         <source>比利时 +32</source>
-        <translation type="unfinished"></translation>
+        <translation>Belgio +32</translation>
     </message>
     <message>
         <source>意大利 +39</source>
-        <translation type="unfinished"></translation>
+        <translation>Italia +39</translation>
     </message>
     <message>
         <source>西班牙 +34</source>
-        <translation type="unfinished"></translation>
+        <translation>Spagna +34</translation>
     </message>
     <message>
         <source>葡萄牙 +351</source>
-        <translation type="unfinished"></translation>
+        <translation>Portogallo +351</translation>
     </message>
     <message>
         <source>匈牙利 +36</source>
-        <translation type="unfinished"></translation>
+        <translation>Ungheria +36</translation>
     </message>
     <message>
         <source>波兰 +48</source>
-        <translation type="unfinished"></translation>
+        <translation>Polonia +48</translation>
     </message>
     <message>
         <source>捷克 +420</source>
-        <translation type="unfinished"></translation>
+        <translation>Cechia +420</translation>
     </message>
     <message>
         <source>瑞典 +46</source>
-        <translation type="unfinished"></translation>
+        <translation>Svezia +46</translation>
     </message>
     <message>
         <source>挪威 +47</source>
-        <translation type="unfinished"></translation>
+        <translation>Norvegia +47</translation>
     </message>
     <message>
         <source>丹麦 +45</source>
-        <translation type="unfinished"></translation>
+        <translation>Danimarca +45</translation>
     </message>
     <message>
         <source>芬兰 +358</source>
-        <translation type="unfinished"></translation>
+        <translation>Finlandia +358</translation>
     </message>
     <message>
         <source>奥地利 +43</source>
-        <translation type="unfinished"></translation>
+        <translation>Austria +43</translation>
     </message>
     <message>
         <source>瑞士 +41</source>
-        <translation type="unfinished"></translation>
+        <translation>Svizzera +41</translation>
     </message>
     <message>
         <source>俄罗斯 +7</source>
-        <translation type="unfinished"></translation>
+        <translation>Russia +7</translation>
     </message>
     <message>
         <source>土耳其 +90</source>
-        <translation type="unfinished"></translation>
+        <translation>Turchia +90</translation>
     </message>
     <message>
         <source>日本 +81</source>
-        <translation type="unfinished"></translation>
+        <translation>Giappone +81</translation>
     </message>
     <message>
         <source>韩国 +82</source>
-        <translation type="unfinished"></translation>
+        <translation>Corea del Sud +82</translation>
     </message>
     <message>
         <source>新加坡 +65</source>
-        <translation type="unfinished"></translation>
+        <translation>Singapore +65</translation>
     </message>
     <message>
         <source>马来西亚 +60</source>
-        <translation type="unfinished"></translation>
+        <translation>Malaysia +60</translation>
     </message>
     <message>
         <source>泰国 +66</source>
-        <translation type="unfinished"></translation>
+        <translation>Thailandia +66</translation>
     </message>
     <message>
         <source>印度 +91</source>
-        <translation type="unfinished"></translation>
+        <translation>India +91</translation>
     </message>
     <message>
         <source>澳大利亚 +61</source>
-        <translation type="unfinished"></translation>
+        <translation>Australia +61</translation>
     </message>
     <message>
         <source>新西兰 +64</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuova Zelanda +64</translation>
     </message>
     <message>
         <source>巴西 +55</source>
-        <translation type="unfinished"></translation>
+        <translation>Brasile +55</translation>
     </message>
     <message>
         <source>墨西哥 +52</source>
-        <translation type="unfinished"></translation>
+        <translation>Messico +52</translation>
     </message>
     <message>
         <source>南非 +27</source>
-        <translation type="unfinished"></translation>
+        <translation>Sudafrica +27</translation>
     </message>
     <message>
         <source>阿联酋 +971</source>
-        <translation type="unfinished"></translation>
+        <translation>Emirati Arabi Uniti +971</translation>
     </message>
 </context>
 <context>

@@ -1052,6 +1052,10 @@
         <source>电池状态</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>PDF Files (*.pdf)</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ReportEngine</name>
@@ -1252,139 +1256,139 @@
     <name>String</name>
     <message>
         <source>中国 +86</source>
-        <translation type="unfinished"></translation>
+        <translation>中國 +86</translation>
     </message>
     <message>
         <source>美国 +1</source>
-        <translation type="unfinished"></translation>
+        <translation>美國 +1</translation>
     </message>
     <message>
         <source>加拿大 +1</source>
-        <translation type="unfinished"></translation>
+        <translation>加拿大 +1</translation>
     </message>
     <message>
         <source>英国 +44</source>
-        <translation type="unfinished"></translation>
+        <translation>英國 +44</translation>
     </message>
     <message>
         <source>德国 +49</source>
-        <translation type="unfinished"></translation>
+        <translation>德國 +49</translation>
     </message>
     <message>
         <source>法国 +33</source>
-        <translation type="unfinished"></translation>
+        <translation>法國 +33</translation>
     </message>
     <message>
         <source>荷兰 +31</source>
-        <translation type="unfinished"></translation>
+        <translation>荷蘭 +31</translation>
     </message>
     <message>
         <source>比利时 +32</source>
-        <translation type="unfinished"></translation>
+        <translation>比利時 +32</translation>
     </message>
     <message>
         <source>意大利 +39</source>
-        <translation type="unfinished"></translation>
+        <translation>義大利 +39</translation>
     </message>
     <message>
         <source>西班牙 +34</source>
-        <translation type="unfinished"></translation>
+        <translation>西班牙 +34</translation>
     </message>
     <message>
         <source>葡萄牙 +351</source>
-        <translation type="unfinished"></translation>
+        <translation>葡萄牙 +351</translation>
     </message>
     <message>
         <source>匈牙利 +36</source>
-        <translation type="unfinished"></translation>
+        <translation>匈牙利 +36</translation>
     </message>
     <message>
         <source>波兰 +48</source>
-        <translation type="unfinished"></translation>
+        <translation>波蘭 +48</translation>
     </message>
     <message>
         <source>捷克 +420</source>
-        <translation type="unfinished"></translation>
+        <translation>捷克 +420</translation>
     </message>
     <message>
         <source>瑞典 +46</source>
-        <translation type="unfinished"></translation>
+        <translation>瑞典 +46</translation>
     </message>
     <message>
         <source>挪威 +47</source>
-        <translation type="unfinished"></translation>
+        <translation>挪威 +47</translation>
     </message>
     <message>
         <source>丹麦 +45</source>
-        <translation type="unfinished"></translation>
+        <translation>丹麥 +45</translation>
     </message>
     <message>
         <source>芬兰 +358</source>
-        <translation type="unfinished"></translation>
+        <translation>芬蘭 +358</translation>
     </message>
     <message>
         <source>奥地利 +43</source>
-        <translation type="unfinished"></translation>
+        <translation>奧地利 +43</translation>
     </message>
     <message>
         <source>瑞士 +41</source>
-        <translation type="unfinished"></translation>
+        <translation>瑞士 +41</translation>
     </message>
     <message>
         <source>俄罗斯 +7</source>
-        <translation type="unfinished"></translation>
+        <translation>俄羅斯 +7</translation>
     </message>
     <message>
         <source>土耳其 +90</source>
-        <translation type="unfinished"></translation>
+        <translation>土耳其 +90</translation>
     </message>
     <message>
         <source>日本 +81</source>
-        <translation type="unfinished"></translation>
+        <translation>日本 +81</translation>
     </message>
     <message>
         <source>韩国 +82</source>
-        <translation type="unfinished"></translation>
+        <translation>南韓 +82</translation>
     </message>
     <message>
         <source>新加坡 +65</source>
-        <translation type="unfinished"></translation>
+        <translation>新加坡 +65</translation>
     </message>
     <message>
         <source>马来西亚 +60</source>
-        <translation type="unfinished"></translation>
+        <translation>馬來西亞 +60</translation>
     </message>
     <message>
         <source>泰国 +66</source>
-        <translation type="unfinished"></translation>
+        <translation>泰國 +66</translation>
     </message>
     <message>
         <source>印度 +91</source>
-        <translation type="unfinished"></translation>
+        <translation>印度 +91</translation>
     </message>
     <message>
         <source>澳大利亚 +61</source>
-        <translation type="unfinished"></translation>
+        <translation>澳洲 +61</translation>
     </message>
     <message>
         <source>新西兰 +64</source>
-        <translation type="unfinished"></translation>
+        <translation>紐西蘭 +64</translation>
     </message>
     <message>
         <source>巴西 +55</source>
-        <translation type="unfinished"></translation>
+        <translation>巴西 +55</translation>
     </message>
     <message>
         <source>墨西哥 +52</source>
-        <translation type="unfinished"></translation>
+        <translation>墨西哥 +52</translation>
     </message>
     <message>
         <source>南非 +27</source>
-        <translation type="unfinished"></translation>
+        <translation>南非 +27</translation>
     </message>
     <message>
         <source>阿联酋 +971</source>
-        <translation type="unfinished"></translation>
+        <translation>阿拉伯聯合大公國 +971</translation>
     </message>
 </context>
 <context>
