@@ -73,8 +73,7 @@ void Report::on_btnBack_clicked()
 
 void Report::on_btnSave_clicked()
 {
-    QString name =
-        FileQuestion::askSaveFileName(this, QObject::tr("保存"), QString(), QStringLiteral("PDF Files (*.pdf)"));
+    QString name = FileQuestion::askSaveFileName(this, QObject::tr("保存"), QString(), tr("PDF Files (*.pdf)"));
     if (name.isEmpty())
         return;
     if (!name.endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive))
