@@ -1308,7 +1308,7 @@
     </message>
     <message>
         <source>捷克 +420</source>
-        <translation>Czech Republic +420</translation>
+        <translation>Czechia +420</translation>
     </message>
     <message>
         <source>瑞典 +46</source>
