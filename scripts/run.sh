@@ -118,10 +118,24 @@ if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
     shot="$build/corvane-screenshot.png"
     guide="$build/corvane-guide.png"
     echo "run: no display; starting Corvane under Xvfb, screenshot in $shot"
+    # The guide's title in every language, as the translation sources give it.
+    guide_titles="$(python3 - "$top"/lang/*.ts <<'PY'
+import re, sys
+import xml.etree.ElementTree as ET
+titles = {"操作指引"}
+for path in sys.argv[1:]:
+    for context in ET.parse(path).getroot().iter("context"):
+        if context.findtext("name") == "OptGuide":
+            for message in context.iter("message"):
+                if message.findtext("source") == "操作指引" and message.findtext("translation"):
+                    titles.add(message.findtext("translation"))
+print("|".join(sorted(re.escape(t) for t in titles)))
+PY
+)"
     xvfb-run -a -s "-screen 0 1280x800x24" bash -c '
         "$1/Corvane" & pid=$!
         if grep -qi "^showguide=true" "$1/config.ini" 2>/dev/null || ! grep -qi "^showguide=" "$1/config.ini" 2>/dev/null; then
-            window="$(timeout 20 xdotool search --sync --onlyvisible --name "^(Guide|操作指引|Инструкция)$" | head -n 1)"
+            window="$(timeout 20 xdotool search --sync --onlyvisible --name "^($4)$" | head -n 1)"
             if [ -n "$window" ]; then
                 sleep 1
                 import -window "$window" "$3" && echo "run: guide saved to $3"
@@ -131,7 +145,7 @@ if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
         fi
         sleep 8
         import -window root "$2" && echo "run: screenshot saved to $2"
-        wait $pid' _ "$dist" "$shot" "$guide"
+        wait $pid' _ "$dist" "$shot" "$guide" "$guide_titles"
 else
     "$dist/Corvane"
 fi
