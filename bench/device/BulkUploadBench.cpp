@@ -431,6 +431,8 @@ int BulkUploadBench::Run(int rounds, const QString& curlProgram)
 
 int main(int argc, char* argv[])
 {
+    // Each line as it is printed, also when the output goes to a file.
+    std::setvbuf(stdout, nullptr, _IOLBF, 0);
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
