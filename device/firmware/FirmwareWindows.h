@@ -16,7 +16,3 @@ QString uploadWindowStyleSheet();
 // minimise buttons wired; the maximise button only shows its glyph.
 void prepareFirmwareHeadBar(QWidget* window, QLabel* icon, QLabel* title, QPushButton* minimise, QPushButton* maximise,
                             QPushButton* close);
-
-// Opens the notes of a firmware entry over parent, without waiting: name, "版本 <version>" and the notes.
-// Deleted on close, application-modal.
-QWidget* showFirmwareNotes(QWidget* parent, const QString& name, const QString& versionText, const QString& notes);

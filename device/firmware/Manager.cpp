@@ -9,6 +9,7 @@
 #include "HttpFunctions.h"
 #include "MessageBoxes.h"
 #include "UpLoad.h"
+#include "UpdateLog.h"
 
 #include <QHBoxLayout>
 #include <QJsonObject>
@@ -119,7 +120,7 @@ void Manager::DeleteFirmware(const QString& id)
 
 void Manager::ShowNotes(const QString& name, const QString& version, const QString& notes)
 {
-    showFirmwareNotes(this, name, QStringLiteral("%1 %2").arg(tr("版本"), version), notes);
+    showUpdateLog(this, name, QStringLiteral("%1 %2").arg(tr("版本"), version), notes);
 }
 
 void Manager::on_btnAdd_clicked()

@@ -8,9 +8,9 @@
 #include "FirmwareTestSupport.h"
 #include "Manager.h"
 #include "MessageBoxes.h"
+#include "UpdateLog.h"
 
 #include <QApplication>
-#include <QDialog>
 #include <QFile>
 #include <QJsonArray>
 #include <QLabel>
@@ -233,23 +233,29 @@ void TestFirmwareManager::deleteAsks()
 void TestFirmwareManager::notes()
 {
     Manager manager;
+    manager.resize(900, 560);
+    manager.show();
     manager.GetUpdateList();
     QTreeWidget* tree = treeOf(manager);
     // A group item opens nothing, a click on another column neither.
     emit tree->itemDoubleClicked(tree->topLevelItem(0), 0);
     emit tree->itemClicked(findFile(tree, "11"), 3);
-    QVERIFY(!manager.findChild<QDialog*>(QStringLiteral("FirmwareNotes")));
+    QVERIFY(!manager.findChild<UpdateLog*>());
 
     emit tree->itemClicked(findFile(tree, "11"), 4);
-    auto* notes = manager.findChild<QDialog*>(QStringLiteral("FirmwareNotes"));
+    QPointer<UpdateLog> notes = manager.findChild<UpdateLog*>();
     QVERIFY(notes);
-    QVERIFY(notes->isVisible());
+    QVERIFY(QTest::qWaitForWindowExposed(notes.data()));
     QVERIFY(notes->testAttribute(Qt::WA_DeleteOnClose));
     QCOMPARE(notes->windowModality(), Qt::ApplicationModal);
-    const QString shown = notes->findChild<QLabel*>("lbName")->text();
-    QVERIFY2(shown.contains("fw/new/en_Sensor_V1.02.bin") && shown.contains("版本 V1.02"), qPrintable(shown));
-    QVERIFY(notes->findChild<QPlainTextEdit*>("edtNotes")->toPlainText().startsWith("Sensor V1.02: faster"));
+    // The version-notes window shows the name with its last "." as "/".
+    QCOMPARE(notes->findChild<QLabel*>("lbName")->text(), QStringLiteral("fw/new/en_Sensor_V1.02/bin"));
+    QCOMPARE(notes->findChild<QLabel*>("lbVer")->text(), QStringLiteral("版本 V1.02"));
+    QCOMPARE(notes->findChild<QPlainTextEdit*>("plainTextEdit")->toPlainText(),
+             QStringLiteral("Sensor V1.02: faster wake-up.\n传感器唤醒更快。"));
+    saveScreenshot(notes.data(), QStringLiteral("firmware-notes"));
     notes->close();
+    QTRY_VERIFY(notes.isNull());
 }
 
 void TestFirmwareManager::scan()

@@ -61,6 +61,7 @@ private slots:
     void faults();
     void servesFolder();
     void logsRequests();
+    void countsConnections();
     void defaults();
 
 private:
@@ -156,6 +157,33 @@ void TestFakeMaker::logsRequests()
     QCOMPARE(log[0].header("host"), QByteArray("127.0.0.5"));
     QVERIFY(fake.clearLog());
     QVERIFY(fake.requests().isEmpty());
+}
+
+void TestFakeMaker::countsConnections()
+{
+    QVERIFY(fake.answer(QStringLiteral("http://127.0.0.5/kept"), FakeMaker::reply(200, "kept")));
+    QCOMPARE(fake.connections(), 0);
+    // One handle reusing its connection for three requests, then two requests on connections of their own.
+    CURL* easy = curl_easy_init();
+    const QByteArray proxy = fake.baseUrl().toUtf8();
+    QByteArray received;
+    curl_easy_setopt(easy, CURLOPT_URL, "http://127.0.0.5/kept");
+    curl_easy_setopt(easy, CURLOPT_PROXY, proxy.constData());
+    curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
+    curl_easy_setopt(easy, CURLOPT_TIMEOUT, 10L);
+    curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, collect);
+    curl_easy_setopt(easy, CURLOPT_WRITEDATA, &received);
+    for (int i = 0; i < 3; ++i)
+        QCOMPARE(curl_easy_perform(easy), CURLE_OK);
+    curl_easy_cleanup(easy);
+    QCOMPARE(received, QByteArray("keptkeptkept"));
+    QCOMPARE(fake.connections(), 1);
+    QCOMPARE(fetch(fake, QStringLiteral("http://127.0.0.5/kept")).status, 200L);
+    QCOMPARE(fetch(fake, QStringLiteral("http://127.0.0.5/other")).status, 404L);
+    // The control requests in between count for nothing.
+    QCOMPARE(fake.connections(), 3);
+    QVERIFY(fake.clearLog());
+    QCOMPARE(fake.connections(), 0);
 }
 
 void TestFakeMaker::defaults()

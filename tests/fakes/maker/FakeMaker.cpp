@@ -190,6 +190,14 @@ QList<FakeRequest> FakeMaker::requests() const
     return result;
 }
 
+int FakeMaker::connections() const
+{
+    QByteArray data;
+    if (!control("GET", QStringLiteral("/_fake/connections"), {}, &data))
+        return -1;
+    return QJsonDocument::fromJson(data).object().value(QStringLiteral("connections")).toInt(-1);
+}
+
 QJsonArray FakeMaker::accountCodes() const
 {
     QByteArray data;

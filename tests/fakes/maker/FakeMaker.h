@@ -58,8 +58,12 @@ public:
     bool answerInTurn(const QString& url, const QJsonArray& answers);
     // Drops every rule and the log.
     bool reset();
+    // Empties the log and the connection count.
     bool clearLog();
     QList<FakeRequest> requests() const;
+    // The connections that carried a request other than a control one since the last reset or clearLog (a
+    // kept-alive connection counts once); -1 when the fake does not answer.
+    int connections() const;
 
     // The account server model: every verification code it "sent" ({"purpose", "channel", "target", "code"},
     // oldest first), and the newest code (empty when none).

@@ -19,7 +19,9 @@ Control interface (direct requests only, never through the proxy; JSON in and ou
     POST /_fake/reset   drops every rule and the log; the built-in defaults stay
     GET  /_fake/log     array of {"method", "url", "headers": [[name, value], ...], "body" (base64), "text"}, and for an
                         application-list request that unpacked "json" (the object) and "json_text" (its text)
-    POST /_fake/clearlog
+    POST /_fake/clearlog  empties the log and the connection count
+    GET  /_fake/connections  {"connections": n}: the connections that carried a request other than a control one
+                        since the last reset or clearlog (a kept-alive connection counts once)
     POST /_fake/quit
 
 A rule:
@@ -84,6 +86,7 @@ class State:
         self.lock = threading.Lock()
         self.rules = []
         self.log = []
+        self.connections = 0
 
     def add_rules(self, rules):
         if isinstance(rules, dict):
@@ -98,6 +101,11 @@ class State:
         with self.lock:
             self.rules = []
             self.log = []
+            self.connections = 0
+
+    def count_connection(self):
+        with self.lock:
+            self.connections += 1
 
     def record(self, entry):
         with self.lock:
@@ -266,6 +274,10 @@ class Handler(BaseHTTPRequestHandler):
         if not absolute and path.startswith("/_fake/"):
             self.control(path, body)
             return
+        # One handler serves one connection, with all its kept-alive requests.
+        if not getattr(self, "counted", False):
+            self.counted = True
+            STATE.count_connection()
         try:
             text = body.decode("utf-8")
         except UnicodeDecodeError:
@@ -309,7 +321,12 @@ class Handler(BaseHTTPRequestHandler):
         elif path == "/_fake/clearlog":
             with STATE.lock:
                 STATE.log = []
+                STATE.connections = 0
             self.send_simple(200, b"{}", "application/json")
+        elif path == "/_fake/connections":
+            with STATE.lock:
+                data = json.dumps({"connections": STATE.connections}).encode()
+            self.send_simple(200, data, "application/json")
         elif path == "/_fake/log":
             with STATE.lock:
                 data = json.dumps(STATE.log).encode()
