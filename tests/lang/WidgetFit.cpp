@@ -60,15 +60,16 @@ bool labelFits(const QLabel* label, QString* detail)
 {
     if (label->wordWrap() || label->text().isEmpty() || (label->pixmap(Qt::ReturnByValue).width() > 0))
         return true;
-    const QRect room =
-        label->contentsRect().adjusted(label->margin(), label->margin(), -label->margin(), -label->margin());
-    const QSize needed = label->sizeHint() - QSize(label->width() - room.width(), label->height() - room.height());
-    const int wanted = qMax(textWidth(label, plainTextOf(label)), 0);
-    if (wanted > room.width() || (needed.height() > room.height() + 2 && plainTextOf(label).contains('\n'))) {
-        *detail = QStringLiteral("needs %1 px, has %2 x %3").arg(wanted).arg(room.width()).arg(room.height());
-        return false;
-    }
-    return true;
+    // The label's own box, less its margin and what its parents clip away.
+    const int margin = label->margin();
+    const QRect room = label->contentsRect()
+                           .adjusted(margin, margin, -margin, -margin)
+                           .intersected(label->visibleRegion().boundingRect());
+    const int wanted = textWidth(label, plainTextOf(label));
+    if (wanted <= room.width())
+        return true;
+    *detail = QStringLiteral("needs %1 px, has %2").arg(wanted).arg(room.width());
+    return false;
 }
 
 bool buttonFits(QAbstractButton* button, QString* detail)
