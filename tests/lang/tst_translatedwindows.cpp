@@ -11,7 +11,9 @@
 #include "MainWindow.h"
 #include "Manager.h"
 #include "MessageBoxes.h"
+#include "OptGuide.h"
 #include "Pellix.h"
+#include "Report.h"
 #include "SettingDlg.h"
 #include "SimTool.h"
 #include "ToolModels.h"
@@ -254,6 +256,10 @@ void TestTranslatedWindows::nothingIsCut()
         notes->SetInfo(QStringLiteral("Corvane"), QStringLiteral("V3.3"), QStringLiteral("-"));
         problems << shown(notes, code, QStringLiteral("release notes"));
         delete notes;
+        OptGuide guide;
+        problems << shown(&guide, code, QStringLiteral("guide"));
+        Report report;
+        problems << shown(&report, code, QStringLiteral("report"));
     }
 
     {
