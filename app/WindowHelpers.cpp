@@ -1,6 +1,8 @@
 #include "WindowHelpers.h"
 
 #include <QGuiApplication>
+#include <QHeaderView>
+#include <QTableWidget>
 #include <QWindow>
 
 bool windowExists(const QString& name)
@@ -12,4 +14,60 @@ bool windowExists(const QString& name)
             return true;
     }
     return false;
+}
+
+void widenSectionsToTexts(QHeaderView* header)
+{
+    if (!header)
+        return;
+    header->ensurePolished();
+    // A stretched last section takes what the others leave; where that cannot hold its text it stops
+    // stretching and gets its text's width. The form's choice is kept for the next language.
+    const char* const formStretch = "formStretchLastSection";
+    if (!header->property(formStretch).isValid())
+        header->setProperty(formStretch, header->stretchLastSection());
+    const bool stretch = header->property(formStretch).toBool();
+    header->setStretchLastSection(stretch);
+    int last = -1;
+    for (int logical = 0; logical < header->count(); ++logical) {
+        if (header->isSectionHidden(logical) || header->sectionResizeMode(logical) != QHeaderView::Interactive)
+            continue;
+        const int wanted = header->sectionSizeHint(logical);
+        if (stretch && header->visualIndex(logical) == header->count() - 1) {
+            last = logical;
+            continue;
+        }
+        if (header->sectionSize(logical) < wanted)
+            header->resizeSection(logical, wanted);
+    }
+    if (last >= 0 && header->sectionSizeHint(last) > header->sectionSize(last)) {
+        header->setStretchLastSection(false);
+        header->resizeSection(last, header->sectionSizeHint(last));
+    }
+}
+
+void widenColumnsToContents(QTableWidget* table)
+{
+    widenSectionsToTexts(table->horizontalHeader());
+    for (int column = 0; column < table->columnCount(); ++column) {
+        int wanted = 0;
+        for (int row = 0; row < table->rowCount(); ++row) {
+            if (const QWidget* cell = table->cellWidget(row, column))
+                wanted = qMax(wanted, cell->sizeHint().width());
+        }
+        if (table->columnWidth(column) < wanted)
+            table->setColumnWidth(column, wanted);
+    }
+}
+
+void growWidthToSizeHint(QWidget* widget, int leastWidth)
+{
+    // The hint with the style sheets that reach the widget where it stands.
+    widget->ensurePolished();
+    widget->setMinimumWidth(qMax(leastWidth, widget->sizeHint().width()));
+    widget->setMaximumWidth(QWIDGETSIZE_MAX);
+    // Where the form fixed the width, the widget still takes no more than it needs.
+    QSizePolicy policy = widget->sizePolicy();
+    policy.setHorizontalPolicy(QSizePolicy::Fixed);
+    widget->setSizePolicy(policy);
 }

@@ -4,3 +4,18 @@
 
 // True while a top-level window whose widget is named `name` exists (compared without regard to case).
 bool windowExists(const QString& name);
+
+class QHeaderView;
+class QTableWidget;
+class QWidget;
+
+// Widens every section of the header that is narrower than its text (the set widths stay as the least), so that
+// no translated header is cut.
+void widenSectionsToTexts(QHeaderView* header);
+
+// Widens each column of the table to its header text and to the size hints of its cell widgets.
+void widenColumnsToContents(QTableWidget* table);
+
+// A widget to which the form gives a fixed or capped width grows to the width of its size hint: the form's
+// width stays the least, there is no maximum, and the widget takes what it needs, no more.
+void growWidthToSizeHint(QWidget* widget, int leastWidth);

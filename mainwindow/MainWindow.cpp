@@ -1,10 +1,12 @@
 #include "MainWindow.h"
+#include "WindowHelpers.h"
 #include "ui_MainWindow.h"
 
 #include "AppGlobals.h"
 #include "IconHelper.h"
 #include "MainWindowLog.h"
 #include "Pellix.h"
+#include "WindowHelpers.h"
 
 #include <QDate>
 #include <QFile>
@@ -12,6 +14,7 @@
 #include <QListView>
 #include <QThread>
 #include <QTimer>
+#include <QToolButton>
 
 Q_LOGGING_CATEGORY(lcMainWindow, "corvane.mainwindow")
 
@@ -60,15 +63,9 @@ MainWindow::MainWindow(QWidget* parent)
     ui->cbbSearch->setView(new QListView);
     ui->deDate->setDate(QDate::currentDate());
 
-    const int tireWidths[] = {75, 57, 118, 62, 73, 61, 100};
-    for (int column = 0; column < 7; ++column)
-        ui->tbTire->setColumnWidth(column, tireWidths[column]);
-
     // btnPrintScan stays visible: customer records are entered on the print page it opens.
 
     InstallProgressDelegate();
-    SetColumnWidths(ui->tbUpdateList, QStringLiteral("110,90,60,65,65,120,30,90"));
-    SetColumnWidths(ui->tbUnistallList, QStringLiteral("200,150,200"));
 
     // Before anything creates the native window: changed flags later would give it a new one.
     setWindowFlags(Qt::FramelessWindowHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint);
@@ -90,6 +87,7 @@ MainWindow::MainWindow(QWidget* parent)
     // The serial label joins the status bar before the fonts are scaled, so that it is scaled with the rest.
     ui->statusBar->addPermanentWidget(&serialLabel, 0);
     ApplyScaledFonts();
+    FitTexts();
     StartVersionCheck();
     qCDebug(lcMainWindow, "主线程ID：%p", static_cast<void*>(QThread::currentThread()));
     ui->btnHelp->hide();
@@ -135,6 +133,28 @@ void MainWindow::openDatabases()
 {
     openVehicleDatabase();
     openRecordDatabase();
+}
+
+void MainWindow::FitTexts()
+{
+    const int tireWidths[] = {75, 57, 118, 62, 73, 61, 100};
+    for (int column = 0; column < 7; ++column)
+        ui->tbTire->setColumnWidth(column, tireWidths[column]);
+    SetColumnWidths(ui->tbUpdateList, QStringLiteral("110,90,60,65,65,120,30,90"));
+    SetColumnWidths(ui->tbUnistallList, QStringLiteral("200,150,200"));
+    // The form's widths are the least; a translation that needs more room gets it.
+    const QList<QTableWidget*> tables = findChildren<QTableWidget*>();
+    for (QTableWidget* table : tables)
+        widenColumnsToContents(table);
+    // The page buttons' bar: at least the form's 120 pixels, as wide as its widest button needs.
+    ui->wgToolBar->ensurePolished();
+    int barWidth = 0;
+    const QList<QToolButton*> pageButtons = ui->wgToolBar->findChildren<QToolButton*>();
+    for (QToolButton* button : pageButtons)
+        barWidth = qMax(barWidth, button->sizeHint().width());
+    const QMargins margins = ui->wgToolBar->layout()->contentsMargins();
+    ui->wgToolBar->setMinimumWidth(qMax(120, barWidth + margins.left() + margins.right()));
+    ui->wgToolBar->setMaximumWidth(QWIDGETSIZE_MAX);
 }
 
 void MainWindow::SetColumnWidths(QTableWidget* table, const QString& sWidths)

@@ -69,6 +69,8 @@ public:
     // The window title and head-bar title: "Corvane V3.3".
     static QString TitleText();
 
+    // The form's column widths and tool bar, widened where the current language needs more room.
+    void FitTexts();
     // Splits `sWidths` at every comma (empty parts kept) and sets the width of each column that has a part; a
     // part that is not a number gives width 0.
     static void SetColumnWidths(QTableWidget* table, const QString& sWidths);

@@ -11,6 +11,7 @@
 #include "ProgressRange.h"
 #include "SettingDlg.h"
 #include "Translation.h"
+#include "WindowHelpers.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -150,13 +151,18 @@ void MainWindow::OnLanguageChanged(int nLanguage)
             if (!cell)
                 continue;
             const QList<QPushButton*> buttons = cell->findChildren<QPushButton*>();
-            for (QPushButton* button : buttons)
+            for (QPushButton* button : buttons) {
                 button->setText(caption(button));
+                growWidthToSizeHint(button, 60);
+            }
         }
     };
     relabel(ui->tbUpdateList, 7,
             [](QPushButton* button) { return button->property("Mode").toInt() == 2 ? tr("升级") : tr("安装"); });
     relabel(ui->tbUnistallList, 2, [](QPushButton*) { return tr("卸载"); });
+    FitTexts();
+    if (!serialLabel.text().isEmpty())
+        serialLabel.setText(QStringLiteral("%1:%2\t").arg(tr("序列号"), deviceSerial));
 
     loadAreas();
     ui->lab_Title->setText(TitleText());

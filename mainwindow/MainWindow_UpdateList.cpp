@@ -14,6 +14,7 @@
 #include "SizeText.h"
 #include "ToolModelCheck.h"
 #include "UpdateLog.h"
+#include "WindowHelpers.h"
 
 #include <QHBoxLayout>
 #include <QIcon>
@@ -49,6 +50,9 @@ void setButtonCell(QTableWidget* table, int row, int column, QPushButton* button
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(button);
     table->setCellWidget(row, column, cell);
+    // At least the 60 x 20 of the form; wider where a translation needs it.
+    growWidthToSizeHint(button, 60);
+    widenColumnsToContents(table);
 }
 
 } // namespace

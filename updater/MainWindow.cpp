@@ -58,7 +58,7 @@ MainWindow::MainWindow(QWidget* parent)
     ui->btnMin->setText(QChar(0xf068));
 
     setWindowTitle(UPDATE::tr("更新助手"));
-    ui->label_6->setText(UPDATE::tr("正在获取文件信息"));
+    setHeading(UPDATE::tr("正在获取文件信息"));
     ui->label_5->setText(UPDATE::tr("正在连接服务器..."));
     ui->label_2->setText(UPDATE::tr("更新过程中请暂时不要使用%1软件并保持网络畅通").arg(productName));
 
@@ -122,6 +122,16 @@ void MainWindow::on_btnCancel_clicked()
     close();
 }
 
+void MainWindow::setHeading(const QString& text)
+{
+    constexpr int formLeft = 6;
+    constexpr int formWidth = 421;
+    ui->label_6->setText(text);
+    const int width = qMax(formWidth, ui->label_6->sizeHint().width());
+    const int left = qMax(0, formLeft + (formWidth - width) / 2);
+    ui->label_6->setGeometry(left, ui->label_6->y(), width, ui->label_6->height());
+}
+
 void MainWindow::finish(int code)
 {
     updating = false;
@@ -178,7 +188,7 @@ void MainWindow::CurrDownLoad(QString) {}
 void MainWindow::onBeginDownload(int)
 {
     ui->labelSpeed->show();
-    ui->label_6->setText(UPDATE::tr("正在更新"));
+    setHeading(UPDATE::tr("正在更新"));
     ui->label_5->setText(UPDATE::tr("正在更新，请稍候......"));
 }
 
@@ -228,7 +238,7 @@ void MainWindow::OnRecvNotice(int nBytes)
 
 void MainWindow::OnBeginCheckFile()
 {
-    ui->label_6->setText(UPDATE::tr("文件检索"));
+    setHeading(UPDATE::tr("文件检索"));
     ui->label_5->setText(UPDATE::tr("正在获取更新文件信息..."));
 }
 

@@ -60,6 +60,9 @@ protected:
 
 private:
     void finish(int code);
+    // Shows the heading above the progress: the form's 421-pixel box, wider about the same centre where a
+    // translation needs more.
+    void setHeading(const QString& text);
 
     Ui::MainWindow* ui = nullptr;
     WorkThread* worker = nullptr;

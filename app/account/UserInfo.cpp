@@ -4,6 +4,7 @@
 #include "AppGlobals.h"
 #include "HttpFunctions.h"
 #include "MessageBoxes.h"
+#include "WindowHelpers.h"
 #include "ui_UserInfo.h"
 
 #include <QHBoxLayout>
@@ -35,6 +36,7 @@ UserInfo::UserInfo(QWidget* parent)
 {
     ui->setupUi(this);
     ui->tbDevInfo->setColumnWidth(1, 130);
+    widenColumnsToContents(ui->tbDevInfo);
     prepareAccountWindow(this, ui->lab_Ico, ui->btnClose);
     connect(ui->btnExit, &QPushButton::clicked, this, &UserInfo::LogOut);
     connect(ui->btnBind, &QPushButton::clicked, this, &UserInfo::BindDevice);

@@ -8,6 +8,15 @@ LoopbackHttpServer::LoopbackHttpServer(QObject* parent)
     connect(&m_server, &QTcpServer::newConnection, this, &LoopbackHttpServer::onNewConnection);
 }
 
+LoopbackHttpServer::~LoopbackHttpServer()
+{
+    // Connections still open (a stalled route) close with the server; their handlers must not reach the
+    // members that are already gone by then.
+    const QList<QTcpSocket*> sockets = m_server.findChildren<QTcpSocket*>();
+    for (QTcpSocket* socket : sockets)
+        socket->disconnect(this);
+}
+
 bool LoopbackHttpServer::listen()
 {
     return m_server.listen(QHostAddress::LocalHost, 0);

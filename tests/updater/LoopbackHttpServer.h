@@ -24,6 +24,7 @@ public:
     };
 
     explicit LoopbackHttpServer(QObject* parent = nullptr);
+    ~LoopbackHttpServer() override;
 
     bool listen();
     quint16 port() const { return m_server.serverPort(); }

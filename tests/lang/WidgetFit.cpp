@@ -1,0 +1,225 @@
+#include "WidgetFit.h"
+
+#include <QAbstractButton>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QTextDocument>
+#include <QTextEdit>
+#include <QToolButton>
+#include <QTreeWidget>
+
+namespace {
+
+QString nameOf(const QWidget* widget)
+{
+    if (!widget->objectName().isEmpty())
+        return widget->objectName();
+    const QWidget* parent = widget->parentWidget();
+    while (parent && parent->objectName().isEmpty())
+        parent = parent->parentWidget();
+    return QStringLiteral("%1 in %2")
+        .arg(QString::fromLatin1(widget->metaObject()->className()),
+             parent ? parent->objectName() : QStringLiteral("?"));
+}
+
+QString oneLine(QString text)
+{
+    return text.replace(QLatin1Char('\n'), QLatin1String("\\n"));
+}
+
+QString plainTextOf(const QLabel* label)
+{
+    const QString text = label->text();
+    if (label->textFormat() == Qt::RichText || (label->textFormat() == Qt::AutoText && Qt::mightBeRichText(text))) {
+        QTextDocument document;
+        document.setHtml(text);
+        return document.toPlainText();
+    }
+    return text;
+}
+
+// The text's width in the widget's font, mnemonics taken out, the widest line counted.
+int textWidth(const QWidget* widget, const QString& text)
+{
+    return widget->fontMetrics().size(Qt::TextShowMnemonic, text).width();
+}
+
+bool labelFits(const QLabel* label, QString* detail)
+{
+    if (label->wordWrap() || label->text().isEmpty() || (label->pixmap(Qt::ReturnByValue).width() > 0))
+        return true;
+    // The label's own box, less its margin and what its parents clip away.
+    const int margin = label->margin();
+    const QRect room = label->contentsRect()
+                           .adjusted(margin, margin, -margin, -margin)
+                           .intersected(label->visibleRegion().boundingRect());
+    const int wanted = textWidth(label, plainTextOf(label));
+    if (wanted <= room.width())
+        return true;
+    *detail = QStringLiteral("needs %1 px, has %2").arg(wanted).arg(room.width());
+    return false;
+}
+
+bool buttonFits(QAbstractButton* button, QString* detail)
+{
+    if (button->text().isEmpty())
+        return true;
+    const int wanted =
+        textWidth(button, button->text()) + (button->icon().isNull() ? 0 : button->iconSize().width() + 4);
+    QStyleOptionButton option;
+    option.initFrom(button);
+    option.text = button->text();
+    option.icon = button->icon();
+    option.iconSize = button->iconSize();
+    QStyle::SubElement element = QStyle::SE_PushButtonContents;
+    if (qobject_cast<QCheckBox*>(button))
+        element = QStyle::SE_CheckBoxContents;
+    else if (qobject_cast<QRadioButton*>(button))
+        element = QStyle::SE_RadioButtonContents;
+    int room = 0;
+    if (qobject_cast<QToolButton*>(button)) {
+        // A tool button's hint is its text (and icon) with the style's margins.
+        if (button->sizeHint().width() <= button->width())
+            return true;
+        *detail = QStringLiteral("hint %1 px, has %2").arg(button->sizeHint().width()).arg(button->width());
+        return false;
+    }
+    room = button->style()->subElementRect(element, &option, button).width();
+    if (element == QStyle::SE_PushButtonContents)
+        room -= 2 * button->style()->pixelMetric(QStyle::PM_ButtonMargin, &option, button) / 2;
+    if (wanted <= room)
+        return true;
+    *detail = QStringLiteral("needs %1 px, has %2").arg(wanted).arg(room);
+    return false;
+}
+
+void checkHeader(const QHeaderView* header, const QString& where, QStringList* problems, const QString& prefix)
+{
+    if (!header || header->isHidden())
+        return;
+    const QAbstractItemModel* model = header->model();
+    if (!model)
+        return;
+    const int margin = header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
+    for (int logical = 0; logical < header->count(); ++logical) {
+        if (header->isSectionHidden(logical) || header->sectionSize(logical) == 0)
+            continue;
+        const QString text = model->headerData(logical, header->orientation(), Qt::DisplayRole).toString();
+        if (text.isEmpty())
+            continue;
+        const QFontMetrics metrics(header->font());
+        const int wanted = metrics.size(0, text).width() + 2 * margin;
+        const int room = header->orientation() == Qt::Horizontal ? header->sectionSize(logical) : header->width();
+        if (wanted > room)
+            *problems << QStringLiteral("%1%2 header %3\t%4\tneeds %5 px, has %6")
+                             .arg(prefix, where)
+                             .arg(logical)
+                             .arg(oneLine(text))
+                             .arg(wanted)
+                             .arg(room);
+    }
+}
+
+} // namespace
+
+namespace WidgetFit {
+
+QStringList unfitTexts(QWidget* window, const QString& language, const QString& windowName)
+{
+    QStringList problems;
+    const QString prefix = language + QLatin1Char('\t') + windowName + QLatin1Char('\t');
+    QList<QWidget*> widgets = window->findChildren<QWidget*>();
+    widgets.prepend(window);
+    for (QWidget* widget : qAsConst(widgets)) {
+        if (!widget->isVisible() || widget->width() <= 0)
+            continue;
+        QString detail;
+        if (auto* label = qobject_cast<QLabel*>(widget)) {
+            if (!labelFits(label, &detail))
+                problems << prefix + nameOf(label) + QLatin1Char('\t') + oneLine(label->text()) + QLatin1Char('\t') +
+                                detail;
+        } else if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
+            if (!buttonFits(button, &detail))
+                problems << prefix + nameOf(button) + QLatin1Char('\t') + oneLine(button->text()) + QLatin1Char('\t') +
+                                detail;
+        } else if (auto* bar = qobject_cast<QTabBar*>(widget)) {
+            const int space = bar->style()->pixelMetric(QStyle::PM_TabBarTabHSpace, nullptr, bar);
+            for (int i = 0; i < bar->count(); ++i) {
+                const int wanted = textWidth(bar, bar->tabText(i)) + space;
+                if (wanted > bar->tabRect(i).width())
+                    problems << prefix + nameOf(bar) + QStringLiteral(" tab %1\t").arg(i) + oneLine(bar->tabText(i)) +
+                                    QStringLiteral("\tneeds %1 px, has %2").arg(wanted).arg(bar->tabRect(i).width());
+            }
+        } else if (auto* header = qobject_cast<QHeaderView*>(widget)) {
+            const QWidget* view = header->parentWidget();
+            checkHeader(header, view ? nameOf(view) : nameOf(header), &problems, prefix);
+        }
+    }
+    return problems;
+}
+
+QStringList allTexts(QWidget* window)
+{
+    QStringList lines;
+    QList<QWidget*> widgets = window->findChildren<QWidget*>();
+    widgets.prepend(window);
+    for (QWidget* widget : qAsConst(widgets)) {
+        QString path;
+        for (const QWidget* w = widget; w && w != window->parentWidget(); w = w->parentWidget()) {
+            const QWidget* parent = w->parentWidget();
+            const int index = parent ? parent->children().indexOf(const_cast<QWidget*>(w)) : 0;
+            path.prepend(QStringLiteral("/%1#%2").arg(w->objectName()).arg(index));
+        }
+        const auto add = [&](const QString& what, const QString& text) {
+            if (!text.isEmpty())
+                lines << path + QLatin1Char(' ') + what + QLatin1Char('\t') + oneLine(text);
+        };
+        add(QStringLiteral("title"), widget->windowTitle());
+        add(QStringLiteral("tip"), widget->toolTip());
+        if (auto* label = qobject_cast<QLabel*>(widget))
+            add(QStringLiteral("text"), label->text());
+        else if (auto* button = qobject_cast<QAbstractButton*>(widget))
+            add(QStringLiteral("text"), button->text());
+        else if (auto* edit = qobject_cast<QLineEdit*>(widget))
+            add(QStringLiteral("placeholder"), edit->placeholderText());
+        else if (auto* group = qobject_cast<QGroupBox*>(widget))
+            add(QStringLiteral("title"), group->title());
+        else if (auto* combo = qobject_cast<QComboBox*>(widget)) {
+            for (int i = 0; i < combo->count(); ++i)
+                add(QStringLiteral("item %1").arg(i), combo->itemText(i));
+        } else if (auto* tabs = qobject_cast<QTabWidget*>(widget)) {
+            for (int i = 0; i < tabs->count(); ++i)
+                add(QStringLiteral("tab %1").arg(i), tabs->tabText(i));
+        } else if (auto* table = qobject_cast<QTableWidget*>(widget)) {
+            for (int c = 0; c < table->columnCount(); ++c) {
+                if (const QTableWidgetItem* item = table->horizontalHeaderItem(c))
+                    add(QStringLiteral("header %1").arg(c), item->text());
+            }
+            for (int r = 0; r < table->rowCount(); ++r) {
+                for (int c = 0; c < table->columnCount(); ++c) {
+                    if (const QTableWidgetItem* item = table->item(r, c))
+                        add(QStringLiteral("cell %1,%2").arg(r).arg(c), item->text());
+                }
+            }
+        } else if (auto* tree = qobject_cast<QTreeWidget*>(widget)) {
+            for (int c = 0; c < tree->columnCount(); ++c)
+                add(QStringLiteral("header %1").arg(c), tree->headerItem()->text(c));
+        }
+    }
+    lines.sort();
+    return lines;
+}
+
+} // namespace WidgetFit

@@ -1,0 +1,333 @@
+// Every language's built translation in the windows of both programs, as the program loads it: nothing is cut
+// (labels, buttons, tabs and header sections hold their texts), the main window's pages are saved as
+// screenshots, and a language switch through the settings dialog gives the texts of a fresh start.
+
+#include "AppGlobals.h"
+#include "BulkUpload.h"
+#include "FakeMaker.h"
+#include "FirmwareTestSupport.h"
+#include "FontSubstitutes.h"
+#include "HttpFunctions.h"
+#include "MainWindow.h"
+#include "Manager.h"
+#include "MessageBoxes.h"
+#include "OptGuide.h"
+#include "Pellix.h"
+#include "Report.h"
+#include "SettingDlg.h"
+#include "SimTool.h"
+#include "ToolModels.h"
+#include "ToolPortSeam.h"
+#include "Translation.h"
+#include "UpLoad.h"
+#include "UpdateLog.h"
+#include "UserInfo.h"
+#include "UserManage.h"
+#include "UserReg.h"
+#include "UserResetPassword.h"
+#include "WidgetFit.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QPointer>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QtTest>
+
+#include <curl/curl.h>
+
+#include <functional>
+#include <memory>
+
+namespace {
+
+// The language files in the order of the settings dialog's list.
+const char* const languageCodes[] = {"cn", "tc", "en", "ru", "fr", "es", "de", "it", "pl", "cs", "nl"};
+const QString listUrl = QStringLiteral("http://127.0.0.2:19320/api/tpms/getlist");
+
+QJsonObject file(const QString& appName, const QString& notes = QString())
+{
+    return QJsonObject{{"appname", "/" + appName}, {"uplog", notes}, {"size", 40960}, {"encrypt", "0"}};
+}
+
+// An upgrade and installs for the simulated tool, so that the update page has rows of both kinds.
+QByteArray listBody()
+{
+    const QJsonArray files{file("CN_sensor_V1.3.app", "更快的学习"), file("CN_main_V2.1.app"), file("main_V1.0.res"),
+                           file("DE_Diag_V1.1.app")};
+    const QJsonObject reply{{"code", "000000"},
+                            {"type", ToolModels::Ravenor},
+                            {"list", QJsonObject{{"root", "./Upload/pellix"}, {"files", files}}}};
+    return QJsonDocument(reply).toJson(QJsonDocument::Compact);
+}
+
+struct Page
+{
+    const char* button;
+    const char* name;
+};
+
+const Page pages[] = {
+    {"btnUpdate", "update"},  {"btnPrint", "installed"}, {"btnPrintScan", "print"},
+    {"btnCheck", "vehicles"}, {"btnHelp", "manual"},
+};
+
+} // namespace
+
+class TestTranslatedWindows : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void cleanupTestCase();
+
+    void nothingIsCut_data();
+    void nothingIsCut();
+    void switchGivesAFreshStart_data();
+    void switchGivesAFreshStart();
+
+private:
+    void useLanguage(int language);
+    std::unique_ptr<MainWindow> makeMainWindow();
+    // Shows the window, lists what does not fit, and closes it.
+    QStringList shown(QWidget* window, const QString& language, const QString& name);
+
+    FakeMaker fake;
+    QTemporaryDir folder;
+    QString link;
+    std::unique_ptr<SimTool> tool;
+};
+
+void TestTranslatedWindows::initTestCase()
+{
+    QVERIFY(folder.isValid());
+    QVERIFY(QDir::setCurrent(folder.path()));
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(folder.filePath(QStringLiteral("config"))));
+    QDir().mkpath(QStringLiteral("lang"));
+    for (const char* code : languageCodes) {
+        const QString name = QStringLiteral("lang/%1.qm").arg(QLatin1String(code));
+        QVERIFY2(QFile::copy(QStringLiteral(CORVANE_DIST_DIR "/") + name, folder.filePath(name)), qPrintable(name));
+    }
+    for (const char* name : {"tpms.bin", "regioncode.txt"})
+        QVERIFY(QFile::copy(QStringLiteral(CORVANE_DIST_DIR "/") + QLatin1String(name),
+                            folder.filePath(QLatin1String(name))));
+
+    // The program's font, as its start-up sets it.
+    installFontSubstitutions();
+    QApplication::setFont(QFont(QStringLiteral("Microsoft YaHei UI"), 9));
+
+    QVERIFY(firmwaretest::startFake(fake));
+    link = folder.filePath(QStringLiteral("tool"));
+    qputenv(toolPortVariable(), QFile::encodeName(link));
+    Pellix::SetTimeScale(0.05);
+    QDir().mkpath(QStringLiteral(CORVANE_SCREENSHOT_DIR));
+}
+
+void TestTranslatedWindows::init()
+{
+    QVERIFY(fake.reset());
+    QVERIFY(fake.answer(listUrl, FakeMaker::reply(200, listBody())));
+    MessageBoxSeam::reset();
+    MessageBoxSeam::setCollecting(true);
+    configMode = 0;
+    deviceSerial.clear();
+    tool = std::make_unique<SimTool>();
+    tool->SetBaud(0);
+    QString error;
+    QVERIFY2(tool->Start(&error), qPrintable(error));
+    tool->EditModel([](SimToolModel& model) { model.SetInstalled(3, QStringLiteral("V1.2")); });
+    QVERIFY(QFile::link(tool->TerminalName(), link));
+}
+
+void TestTranslatedWindows::cleanup()
+{
+    tool.reset();
+    QFile::remove(link);
+    MessageBoxSeam::reset();
+}
+
+void TestTranslatedWindows::cleanupTestCase()
+{
+    FakeMaker::clearProxy();
+    loadTranslator(&appTranslator, 2);
+}
+
+void TestTranslatedWindows::useLanguage(int language)
+{
+    loadTranslator(&appTranslator, language);
+}
+
+std::unique_ptr<MainWindow> TestTranslatedWindows::makeMainWindow()
+{
+    auto window = std::make_unique<MainWindow>();
+    QCoreApplication::processEvents();
+    auto* rows = window->findChild<QTableWidget*>(QStringLiteral("tbUpdateList"));
+    // The tool is identified while the window is built; its update list follows from the service.
+    for (int i = 0; i < 100 && rows && rows->rowCount() == 0; ++i)
+        QTest::qWait(50);
+    return window;
+}
+
+QStringList TestTranslatedWindows::shown(QWidget* window, const QString& language, const QString& name)
+{
+    window->show();
+    if (!QTest::qWaitForWindowExposed(window))
+        return {language + QLatin1Char('\t') + name + QStringLiteral("\tthe window was not shown")};
+    QCoreApplication::processEvents();
+    const QStringList problems = WidgetFit::unfitTexts(window, language, name);
+    window->close();
+    return problems;
+}
+
+void TestTranslatedWindows::nothingIsCut_data()
+{
+    QTest::addColumn<int>("language");
+    for (int i = 0; i < int(sizeof(languageCodes) / sizeof(languageCodes[0])); ++i)
+        QTest::newRow(languageCodes[i]) << i;
+}
+
+void TestTranslatedWindows::nothingIsCut()
+{
+    QFETCH(int, language);
+    const QString code = QString::fromLatin1(languageCodes[language]);
+    useLanguage(language);
+    QStringList problems;
+
+    {
+        std::unique_ptr<MainWindow> window = makeMainWindow();
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        QVERIFY2(window->findChild<QTableWidget*>(QStringLiteral("tbUpdateList"))->rowCount() > 0,
+                 "the update page has no rows");
+        auto* stack = window->findChild<QStackedWidget*>(QStringLiteral("stackedWidget"));
+        for (const Page& page : pages) {
+            auto* button = window->findChild<QAbstractButton*>(QLatin1String(page.button));
+            QVERIFY(button);
+            // The manual's button shows only with a manual; its page is shown all the same.
+            button->isVisible() ? button->click() : button->toggle();
+            if (!button->isVisible())
+                stack->setCurrentWidget(window->findChild<QWidget*>(QStringLiteral("pageHelp")));
+            QCoreApplication::processEvents();
+            const QString pageName = QLatin1String(page.name);
+            const QList<QTabWidget*> tabs = stack->currentWidget()->findChildren<QTabWidget*>();
+            problems << WidgetFit::unfitTexts(window.get(), code, QStringLiteral("main window, ") + pageName);
+            for (QTabWidget* tab : tabs) {
+                for (int i = 1; i < tab->count(); ++i) {
+                    tab->setCurrentIndex(i);
+                    QCoreApplication::processEvents();
+                    problems << WidgetFit::unfitTexts(window.get(), code,
+                                                      QStringLiteral("main window, %1 tab %2").arg(pageName).arg(i));
+                }
+                tab->setCurrentIndex(0);
+            }
+            QCoreApplication::processEvents();
+            const QString shot = QStringLiteral(CORVANE_SCREENSHOT_DIR "/%1-%2.png").arg(code, pageName);
+            QVERIFY2(window->grab().save(shot), qPrintable(shot));
+        }
+        SettingDlg settings(window.get());
+        problems << shown(&settings, code, QStringLiteral("settings"));
+    }
+
+    {
+        UserManage logIn;
+        problems << shown(&logIn, code, QStringLiteral("log-in"));
+        UserReg registration;
+        problems << shown(&registration, code, QStringLiteral("registration"));
+        UserInfo account;
+        problems << shown(&account, code, QStringLiteral("account"));
+        for (const char* way : {"btnByPhone", "btnByMail"}) {
+            UserResetPassword reset;
+            reset.findChild<QPushButton*>(QLatin1String(way))->click();
+            problems << shown(&reset, code, QStringLiteral("password reset (%1)").arg(QLatin1String(way)));
+        }
+        auto* notes = new UpdateLog;
+        notes->SetInfo(QStringLiteral("Corvane"), QStringLiteral("V3.3"), QStringLiteral("-"));
+        problems << shown(notes, code, QStringLiteral("release notes"));
+        delete notes;
+        OptGuide guide;
+        problems << shown(&guide, code, QStringLiteral("guide"));
+        Report report;
+        problems << shown(&report, code, QStringLiteral("report"));
+    }
+
+    {
+        Manager manager;
+        problems << shown(&manager, code, QStringLiteral("firmware list"));
+        UpLoad upload;
+        problems << shown(&upload, code, QStringLiteral("firmware upload"));
+        BulkUpload bulk;
+        problems << shown(&bulk, code, QStringLiteral("bulk firmware upload"));
+    }
+    MessageBoxSeam::takeShown();
+    QVERIFY2(problems.isEmpty(), qPrintable(QStringLiteral("\nTexts that do not fit (language, window, widget, "
+                                                           "text, room):\n") +
+                                            problems.join(QLatin1Char('\n'))));
+}
+
+void TestTranslatedWindows::switchGivesAFreshStart_data()
+{
+    nothingIsCut_data();
+}
+
+void TestTranslatedWindows::switchGivesAFreshStart()
+{
+    QFETCH(int, language);
+    // From Simplified Chinese, or from English to Simplified Chinese.
+    const int start = language == 0 ? 2 : 0;
+    useLanguage(start);
+    QStringList switched;
+    {
+        std::unique_ptr<MainWindow> window = makeMainWindow();
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        bool chosen = false;
+        QTimer::singleShot(0, [&] {
+            auto* dialog = qobject_cast<SettingDlg*>(QApplication::activeModalWidget());
+            if (!dialog)
+                return;
+            dialog->findChild<QComboBox*>(QStringLiteral("cmbLangluage"))->setCurrentIndex(language);
+            dialog->findChild<QPushButton*>(QStringLiteral("btnUpdateAuthorize"))->click();
+            chosen = true;
+        });
+        window->findChild<QAbstractButton*>(QStringLiteral("btnSetting"))->click();
+        QVERIFY(chosen);
+        QCoreApplication::processEvents();
+        switched = WidgetFit::allTexts(window.get());
+    }
+    tool.reset();
+    QFile::remove(link);
+    init();
+
+    useLanguage(language);
+    std::unique_ptr<MainWindow> fresh = makeMainWindow();
+    fresh->show();
+    QVERIFY(QTest::qWaitForWindowExposed(fresh.get()));
+    QCoreApplication::processEvents();
+    const QStringList started = WidgetFit::allTexts(fresh.get());
+    QStringList differences;
+    for (const QString& line : switched) {
+        if (!started.contains(line))
+            differences << QStringLiteral("after the switch: ") + line;
+    }
+    for (const QString& line : started) {
+        if (!switched.contains(line))
+            differences << QStringLiteral("fresh start:      ") + line;
+    }
+    MessageBoxSeam::takeShown();
+    QVERIFY2(differences.isEmpty(), qPrintable(QLatin1Char('\n') + differences.join(QLatin1Char('\n'))));
+}
+
+QTEST_MAIN(TestTranslatedWindows)
+#include "tst_translatedwindows.moc"
