@@ -247,7 +247,7 @@
     </message>
     <message>
         <source>A-自学习 S-静态学习 O-OBD学习 C-克隆学习</source>
-        <translation>A-Riapprendimento automatico S-Riapprendimento statico O-Riapprendimento OBD C-Riapprendimento per clonazione</translation>
+        <translation>A-Automatico S-Statico O-Tramite OBD C-Per clonazione</translation>
     </message>
     <message>
         <source>用户信息</source>
