@@ -21,6 +21,7 @@
 #include <QFileIconProvider>
 #include <QHoverEvent>
 #include <QKeyEvent>
+#include <QLocale>
 #include <QUrl>
 
 #include <algorithm>
@@ -142,6 +143,8 @@ void MainWindow::on_btnSetting_clicked()
 void MainWindow::OnLanguageChanged(int nLanguage)
 {
     loadTranslator(&appTranslator, nLanguage);
+    // Widgets take the default locale when they are made; the date field and its calendar follow the new one.
+    setLocale(QLocale());
     ui->retranslateUi(this);
 
     // The row buttons are not part of the form; each caption follows what its row offers.

@@ -4,6 +4,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QLocale>
 #include <QProcess>
 #include <QSettings>
 #include <QTemporaryDir>
@@ -88,15 +89,28 @@ void TestStartup::loadsTranslatorOfLanguage_data()
 {
     QTest::addColumn<int>("language");
     QTest::addColumn<QString>("ok");
-    QTest::newRow("Chinese") << 0 << "确定";
-    QTest::newRow("English") << 2 << "OK";
-    QTest::newRow("unknown index") << 11 << "OK";
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QString>("december");
+    QTest::newRow("Chinese") << 0 << "确定"
+                             << "zh_CN"
+                             << "12月";
+    QTest::newRow("English") << 2 << "OK"
+                             << "en_GB"
+                             << "Dec";
+    QTest::newRow("German") << 6 << "OK"
+                            << "de_DE"
+                            << "Dez.";
+    QTest::newRow("unknown index") << 11 << "OK"
+                                   << "en_GB"
+                                   << "Dec";
 }
 
 void TestStartup::loadsTranslatorOfLanguage()
 {
     QFETCH(int, language);
     QFETCH(QString, ok);
+    QFETCH(QString, locale);
+    QFETCH(QString, december);
     const QString old = QDir::currentPath();
     QVERIFY(QDir::setCurrent(CORVANE_DIST_DIR));
     QTranslator translator;
@@ -104,7 +118,11 @@ void TestStartup::loadsTranslatorOfLanguage()
     loadTranslator(&translator, language);
     QDir::setCurrent(old);
     QCOMPARE(QCoreApplication::translate("QObject", "确定"), ok);
+    // Dates that Qt formats (the date fields and their calendars) follow the interface language.
+    QCOMPARE(QLocale().name(), locale);
+    QCOMPARE(QLocale().monthName(12, QLocale::ShortFormat), december);
     QCoreApplication::removeTranslator(&translator);
+    QLocale::setDefault(QLocale::c());
     QCOMPARE(QCoreApplication::translate("QObject", "确定"), QStringLiteral("确定"));
 }
 
