@@ -1637,6 +1637,10 @@
         <source>解绑成功</source>
         <translation>解绑成功</translation>
     </message>
+    <message>
+        <source>用户名：a</source>
+        <translation>用户名：a</translation>
+    </message>
 </context>
 <context>
     <name>UserManage</name>

@@ -60,7 +60,7 @@
     <name>KvProgressBarDelegate</name>
     <message>
         <source>%1%</source>
-        <translation>%1&#xa0;%</translation>
+        <translation>%1 %</translation>
     </message>
     <message>
         <source>%1</source>
@@ -1637,6 +1637,10 @@
         <source>解绑成功</source>
         <translation>Přiřazení bylo zrušeno</translation>
     </message>
+    <message>
+        <source>用户名：a</source>
+        <translation>Uživatelské jméno: a</translation>
+    </message>
 </context>
 <context>
     <name>UserManage</name>
@@ -1701,7 +1705,7 @@
     </message>
     <message>
         <source>请输入手机号码</source>
-        <translation>Zadejte telefonní číslo</translation>
+        <translation>Telefonní číslo</translation>
     </message>
     <message>
         <source>用户名</source>
@@ -1804,7 +1808,7 @@
     </message>
     <message>
         <source>请输入手机号码</source>
-        <translation>Zadejte telefonní číslo</translation>
+        <translation>Telefonní číslo</translation>
     </message>
     <message>
         <source>邮箱</source>

@@ -1637,6 +1637,10 @@
         <source>解绑成功</source>
         <translation>Device unbound</translation>
     </message>
+    <message>
+        <source>用户名：a</source>
+        <translation>User name: a</translation>
+    </message>
 </context>
 <context>
     <name>UserManage</name>

@@ -60,7 +60,7 @@
     <name>KvProgressBarDelegate</name>
     <message>
         <source>%1%</source>
-        <translation>%1&#xa0;%</translation>
+        <translation>%1 %</translation>
     </message>
     <message>
         <source>%1</source>
@@ -87,7 +87,7 @@
     </message>
     <message>
         <source>车型数据库 %1 无法使用:%2。车型查询将没有结果。</source>
-        <translation>La base de données des véhicules&#xa0;%1 est inutilisable&#xa0;:&#xa0;%2. La recherche de véhicules ne donnera aucun résultat.</translation>
+        <translation>La base de données des véhicules %1 est inutilisable : %2. La recherche de véhicules ne donnera aucun résultat.</translation>
     </message>
     <message>
         <source>提示</source>
@@ -255,23 +255,23 @@
     </message>
     <message>
         <source>姓名：</source>
-        <translation>Nom&#xa0;:</translation>
+        <translation>Nom :</translation>
     </message>
     <message>
         <source>手机：</source>
-        <translation>Téléphone&#xa0;:</translation>
+        <translation>Téléphone :</translation>
     </message>
     <message>
         <source>邮箱：</source>
-        <translation>E-mail&#xa0;:</translation>
+        <translation>E-mail :</translation>
     </message>
     <message>
         <source>地址：</source>
-        <translation>Adresse&#xa0;:</translation>
+        <translation>Adresse :</translation>
     </message>
     <message>
         <source>备注：</source>
-        <translation>Remarques&#xa0;:</translation>
+        <translation>Remarques :</translation>
     </message>
     <message>
         <source>车型信息</source>
@@ -279,31 +279,31 @@
     </message>
     <message>
         <source>公里数：</source>
-        <translation>Kilométrage&#xa0;:</translation>
+        <translation>Kilométrage :</translation>
     </message>
     <message>
         <source>车牌号：</source>
-        <translation>Immatriculation&#xa0;:</translation>
+        <translation>Immatriculation :</translation>
     </message>
     <message>
         <source>年款：</source>
-        <translation>Année&#xa0;:</translation>
+        <translation>Année :</translation>
     </message>
     <message>
         <source>操作日期：</source>
-        <translation>Date&#xa0;:</translation>
+        <translation>Date :</translation>
     </message>
     <message>
         <source>VIN：</source>
-        <translation>VIN&#xa0;:</translation>
+        <translation>VIN :</translation>
     </message>
     <message>
         <source>品牌：</source>
-        <translation>Marque&#xa0;:</translation>
+        <translation>Marque :</translation>
     </message>
     <message>
         <source>车型：</source>
-        <translation>Modèle&#xa0;:</translation>
+        <translation>Modèle :</translation>
     </message>
     <message>
         <source>胎压信息</source>
@@ -407,11 +407,11 @@
     </message>
     <message>
         <source>将要升级软件,是否继续？</source>
-        <translation>Le logiciel va être mis à niveau. Continuer&#xa0;?</translation>
+        <translation>Le logiciel va être mis à niveau. Continuer ?</translation>
     </message>
     <message>
         <source>将要安装软件,是否继续？</source>
-        <translation>Le logiciel va être installé. Continuer&#xa0;?</translation>
+        <translation>Le logiciel va être installé. Continuer ?</translation>
     </message>
     <message>
         <source>固件下载失败</source>
@@ -423,11 +423,11 @@
     </message>
     <message>
         <source>将要卸载软件,是否继续？</source>
-        <translation>Le logiciel va être désinstallé. Continuer&#xa0;?</translation>
+        <translation>Le logiciel va être désinstallé. Continuer ?</translation>
     </message>
     <message>
         <source>有可更新的BOOT版本,是否更新?</source>
-        <translation>Une version BOOT plus récente est disponible. Mettre à jour&#xa0;?</translation>
+        <translation>Une version BOOT plus récente est disponible. Mettre à jour ?</translation>
     </message>
     <message>
         <source>是否保存本次打印记录</source>
@@ -435,7 +435,7 @@
     </message>
     <message>
         <source>本次打印记录未能保存：%1</source>
-        <translation>La fiche de cette impression n&apos;a pas été enregistrée&#xa0;:&#xa0;%1</translation>
+        <translation>La fiche de cette impression n&apos;a pas été enregistrée : %1</translation>
     </message>
     <message>
         <source>无法读取设备序列号,请重新连接设备</source>
@@ -514,7 +514,7 @@
     </message>
     <message>
         <source>将要删除固件,是否继续？</source>
-        <translation>Le firmware va être supprimé. Continuer&#xa0;?</translation>
+        <translation>Le firmware va être supprimé. Continuer ?</translation>
     </message>
     <message>
         <source>版本</source>
@@ -1101,11 +1101,11 @@
     </message>
     <message>
         <source>PDF文件 %1 未能写入: %2</source>
-        <translation>Le fichier PDF&#xa0;%1 n&apos;a pas pu être écrit&#xa0;:&#xa0;%2</translation>
+        <translation>Le fichier PDF %1 n&apos;a pas pu être écrit : %2</translation>
     </message>
     <message>
         <source>HTML文件 %1 未能写入: %2</source>
-        <translation>Le fichier HTML&#xa0;%1 n&apos;a pas pu être écrit&#xa0;:&#xa0;%2</translation>
+        <translation>Le fichier HTML %1 n&apos;a pas pu être écrit : %2</translation>
     </message>
     <message>
         <source>报表模板没有页面</source>
@@ -1128,11 +1128,11 @@
     </message>
     <message>
         <source>Invalid password. Maybe cipher not match?</source>
-        <translation>Mot de passe non valide. Le chiffrement ne correspond-il pas&#xa0;?</translation>
+        <translation>Mot de passe non valide. Le chiffrement ne correspond-il pas ?</translation>
     </message>
     <message>
         <source>Cannot create password. Maybe it is encrypted?</source>
-        <translation>Impossible de créer le mot de passe. La base est-elle déjà chiffrée&#xa0;?</translation>
+        <translation>Impossible de créer le mot de passe. La base est-elle déjà chiffrée ?</translation>
     </message>
     <message>
         <source>Error closing database</source>
@@ -1190,7 +1190,7 @@
     </message>
     <message>
         <source>语言：</source>
-        <translation>Langue&#xa0;:</translation>
+        <translation>Langue :</translation>
     </message>
     <message>
         <source>应用</source>
@@ -1407,7 +1407,7 @@
     </message>
     <message>
         <source>更新过程中请暂时不要使用%1软件并保持网络畅通</source>
-        <translation>Pendant la mise à jour, n&apos;utilisez pas le logiciel&#xa0;%1 et gardez la connexion réseau active</translation>
+        <translation>Pendant la mise à jour, n&apos;utilisez pas le logiciel %1 et gardez la connexion réseau active</translation>
     </message>
     <message>
         <source>已是最新版本，没有可更新文件</source>
@@ -1415,11 +1415,11 @@
     </message>
     <message>
         <source>%1个文件更新失败</source>
-        <translation>Fichiers non mis à jour&#xa0;:&#xa0;%1</translation>
+        <translation>Fichiers non mis à jour : %1</translation>
     </message>
     <message>
         <source>更新完成，但部份文件更新失败，请稍候再次更新！</source>
-        <translation>Mise à jour terminée, mais certains fichiers n&apos;ont pas pu être mis à jour. Veuillez réessayer plus tard&#xa0;!</translation>
+        <translation>Mise à jour terminée, mais certains fichiers n&apos;ont pas pu être mis à jour. Veuillez réessayer plus tard !</translation>
     </message>
     <message>
         <source>更新完成，程序即将重新启动</source>
@@ -1431,7 +1431,7 @@
     </message>
     <message>
         <source>服务器连接失败，请检查网络！</source>
-        <translation>Échec de la connexion au serveur, veuillez vérifier le réseau&#xa0;!</translation>
+        <translation>Échec de la connexion au serveur, veuillez vérifier le réseau !</translation>
     </message>
     <message>
         <source>正在更新</source>
@@ -1471,15 +1471,15 @@
     </message>
     <message>
         <source>正在更新中,是否终止并退出?</source>
-        <translation>Mise à jour en cours. L&apos;interrompre et quitter&#xa0;?</translation>
+        <translation>Mise à jour en cours. L&apos;interrompre et quitter ?</translation>
     </message>
     <message>
         <source>可更新文件数量：%1</source>
-        <translation>Fichiers à mettre à jour&#xa0;:&#xa0;%1</translation>
+        <translation>Fichiers à mettre à jour : %1</translation>
     </message>
     <message>
         <source>%1文件校验失败</source>
-        <translation>Échec de la vérification du fichier&#xa0;%1</translation>
+        <translation>Échec de la vérification du fichier %1</translation>
     </message>
 </context>
 <context>
@@ -1611,11 +1611,11 @@
     </message>
     <message>
         <source>用户名:%1</source>
-        <translation>Nom d&apos;utilisateur&#xa0;:&#xa0;%1</translation>
+        <translation>Nom d&apos;utilisateur : %1</translation>
     </message>
     <message>
         <source>手机号:%1</source>
-        <translation>Téléphone&#xa0;:&#xa0;%1</translation>
+        <translation>Téléphone : %1</translation>
     </message>
     <message>
         <source>解绑</source>
@@ -1631,11 +1631,15 @@
     </message>
     <message>
         <source>将会解绑设备%1，是否继续？</source>
-        <translation>L&apos;outil&#xa0;%1 va être délié. Continuer&#xa0;?</translation>
+        <translation>L&apos;outil %1 va être délié. Continuer ?</translation>
     </message>
     <message>
         <source>解绑成功</source>
         <translation>Outil délié</translation>
+    </message>
+    <message>
+        <source>用户名：a</source>
+        <translation>Nom d&apos;utilisateur : a</translation>
     </message>
 </context>
 <context>
@@ -1773,11 +1777,11 @@
     </message>
     <message>
         <source>两次密码输入不一致,请重新输入!</source>
-        <translation>Les mots de passe ne correspondent pas. Veuillez les saisir à nouveau&#xa0;!</translation>
+        <translation>Les mots de passe ne correspondent pas. Veuillez les saisir à nouveau !</translation>
     </message>
     <message>
         <source>验证码已发送,请注意查收!</source>
-        <translation>Le code de vérification a été envoyé. Veuillez consulter vos messages&#xa0;!</translation>
+        <translation>Le code de vérification a été envoyé. Veuillez consulter vos messages !</translation>
     </message>
     <message>
         <source>注册成功</source>
@@ -1848,11 +1852,11 @@
     </message>
     <message>
         <source>两次密码输入不一致,请重新输入!</source>
-        <translation>Les mots de passe ne correspondent pas. Veuillez les saisir à nouveau&#xa0;!</translation>
+        <translation>Les mots de passe ne correspondent pas. Veuillez les saisir à nouveau !</translation>
     </message>
     <message>
         <source>验证码已发送,请注意查收!</source>
-        <translation>Le code de vérification a été envoyé. Veuillez consulter vos messages&#xa0;!</translation>
+        <translation>Le code de vérification a été envoyé. Veuillez consulter vos messages !</translation>
     </message>
     <message>
         <source>密码重置成功</source>

@@ -1637,6 +1637,10 @@
         <source>解绑成功</source>
         <translation>Apparaat ontkoppeld</translation>
     </message>
+    <message>
+        <source>用户名：a</source>
+        <translation>Gebruikersnaam: a</translation>
+    </message>
 </context>
 <context>
     <name>UserManage</name>
@@ -1701,7 +1705,7 @@
     </message>
     <message>
         <source>请输入手机号码</source>
-        <translation>Voer uw mobiele nummer in</translation>
+        <translation>Mobiel nummer</translation>
     </message>
     <message>
         <source>用户名</source>
@@ -1804,7 +1808,7 @@
     </message>
     <message>
         <source>请输入手机号码</source>
-        <translation>Voer uw mobiele nummer in</translation>
+        <translation>Mobiel nummer</translation>
     </message>
     <message>
         <source>邮箱</source>

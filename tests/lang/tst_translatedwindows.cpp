@@ -1,6 +1,6 @@
 // Every language's built translation in the windows of both programs, as the program loads it: nothing is cut
-// (labels, buttons, tabs and header sections hold their texts), the main window's pages are saved as
-// screenshots, and a language switch through the settings dialog gives the texts of a fresh start.
+// (labels, buttons, tabs and header sections hold their texts), every window and page is saved as a
+// screenshot, and a language switch through the settings dialog gives the texts of a fresh start.
 
 #include "AppGlobals.h"
 #include "BulkUpload.h"
@@ -36,6 +36,7 @@
 #include <QJsonDocument>
 #include <QPointer>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QStackedWidget>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -186,7 +187,12 @@ QStringList TestTranslatedWindows::shown(QWidget* window, const QString& languag
     if (!QTest::qWaitForWindowExposed(window))
         return {language + QLatin1Char('\t') + name + QStringLiteral("\tthe window was not shown")};
     QCoreApplication::processEvents();
-    const QStringList problems = WidgetFit::unfitTexts(window, language, name);
+    QStringList problems = WidgetFit::unfitTexts(window, language, name);
+    QString file = name;
+    file.replace(QRegularExpression(QStringLiteral("[^A-Za-z0-9]+")), QStringLiteral("-"));
+    const QString shot = QStringLiteral(CORVANE_SCREENSHOT_DIR "/%1-%2.png").arg(language, file);
+    if (!window->grab().save(shot))
+        problems << language + QLatin1Char('\t') + name + QStringLiteral("\tno screenshot ") + shot;
     window->close();
     return problems;
 }
