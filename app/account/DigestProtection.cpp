@@ -6,6 +6,7 @@
 #include <QFileInfo>
 #include <QStandardPaths>
 
+#include <openssl/crypto.h>
 #include <openssl/evp.h>
 #include <openssl/rand.h>
 
@@ -44,11 +45,13 @@ bool readKey(const QByteArray& path, QByteArray* key)
     struct stat info = {};
     bool ok = fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && info.st_uid == geteuid() && (info.st_mode & 077) == 0 &&
               info.st_size == KeySize;
-    if (ok) {
-        key->resize(KeySize);
-        ok = read(fd, key->data(), KeySize) == KeySize;
-    }
+    // Read through a plain buffer: the compiler's object-size checks cannot follow QByteArray's storage.
+    unsigned char buffer[KeySize];
+    ok = ok && read(fd, buffer, KeySize) == KeySize;
     close(fd);
+    if (ok)
+        *key = QByteArray(reinterpret_cast<const char*>(buffer), KeySize);
+    OPENSSL_cleanse(buffer, KeySize);
     return ok;
 }
 
@@ -56,19 +59,21 @@ bool readKey(const QByteArray& path, QByteArray* key)
 // writer never sees half a key and an existing key is never replaced.
 bool createKey(const QByteArray& folder, const QByteArray& path, QByteArray* key)
 {
-    QByteArray fresh(KeySize, '\0');
-    if (RAND_bytes(reinterpret_cast<unsigned char*>(fresh.data()), KeySize) != 1)
+    unsigned char fresh[KeySize];
+    if (RAND_bytes(fresh, KeySize) != 1)
         return false;
     QByteArray temporary = folder + "/.account.key.XXXXXX";
     const int fd = mkstemp(temporary.data());
-    if (fd < 0)
-        return false;
-    bool ok = fchmod(fd, 0600) == 0 && write(fd, fresh.constData(), KeySize) == KeySize && fsync(fd) == 0;
-    close(fd);
-    ok = ok && link(temporary.constData(), path.constData()) == 0;
-    unlink(temporary.constData());
+    bool ok = fd >= 0;
+    if (ok) {
+        ok = fchmod(fd, 0600) == 0 && write(fd, fresh, KeySize) == KeySize && fsync(fd) == 0;
+        close(fd);
+        ok = ok && link(temporary.constData(), path.constData()) == 0;
+        unlink(temporary.constData());
+    }
     if (ok)
-        *key = fresh;
+        *key = QByteArray(reinterpret_cast<const char*>(fresh), KeySize);
+    OPENSSL_cleanse(fresh, KeySize);
     return ok;
 }
 

@@ -10,6 +10,7 @@
 //   bench_bulk_upload [rounds, at least 3, default 5] [curl]
 
 #include "AppGlobals.h"
+#include "BenchSpread.h"
 #include "BulkUpload.h"
 #include "FakeMaker.h"
 #include "FirmwareFiles.h"
@@ -161,20 +162,6 @@ QByteArray baselineBody(const QByteArray& bytes, const QString& name, const QStr
                            {QStringLiteral("name"), name}};
     const QJsonObject request{{QStringLiteral("command"), UploadFirmwareCommand}, {QStringLiteral("data"), data}};
     return qCompress(QJsonDocument(request).toJson(QJsonDocument::Compact));
-}
-
-struct Spread
-{
-    double median = 0;
-    double low = 0;
-    double high = 0;
-};
-
-Spread spreadOf(QVector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    const int n = values.size();
-    return {n % 2 ? values.at(n / 2) : (values.at(n / 2 - 1) + values.at(n / 2)) / 2, values.first(), values.last()};
 }
 
 double peakMiB(int who)

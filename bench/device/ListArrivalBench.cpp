@@ -6,6 +6,7 @@
 
 #include "AppGlobals.h"
 #include "AppListRequest.h"
+#include "BenchSpread.h"
 #include "FakeMaker.h"
 #include "HttpFunctions.h"
 #include "MainWindow.h"
@@ -48,28 +49,6 @@ QByteArray listBody()
                             {"type", ToolModels::Ravenor},
                             {"list", QJsonObject{{"root", "./Upload/pellix"}, {"files", files}}}};
     return QJsonDocument(reply).toJson(QJsonDocument::Compact);
-}
-
-struct Spread
-{
-    double median = 0;
-    double low = 0;
-    double high = 0;
-    double lowerQuartile = 0;
-    double upperQuartile = 0;
-};
-
-Spread spreadOf(QVector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    Spread spread;
-    const int n = values.size();
-    spread.median = n % 2 ? values.at(n / 2) : (values.at(n / 2 - 1) + values.at(n / 2)) / 2;
-    spread.low = values.first();
-    spread.high = values.last();
-    spread.lowerQuartile = values.at((n - 1) / 4);
-    spread.upperQuartile = values.at((3 * (n - 1)) / 4);
-    return spread;
 }
 
 } // namespace

@@ -10,6 +10,7 @@
 //
 //   bench_cipher_queries [rows] [rounds]
 
+#include "BenchSpread.h"
 #include "SQLiteCipherDriver.h"
 
 #include <QCoreApplication>
@@ -40,32 +41,12 @@ const QString TableCache = QStringLiteral("PRAGMA cache_size=-65536");
 // What the codec used to force on every encrypted connection.
 const QString TempInMemory = QStringLiteral("PRAGMA temp_store=MEMORY");
 
-struct Timing
+QString range(const Spread& t)
 {
-    double median = 0;
-    double min = 0;
-    double max = 0;
-};
-
-Timing summarise(QVector<double> ms)
-{
-    std::sort(ms.begin(), ms.end());
-    Timing t;
-    if (ms.isEmpty())
-        return t;
-    const int n = ms.size();
-    t.median = n % 2 ? ms[n / 2] : (ms[n / 2 - 1] + ms[n / 2]) / 2;
-    t.min = ms.first();
-    t.max = ms.last();
-    return t;
+    return QStringLiteral("%1 ms (%2-%3)").arg(t.median, 0, 'f', 1).arg(t.low, 0, 'f', 1).arg(t.high, 0, 'f', 1);
 }
 
-QString range(const Timing& t)
-{
-    return QStringLiteral("%1 ms (%2-%3)").arg(t.median, 0, 'f', 1).arg(t.min, 0, 'f', 1).arg(t.max, 0, 'f', 1);
-}
-
-void printRatio(const char* label, const Timing& cipher, const Timing& plain, const char* note = "")
+void printRatio(const char* label, const Spread& cipher, const Spread& plain, const char* note = "")
 {
     std::printf("%-52s %26s %26s %7.3f %s\n", label, qPrintable(range(cipher)), qPrintable(range(plain)),
                 cipher.median / plain.median, note);
@@ -231,7 +212,7 @@ QString literal(const QVariant& v)
 }
 
 // The same statements through the sqlite3 command: one process per round, less the start-up of an empty run.
-Timing commandMs(const QString& program, const QString& path, int rounds)
+Spread commandMs(const QString& program, const QString& path, int rounds)
 {
     QString script;
     for (const Statement& s : lookupStatements()) {
@@ -257,10 +238,10 @@ Timing commandMs(const QString& program, const QString& path, int rounds)
         const double startup = runOnce(QStringLiteral("SELECT 1;\n"));
         ms.append(runOnce(script) - startup);
     }
-    return summarise(ms);
+    return spreadOf(ms);
 }
 
-Timing openMs(const QString& path, const QString& password, int rounds)
+Spread openMs(const QString& path, const QString& password, int rounds)
 {
     QVector<double> ms;
     for (int r = 0; r < rounds; ++r) {
@@ -272,7 +253,7 @@ Timing openMs(const QString& path, const QString& password, int rounds)
         }
         QSqlDatabase::removeDatabase(QStringLiteral("open"));
     }
-    return summarise(ms);
+    return spreadOf(ms);
 }
 
 } // namespace
@@ -310,8 +291,8 @@ int main(int argc, char** argv)
     coldMs(cold, rounds);
     const int plainRows = cold[0].rows;
     const int cipherRows = cold[1].rows;
-    const Timing plainCold = summarise(cold[0].ms);
-    const Timing cipherCold = summarise(cold[1].ms);
+    const Spread plainCold = spreadOf(cold[0].ms);
+    const Spread cipherCold = spreadOf(cold[1].ms);
 
     // Warm: SQLite's default page cache (2 MB), then a cache that holds the table. Temporary data in memory is how
     // encrypted connections ran before their temporary files were encrypted.
@@ -329,12 +310,12 @@ int main(int argc, char** argv)
             std::printf("warning: %d rows from the plain file, %d and %d from another connection\n", plainRows,
                         cipherRows, c.rows);
     }
-    const Timing plainWarm = summarise(warm[0].ms);
-    const Timing cipherWarm = summarise(warm[1].ms);
-    const Timing plainCached = summarise(warm[2].ms);
-    const Timing cipherCached = summarise(warm[3].ms);
-    const Timing cipherCachedMemoryTemp = summarise(warm[4].ms);
-    const Timing plainCachedMemoryTemp = summarise(warm[5].ms);
+    const Spread plainWarm = spreadOf(warm[0].ms);
+    const Spread cipherWarm = spreadOf(warm[1].ms);
+    const Spread plainCached = spreadOf(warm[2].ms);
+    const Spread cipherCached = spreadOf(warm[3].ms);
+    const Spread cipherCachedMemoryTemp = spreadOf(warm[4].ms);
+    const Spread plainCachedMemoryTemp = spreadOf(warm[5].ms);
 
     std::printf("%-52s %26s %26s %7s\n", "median of the rounds (range)", "chacha20", "plain", "ratio");
     printRatio("driver, cold (new connection each round)", cipherCold, plainCold);
@@ -347,7 +328,7 @@ int main(int argc, char** argv)
 
     const QString sqlite3 = QStandardPaths::findExecutable(QStringLiteral("sqlite3"));
     if (!sqlite3.isEmpty()) {
-        const Timing command = commandMs(sqlite3, plain, rounds);
+        const Spread command = commandMs(sqlite3, plain, rounds);
         std::printf("\n");
         printRatio("chacha20 driver warm vs sqlite3 command (plain)", cipherWarm, command);
         printRatio("plain driver warm vs sqlite3 command", plainWarm, command);
@@ -355,8 +336,8 @@ int main(int argc, char** argv)
         std::printf("sqlite3 command not found: no command baseline\n");
     }
 
-    const Timing openCipher = openMs(encrypted, Password, rounds);
-    const Timing openPlain = openMs(plain, QString(), rounds);
+    const Spread openCipher = openMs(encrypted, Password, rounds);
+    const Spread openPlain = openMs(plain, QString(), rounds);
     std::printf("\n%-52s %26s %26s\n", "open (key derivation, 64007 iterations)", qPrintable(range(openCipher)),
                 qPrintable(range(openPlain)));
     return 0;

@@ -6,6 +6,7 @@
 //
 //   bench_report_pages [rounds, default 5]
 
+#include "BenchSpread.h"
 #include "FontSubstitutes.h"
 #include "RepFieldObject.h"
 #include "ReportEngine.h"
@@ -23,23 +24,6 @@
 namespace {
 
 const char* const tyreKeys[] = {"pos", "status", "id", "battery", "pressure", "temp", "obd"};
-
-struct Figures
-{
-    double median = 0;
-    double low = 0;
-    double high = 0;
-};
-
-Figures figuresOf(QList<double> values)
-{
-    std::sort(values.begin(), values.end());
-    Figures f;
-    f.low = values.first();
-    f.high = values.last();
-    f.median = values.at(values.size() / 2);
-    return f;
-}
 
 struct Round
 {
@@ -152,9 +136,9 @@ int main(int argc, char** argv)
                 "ratio");
     QHash<int, double> secondsPerRow;
     for (int tyres : {6, 100, 1000, 10000}) {
-        QList<double> engineRates;
-        QList<double> rawRates;
-        QList<double> perRow;
+        QVector<double> engineRates;
+        QVector<double> rawRates;
+        QVector<double> perRow;
         int sheets = 0;
         for (int i = 0; i < rounds; ++i) {
             const Round e = engineRound(file, tyres);
@@ -164,9 +148,9 @@ int main(int argc, char** argv)
             rawRates.append(r.sheets / r.seconds);
             perRow.append(e.seconds / qMax(1, tyres));
         }
-        const Figures e = figuresOf(engineRates);
-        const Figures r = figuresOf(rawRates);
-        secondsPerRow.insert(tyres, figuresOf(perRow).median);
+        const Spread e = spreadOf(engineRates);
+        const Spread r = spreadOf(rawRates);
+        secondsPerRow.insert(tyres, spreadOf(perRow).median);
         std::printf("%8d %7d %10.1f (%6.1f-%6.1f) %10.1f (%6.1f-%6.1f) %7.2f\n", tyres, sheets, e.median, e.low, e.high,
                     r.median, r.low, r.high, r.median / e.median);
     }
