@@ -1,5 +1,4 @@
 #include "MainWindow.h"
-#include "WindowHelpers.h"
 #include "ui_MainWindow.h"
 
 #include "AppGlobals.h"
@@ -133,6 +132,11 @@ void MainWindow::openDatabases()
 {
     openVehicleDatabase();
     openRecordDatabase();
+}
+
+QString MainWindow::SerialText(const QString& serial)
+{
+    return QStringLiteral("%1:%2\t").arg(tr("序列号"), serial);
 }
 
 void MainWindow::FitTexts()

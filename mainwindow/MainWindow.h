@@ -68,6 +68,8 @@ public:
 
     // The window title and head-bar title: "Corvane V3.3".
     static QString TitleText();
+    // The status bar's serial-number label: "序列号:<serial>" and a tab.
+    static QString SerialText(const QString& serial);
 
     // The form's column widths and tool bar, widened where the current language needs more room.
     void FitTexts();

@@ -165,7 +165,7 @@ void MainWindow::OnLanguageChanged(int nLanguage)
     relabel(ui->tbUnistallList, 2, [](QPushButton*) { return tr("卸载"); });
     FitTexts();
     if (!serialLabel.text().isEmpty())
-        serialLabel.setText(QStringLiteral("%1:%2\t").arg(tr("序列号"), deviceSerial));
+        serialLabel.setText(SerialText(deviceSerial));
 
     loadAreas();
     ui->lab_Title->setText(TitleText());

@@ -50,9 +50,11 @@ void setButtonCell(QTableWidget* table, int row, int column, QPushButton* button
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(button);
     table->setCellWidget(row, column, cell);
-    // At least the 60 x 20 of the form; wider where a translation needs it.
+    // At least the 60 x 20 of the form; wider where a translation needs it, and the column with it.
     growWidthToSizeHint(button, 60);
-    widenColumnsToContents(table);
+    widenSectionsToTexts(table->horizontalHeader());
+    if (table->columnWidth(column) < cell->sizeHint().width())
+        table->setColumnWidth(column, cell->sizeHint().width());
 }
 
 } // namespace
@@ -74,7 +76,7 @@ void MainWindow::OnDeviceConnected(QByteArray)
     toolEncrypted = device->QueryEncrypted() ? 1 : 0;
     qCDebug(lcMainWindow) << "是否加密：" << toolEncrypted;
     ui->statusBar->showMessage(tr("已连接设备"), 0);
-    serialLabel.setText(QStringLiteral("%1:%2\t").arg(tr("序列号"), first));
+    serialLabel.setText(SerialText(first));
     device->SyncTime(QString());
     deviceSerial = first;
     toolReady = true;

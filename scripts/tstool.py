@@ -25,6 +25,7 @@ CHINESE = ("cn", "tc")
 NOTES_SOURCE = "/vavezoz/update/ver/UpdatelogCn.txt"
 NOTES_SUFFIX = {"cn": "Cn", "tc": "Tc", "en": "En", "ru": "Ru", "fr": "Fr", "es": "Es", "de": "De", "it": "It",
                 "pl": "Pl", "cs": "Cs", "nl": "Nl"}
+LANGUAGES = tuple(NOTES_SUFFIX)
 # ICU locale of each language's region names; cn shows the source lines themselves.
 ICU_LOCALES = {"tc": "zh_Hant_TW", "en": "en", "ru": "ru", "fr": "fr", "es": "es", "de": "de", "it": "it",
                "pl": "pl", "cs": "cs", "nl": "nl"}
@@ -345,14 +346,7 @@ def main(argv):
         for m in hits:
             set_translation(m, text)
     elif cmd == "fill":
-        table = {}
-        with open(argv[3], encoding="utf-8") as f:
-            for line in f:
-                line = line.rstrip("\n")
-                if not line or line.startswith("#"):
-                    continue
-                context, source, text = line.split("\t")
-                table[(context, source.replace("\\n", "\n"))] = text.replace("\\n", "\n")
+        table = {(context, source): text for context, source, text in read_tsv(argv[3], 3)}
         for c, m in messages(root):
             key = (c, m.findtext("source"))
             if key in table:

@@ -7,8 +7,6 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPlainTextEdit>
-#include <QPushButton>
 #include <QRadioButton>
 #include <QStyle>
 #include <QStyleOptionButton>
@@ -16,7 +14,6 @@
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTextDocument>
-#include <QTextEdit>
 #include <QToolButton>
 #include <QTreeWidget>
 
@@ -76,6 +73,13 @@ bool buttonFits(QAbstractButton* button, QString* detail)
 {
     if (button->text().isEmpty())
         return true;
+    if (qobject_cast<QToolButton*>(button)) {
+        // A tool button's hint is its text (and icon) with the style's margins.
+        if (button->sizeHint().width() <= button->width())
+            return true;
+        *detail = QStringLiteral("hint %1 px, has %2").arg(button->sizeHint().width()).arg(button->width());
+        return false;
+    }
     const int wanted =
         textWidth(button, button->text()) + (button->icon().isNull() ? 0 : button->iconSize().width() + 4);
     QStyleOptionButton option;
@@ -88,15 +92,7 @@ bool buttonFits(QAbstractButton* button, QString* detail)
         element = QStyle::SE_CheckBoxContents;
     else if (qobject_cast<QRadioButton*>(button))
         element = QStyle::SE_RadioButtonContents;
-    int room = 0;
-    if (qobject_cast<QToolButton*>(button)) {
-        // A tool button's hint is its text (and icon) with the style's margins.
-        if (button->sizeHint().width() <= button->width())
-            return true;
-        *detail = QStringLiteral("hint %1 px, has %2").arg(button->sizeHint().width()).arg(button->width());
-        return false;
-    }
-    room = button->style()->subElementRect(element, &option, button).width();
+    int room = button->style()->subElementRect(element, &option, button).width();
     if (element == QStyle::SE_PushButtonContents)
         room -= 2 * button->style()->pixelMetric(QStyle::PM_ButtonMargin, &option, button) / 2;
     if (wanted <= room)

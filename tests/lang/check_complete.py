@@ -12,9 +12,6 @@ import shutil
 import subprocess
 import sys
 import tempfile
-import xml.etree.ElementTree as ET
-
-LANGUAGES = ("cn", "tc", "en", "ru", "fr", "es", "de", "it", "pl", "cs", "nl")
 
 lupdate, source_dir = sys.argv[1], sys.argv[2]
 # Further arguments: generated sources that lupdate reads beside the folders (the region names).
@@ -23,35 +20,28 @@ sys.path.insert(0, os.path.join(source_dir, "scripts"))
 import tstool  # noqa: E402
 
 
-def keys(path, obsolete):
-    _, root = tstool.load(path)
-    result = set()
-    for context, msg in tstool.messages(root):
-        tr = msg.find("translation")
-        gone = tr is not None and tr.get("type") in ("obsolete", "vanished")
-        if gone == obsolete:
-            result.add((context, msg.findtext("source")))
-    return result
-
-
 dirs = [os.path.join(source_dir, d) for d in ("app", "device", "report", "lookup", "mainwindow", "updater")
         if os.path.isdir(os.path.join(source_dir, d))]
 failed = False
 with tempfile.TemporaryDirectory() as tmp:
     copies = []
-    for lang in LANGUAGES:
+    for lang in tstool.LANGUAGES:
         ts = os.path.join(tmp, lang + ".ts")
         shutil.copy(os.path.join(source_dir, "lang", lang + ".ts"), ts)
         copies.append(ts)
     # Without -no-obsolete, so that a message the sources dropped shows as obsolete in the copy.
     subprocess.run([lupdate, "-silent", "-locations", "none", "-extensions", "cpp,h,ui", *dirs, *extra,
                     "-ts", *copies], check=True)
-    for lang, ts in zip(LANGUAGES, copies):
+    for lang, ts in zip(tstool.LANGUAGES, copies):
         _, root = tstool.load(ts)
-        missing = [(c, m.findtext("source")) for c, m in tstool.messages(root)
-                   if (m.find("translation") is None or m.find("translation").get("type") not in ("obsolete", "vanished"))
-                   and not tstool.finished(m)]
-        stale = sorted(keys(ts, obsolete=True))
+        missing, stale = [], []
+        for c, m in tstool.messages(root):
+            tr = m.find("translation")
+            if tr is not None and tr.get("type") in ("obsolete", "vanished"):
+                stale.append((c, m.findtext("source")))
+            elif not tstool.finished(m):
+                missing.append((c, m.findtext("source")))
+        stale.sort()
         if missing:
             failed = True
             print(f"lang/{lang}.ts: {len(missing)} texts without a finished translation (context, source):")

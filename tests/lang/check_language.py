@@ -25,16 +25,20 @@ DICTIONARIES = {"en": "en_GB", "ru": "ru_RU", "fr": "fr_FR", "es": "es_ES", "de"
 OTHERS = ("ru", "fr", "es", "de", "it", "pl", "cs", "nl")
 
 
+def read_texts(lang):
+    """The (context, source) of every message of lang/<lang>.ts, and the translations of the finished ones."""
+    _, root = tstool.load(os.path.join(LANG, lang + ".ts"))
+    keys, texts = set(), {}
+    for c, m in tstool.messages(root):
+        keys.add((c, m.findtext("source")))
+        if tstool.finished(m):
+            texts[(c, m.findtext("source"))] = m.find("translation").text or ""
+    return keys, texts
+
+
 def finished_texts(lang):
     """(context, source) -> translation of every finished message of lang/<lang>.ts."""
-    _, root = tstool.load(os.path.join(LANG, lang + ".ts"))
-    return {(c, m.findtext("source")): m.find("translation").text or "" for c, m in tstool.messages(root)
-            if tstool.finished(m)}
-
-
-def all_keys(lang):
-    _, root = tstool.load(os.path.join(LANG, lang + ".ts"))
-    return {(c, m.findtext("source")) for c, m in tstool.messages(root)}
+    return read_texts(lang)[1]
 
 
 def report(problems, what):
@@ -134,8 +138,7 @@ def english():
     problems = []
     for lang in OTHERS:
         listed = {(c, s) for c, s, _ in tstool.read_tsv(os.path.join(CHECKS, lang + ".english"), 3)}
-        texts = finished_texts(lang)
-        keys = all_keys(lang)
+        keys, texts = read_texts(lang)
         for key, text in sorted(texts.items()):
             # Region lines are ICU's names (checked against ICU), whatever English calls the country.
             if key[0] == "String" or key in listed:
@@ -167,7 +170,7 @@ def opencc(texts):
 
 def traditional():
     simplified = finished_texts("cn")
-    traditional_texts = finished_texts("tc")
+    held, traditional_texts = read_texts("tc")
     keys = sorted(k for k in simplified if k in traditional_texts)
     converted = dict(zip(keys, opencc([simplified[k] for k in keys])))
     review = {}
@@ -188,7 +191,6 @@ def traditional():
             problems.append(f"stale review line (opencc gives {tstool.escaped(expected)!r}, tc.ts has "
                             f"{tstool.escaped(actual)!r}, the line says {tstool.escaped(reviewed[0])!r} -> "
                             f"{tstool.escaped(reviewed[1])!r}): {key[0]}\t{tstool.escaped(key[1])}")
-    held = all_keys("tc")
     for key in sorted(set(review) - set(keys)):
         if key not in held:
             problems.append(f"stale review line (no such message): {key[0]}\t{tstool.escaped(key[1])}")
@@ -202,7 +204,7 @@ def regions(tool):
     problems = []
     review = tstool.region_review()
     used = set()
-    for lang in tstool.NOTES_SUFFIX:
+    for lang in tstool.LANGUAGES:
         _, root = tstool.load(os.path.join(LANG, lang + ".ts"))
         region = {m.findtext("source"): m for c, m in tstool.messages(root) if c == "String"}
         expected = tstool.region_expectations(tool, lang, sorted(region))
