@@ -230,7 +230,9 @@ void MainWindow::OnRecvNotice(int nBytes)
     if (needDownSize == 0)
         return;
     receivedBytes += nBytes;
-    ui->waterProgress->setValue(static_cast<int>(static_cast<quint64>(receivedBytes) * 100 / needDownSize));
+    // The sizes come from the manifest and may be low (a missing one counts as 0): the gauge stops at full.
+    const quint64 percent = static_cast<quint64>(receivedBytes) * 100 / needDownSize;
+    ui->waterProgress->setValue(static_cast<int>(qMin<quint64>(percent, 100)));
     ui->label_5->setText(
         QStringLiteral("%1: %2 / %3")
             .arg(UPDATE::tr("正在更新"), formatBytes(static_cast<quint64>(receivedBytes)), formatBytes(needDownSize)));

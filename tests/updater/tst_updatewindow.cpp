@@ -31,7 +31,7 @@ private slots:
     void outcome_data();
     void outcome();
     void downloadPhaseTexts();
-    void byteProgressIsUnclamped();
+    void byteProgressStopsAtFull();
     void closeAsksDuringUpdate();
     void closeWithoutQuestionWhileConnecting();
     void secondUpdaterIsTurnedAway();
@@ -177,7 +177,7 @@ void TestUpdateWindow::downloadPhaseTexts()
     Updater::WorkThread::setTransferLimits({});
 }
 
-void TestUpdateWindow::byteProgressIsUnclamped()
+void TestUpdateWindow::byteProgressStopsAtFull()
 {
     m_server.setRoute(QStringLiteral("/Update.json"), "{}", 200, LoopbackHttpServer::Fault::Stall);
     MainWindow window;
@@ -186,8 +186,11 @@ void TestUpdateWindow::byteProgressIsUnclamped()
     QCOMPARE(text(window, "label_5"), QStringLiteral("正在连接服务器..."));
     QCOMPARE(gauge->value(), 0);
     window.SetNeedDownSize(200);
-    window.OnRecvNotice(300);
-    QCOMPARE(gauge->value(), 150);
+    window.OnRecvNotice(100);
+    QCOMPARE(gauge->value(), 50);
+    // More bytes than the manifest announced.
+    window.OnRecvNotice(200);
+    QCOMPARE(gauge->value(), 100);
     QCOMPARE(text(window, "label_5"), QStringLiteral("正在更新: 300 Bytes / 200 Bytes"));
 }
 
