@@ -196,6 +196,7 @@ void TestUpdateWindow::byteProgressStopsAtFull()
 
 void TestUpdateWindow::closeAsksDuringUpdate()
 {
+    standIn();
     const QString root = m_server.url(QStringLiteral("/files"));
     writeFile(folder() + QStringLiteral("/slow"), "old");
     m_server.setRoute(QStringLiteral("/Update.json"), manifestJson(root, {entryJson("/slow", "new")}));
@@ -214,8 +215,14 @@ void TestUpdateWindow::closeAsksDuringUpdate()
     QSignalSpy ended(window.workThread(), &Updater::WorkThread::DownloadComplete);
     UpdateBoxSeam::setNextAnswer(QMessageBox::Yes);
     QVERIFY(window.close());
+    QCOMPARE(UpdateBoxSeam::takeShown().size(), 1);
     // The stalled transfer ends now instead of running on.
     QTRY_COMPARE_WITH_TIMEOUT(ended.count(), 1, 5000);
+    // The end of the update reaches a window that was closed: it shows no outcome and starts nothing.
+    QCoreApplication::sendPostedEvents(&window, QEvent::MetaCall);
+    QCoreApplication::processEvents();
+    QVERIFY(UpdateBoxSeam::takeShown().isEmpty());
+    QVERIFY(!QFile::exists(folder() + QStringLiteral("/started")));
     QCOMPARE(readFile(folder() + QStringLiteral("/slow")), QByteArray("old"));
     QVERIFY(!QFile::exists(folder() + QStringLiteral("/slow.~tmp")));
     Updater::WorkThread::setTransferLimits({});
