@@ -19,6 +19,11 @@ trap cleanup EXIT
 cp -a "$dist" "$run/dist"
 dist="$run/dist"
 sed -i 's/^showguide=.*/showguide=false/' "$dist/config.ini"
+# A temporary, runtime and configuration folder of its own: a Corvane the user runs keeps its single-instance
+# guard in the user's temporary folder, and must not make this one stop at start-up.
+mkdir -p "$run/tmp" "$run/runtime" "$run/config"
+chmod 700 "$run/runtime"
+export TMPDIR="$run/tmp" XDG_RUNTIME_DIR="$run/runtime" XDG_CONFIG_HOME="$run/config"
 
 "$bin/corvane-simtool" --link "$run/tool" --dump-dir "$run/flash" --installed 3=V1.2 >"$run/simtool.log" 2>&1 &
 pids+=($!)

@@ -7,6 +7,7 @@
 #include <QElapsedTimer>
 #include <QPointer>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QtTest>
 
 class TestVersionCheck : public QObject
@@ -116,6 +117,12 @@ void TestVersionCheck::stalledServerDoesNotHoldExit()
     QVERIFY(fake.answer(address, stall));
     QProcess probe;
     probe.setProcessChannelMode(QProcess::ForwardedChannels);
+    // A temporary folder of its own.
+    QTemporaryDir temporary;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("TMPDIR"), temporary.path());
+    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), temporary.path());
+    probe.setProcessEnvironment(env);
     QElapsedTimer clock;
     clock.start();
     probe.start(QStringLiteral(VERSIONCHECK_PROBE), {address});
