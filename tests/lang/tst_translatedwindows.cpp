@@ -124,7 +124,6 @@ void TestTranslatedWindows::initTestCase()
     QApplication::setFont(QFont(QStringLiteral("Microsoft YaHei UI"), 9));
 
     QVERIFY(firmwaretest::startFake(fake));
-    Pellix::SetTimeScale(0.05);
     QDir().mkpath(QStringLiteral(CORVANE_SCREENSHOT_DIR));
 }
 
@@ -165,8 +164,8 @@ std::unique_ptr<MainWindow> TestTranslatedWindows::makeMainWindow()
     QCoreApplication::processEvents();
     auto* rows = window->findChild<QTableWidget*>(QStringLiteral("tbUpdateList"));
     // The tool is identified while the window is built; its update list follows from the service.
-    for (int i = 0; i < 100 && rows && rows->rowCount() == 0; ++i)
-        QTest::qWait(50);
+    if (!QTest::qWaitFor([rows] { return !rows || rows->rowCount() > 0; }, 30000))
+        qWarning("the update page got no rows");
     return window;
 }
 
