@@ -47,6 +47,9 @@ void TestVersionCheck::versionRule_data()
     QTest::newRow("V3.4") << QByteArray("V3.4") << false;
     QTest::newRow("3,4") << QByteArray("3,4") << false;
     QTest::newRow("3.3.1, no number") << QByteArray("3.3.1") << false;
+    QTest::newRow("3.3.0, no number") << QByteArray("3.3.0") << false;
+    QTest::newRow("3.2.9, no number") << QByteArray("3.2.9") << false;
+    QTest::newRow("empty group") << QByteArray("3..4") << false;
     QTest::newRow("empty") << QByteArray() << false;
     QTest::newRow("error page") << QByteArray("<html><body><h1>9.9</h1></body></html>") << false;
     QTest::newRow("3.31") << QByteArray("3.31") << true;
