@@ -7,4 +7,3 @@ QByteArray accountReply;
 QString loginPassword;
 int configMode = 0;
 const float programVersion = 3.3f;
-const char programVersionText[] = "3.3";

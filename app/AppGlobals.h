@@ -12,5 +12,3 @@ extern QByteArray accountReply;   // JSON text of the last log-in reply
 extern QString loginPassword;     // password digest sent at the last log-in
 extern int configMode;            // the "mode" setting; 1 selects the local application sources
 extern const float programVersion;
-// The same version as text, the form version checks compare ("3.3").
-extern const char programVersionText[];

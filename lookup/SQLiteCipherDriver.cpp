@@ -2,6 +2,7 @@
 
 #include "CipherCodec.h"
 #include "CipherConnectOptions.h"
+#include "CryptoPrimitives.h"
 #include "SQLiteCipherDriver_p.h"
 #include "SQLiteResult.h"
 
@@ -101,9 +102,12 @@ void forwardRowChange(void* context, int, const char*, const char* tableName, sq
 // files were keyed that way, so the rule is part of their format.
 int keyWith(sqlite3* connection, const QString& key, bool rekey)
 {
-    const QByteArray bytes = key.toUtf8();
+    QByteArray bytes = key.toUtf8();
     const int n = key.size();
-    return rekey ? codecRekey(connection, bytes.constData(), n) : codecKey(connection, bytes.constData(), n);
+    const int rc = rekey ? codecRekey(connection, bytes.constData(), n) : codecKey(connection, bytes.constData(), n);
+    // The cipher keeps only what it derived: this copy of the key goes now.
+    wipe(bytes.data(), size_t(bytes.size()));
+    return rc;
 }
 
 void configureCipher(sqlite3* connection, const CipherConnectOptions& options)

@@ -1,5 +1,6 @@
 #include "VehicleDatabase.h"
 
+#include "CryptoPrimitives.h"
 #include "corvane_hosts.h"
 
 #include <QCoreApplication>
@@ -71,7 +72,10 @@ const char* const FormYears = "select [year] from data where [platform] = ? and 
 
 QString vehicleDatabaseKey()
 {
-    return QString::fromUtf8(QByteArray::fromHex(CORVANE_VEHICLE_DB_KEY));
+    QByteArray bytes = QByteArray::fromHex(CORVANE_VEHICLE_DB_KEY);
+    const QString key = QString::fromUtf8(bytes);
+    corvane::codec::wipe(bytes.data(), size_t(bytes.size()));
+    return key;
 }
 
 VehicleDbOpenResult openVehicleDatabase(QSqlDatabase& db, const QString& path, const QString& key)

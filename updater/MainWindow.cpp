@@ -140,6 +140,8 @@ void MainWindow::finish(int code)
 
 void MainWindow::onAlreadyLast()
 {
+    if (closed)
+        return;
     updating = false;
     ui->waterProgress->setValue(100);
     showInformation(this, promptTitle(), UPDATE::tr("已是最新版本，没有可更新文件"));
@@ -153,6 +155,8 @@ void MainWindow::onDownFileFinish(int, int, QString)
 
 void MainWindow::onDownloadComplete()
 {
+    if (closed)
+        return;
     updating = false;
     const int failed = worker ? worker->failCount() : 0;
     if (failed > 0) {
@@ -178,6 +182,8 @@ void MainWindow::onConnectSuccess()
 
 void MainWindow::onConnectFailed()
 {
+    if (closed)
+        return;
     ui->label_5->setText(UPDATE::tr("服务器连接失败"));
     showInformation(this, promptTitle(), UPDATE::tr("服务器连接失败，请检查网络！"));
     finish(0);
@@ -200,6 +206,8 @@ void MainWindow::speed(double bytes)
 
 void MainWindow::SendDataErr()
 {
+    if (closed)
+        return;
     updating = false;
     showInformation(this, promptTitle(), UPDATE::tr("通信发生错误"));
     finish(0);
@@ -230,7 +238,9 @@ void MainWindow::OnRecvNotice(int nBytes)
     if (needDownSize == 0)
         return;
     receivedBytes += nBytes;
-    ui->waterProgress->setValue(static_cast<int>(static_cast<quint64>(receivedBytes) * 100 / needDownSize));
+    // The sizes come from the manifest and may be low (a missing one counts as 0): the gauge stops at full.
+    const quint64 percent = static_cast<quint64>(receivedBytes) * 100 / needDownSize;
+    ui->waterProgress->setValue(static_cast<int>(qMin<quint64>(percent, 100)));
     ui->label_5->setText(
         QStringLiteral("%1: %2 / %3")
             .arg(UPDATE::tr("正在更新"), formatBytes(static_cast<quint64>(receivedBytes)), formatBytes(needDownSize)));
@@ -246,12 +256,16 @@ void MainWindow::OnDownNext() {}
 
 void MainWindow::OnDisconnected()
 {
+    if (closed)
+        return;
     showInformation(this, promptTitle(), UPDATE::tr("网络通信出现故障，下载终止了."));
     finish(0);
 }
 
 void MainWindow::onManifestRefused()
 {
+    if (closed)
+        return;
     updating = false;
     showInformation(this, promptTitle(), UPDATE::tr("更新文件清单不安全或无效，已拒绝更新"));
     finish(0);
@@ -259,6 +273,8 @@ void MainWindow::onManifestRefused()
 
 void MainWindow::onAlreadyRunning()
 {
+    if (closed)
+        return;
     showInformation(this, promptTitle(), UPDATE::tr("更新助手已在运行"));
     finish(0);
 }
@@ -266,6 +282,7 @@ void MainWindow::onAlreadyRunning()
 void MainWindow::closeEvent(QCloseEvent* event)
 {
     if (!updating) {
+        closed = true;
         event->accept();
         return;
     }
@@ -273,6 +290,7 @@ void MainWindow::closeEvent(QCloseEvent* event)
         if (worker)
             worker->requestStop();
         updating = false;
+        closed = true;
         event->accept();
         QCoreApplication::quit();
     } else {

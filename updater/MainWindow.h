@@ -71,6 +71,9 @@ private:
     quint64 needDownSize = 0;
     int maxValue = 0;
     bool updating = false;
+    // The window was closed: an outcome that arrives later is neither shown nor acted on, so that events
+    // processed after the close start nothing.
+    bool closed = false;
     bool dragging = false;
     QPoint dragOffset;
 };

@@ -16,7 +16,7 @@ namespace {
 QByteArray entry(const QString& text)
 {
     const QString stamp = QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd hh:mm:ss ddd"));
-    return QStringLiteral("[%1] %2\n").arg(stamp, text).toUtf8();
+    return QStringLiteral("[%1] %2\n").arg(stamp, escapeControlCharacters(text)).toUtf8();
 }
 
 } // namespace
@@ -49,6 +49,33 @@ void RunLog::write(QString text)
     if (!file.open(QIODevice::WriteOnly | QIODevice::Append))
         return;
     file.write(entry(text));
+}
+
+QString escapeControlCharacters(const QString& text)
+{
+    QString escaped;
+    escaped.reserve(text.size());
+    for (const QChar c : text) {
+        const ushort code = c.unicode();
+        if (c.category() != QChar::Other_Control && code != 0x2028 && code != 0x2029) {
+            escaped += c;
+            continue;
+        }
+        switch (code) {
+        case '\n':
+            escaped += QLatin1String("\\n");
+            break;
+        case '\r':
+            escaped += QLatin1String("\\r");
+            break;
+        case '\t':
+            escaped += QLatin1String("\\t");
+            break;
+        default:
+            escaped += QStringLiteral("\\u%1").arg(code, 4, 16, QLatin1Char('0'));
+        }
+    }
+    return escaped;
 }
 
 void writeRunLog(const QString& text)

@@ -27,6 +27,11 @@ private:
     QString m_path;
 };
 
+// The text with its control characters (and the Unicode line and paragraph separators) written as escapes
+// ("\n", "\u001b"): texts from outside, such as manifest paths and server replies, then cannot split an entry
+// over lines or garble the terminal that shows it. Every entry goes through it.
+QString escapeControlCharacters(const QString& text);
+
 // The run log of this process, while the window exists.
 extern RunLog* runLog;
 

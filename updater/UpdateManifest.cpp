@@ -22,6 +22,16 @@ UpdateManifest refused(UpdateManifest manifest, const QString& reason)
     return manifest;
 }
 
+// "Size" only feeds the progress display: a value that is no byte count (missing, text, negative, too large)
+// counts as 0 instead of refusing the update.
+quint64 byteCount(const QJsonValue& size)
+{
+    const double bytes = size.toDouble(0);
+    if (!std::isfinite(bytes) || bytes < 0 || bytes >= 18446744073709551616.0)
+        return 0;
+    return static_cast<quint64>(bytes);
+}
+
 } // namespace
 
 UpdateManifest UpdateManifest::parse(const QByteArray& body, const QString& folder)
@@ -53,19 +63,15 @@ UpdateManifest UpdateManifest::parse(const QByteArray& body, const QString& fold
         const QJsonObject item = array.at(i).toObject();
         const QJsonValue hash = item.value(QLatin1String("Hash"));
         const QJsonValue path = item.value(QLatin1String("Path"));
-        const QJsonValue size = item.value(QLatin1String("Size"));
-        if (!hash.isString() || !path.isString() || !size.isDouble())
-            return refused(manifest, where + QStringLiteral("\"Hash\", \"Path\" or \"Size\" missing"));
+        if (!hash.isString() || !path.isString())
+            return refused(manifest, where + QStringLiteral("\"Hash\" or \"Path\" missing"));
 
         FileEntry entry;
         entry.Hash = hash.toString();
         entry.Path = path.toString();
         if (!isMd5Text(entry.Hash))
             return refused(manifest, where + QStringLiteral("\"Hash\" is not an MD5 value"));
-        const double bytes = size.toDouble();
-        if (!std::isfinite(bytes) || bytes < 0 || bytes >= 18446744073709551616.0)
-            return refused(manifest, where + QStringLiteral("\"Size\" is not a byte count"));
-        entry.Size = static_cast<quint64>(bytes);
+        entry.Size = byteCount(item.value(QLatin1String("Size")));
 
         const QString refusal = manifestPathRefusal(folder, manifest.root, entry.Path);
         if (!refusal.isEmpty())

@@ -9,7 +9,8 @@ namespace Updater {
 
 // The update manifest: a JSON object with "root" (base address of the files) and "files" (one object per program
 // file with "Hash", "Path" and "Size"). Reading it checks every entry, because the updater runs what it
-// downloads: one bad entry refuses the whole manifest, so that nothing of it is written.
+// downloads: one bad "Hash" or "Path" refuses the whole manifest, so that nothing of it is written. "Size" only
+// drives the progress display; one that is missing or no byte count reads as 0.
 class UpdateManifest
 {
 public:

@@ -98,6 +98,20 @@ bool obtainKey(bool create, QByteArray* key)
     return createKey(folder, path, key) || readKey(path, key);
 }
 
+// The account key while it is in use; wiped however the function that holds it returns.
+struct AccountKey
+{
+    QByteArray bytes;
+    AccountKey() = default;
+    AccountKey(const AccountKey&) = delete;
+    AccountKey& operator=(const AccountKey&) = delete;
+    ~AccountKey()
+    {
+        if (!bytes.isEmpty())
+            OPENSSL_cleanse(bytes.data(), static_cast<size_t>(bytes.size()));
+    }
+};
+
 struct CipherContextFree
 {
     void operator()(EVP_CIPHER_CTX* context) const { EVP_CIPHER_CTX_free(context); }
@@ -128,8 +142,8 @@ QString digestKeyPath()
 
 QString protectDigest(const QString& digest, const QString& accountName)
 {
-    QByteArray key;
-    if (!obtainKey(true, &key))
+    AccountKey key;
+    if (!obtainKey(true, &key.bytes))
         return QString();
     QByteArray nonce(NonceSize, '\0');
     if (RAND_bytes(bytes(nonce), NonceSize) != 1)
@@ -143,12 +157,11 @@ QString protectDigest(const QString& digest, const QString& accountName)
     int finalLength = 0;
     const bool ok = context && EVP_EncryptInit_ex(context.get(), EVP_aes_256_gcm(), nullptr, nullptr, nullptr) == 1 &&
                     EVP_CIPHER_CTX_ctrl(context.get(), EVP_CTRL_GCM_SET_IVLEN, NonceSize, nullptr) == 1 &&
-                    EVP_EncryptInit_ex(context.get(), nullptr, nullptr, bytes(key), bytes(nonce)) == 1 &&
+                    EVP_EncryptInit_ex(context.get(), nullptr, nullptr, bytes(key.bytes), bytes(nonce)) == 1 &&
                     EVP_EncryptUpdate(context.get(), nullptr, &length, bytes(aad), aad.size()) == 1 &&
                     EVP_EncryptUpdate(context.get(), bytes(cipher), &length, bytes(plain), plain.size()) == 1 &&
                     EVP_EncryptFinal_ex(context.get(), bytes(cipher) + length, &finalLength) == 1 &&
                     EVP_CIPHER_CTX_ctrl(context.get(), EVP_CTRL_GCM_GET_TAG, TagSize, tag.data()) == 1;
-    key.fill('\0');
     if (!ok) {
         qCWarning(lcAccount) << "the saved log-in could not be protected";
         return QString();
@@ -166,8 +179,8 @@ bool unprotectDigest(const QString& protectedText, const QString& accountName, Q
     const QByteArray nonce = data.mid(1, NonceSize);
     const QByteArray cipher = data.mid(1 + NonceSize, data.size() - 1 - NonceSize - TagSize);
     QByteArray tag = data.right(TagSize);
-    QByteArray key;
-    if (!obtainKey(false, &key))
+    AccountKey key;
+    if (!obtainKey(false, &key.bytes))
         return false;
     const QByteArray aad = associatedData(accountName);
     QByteArray plain(cipher.size(), '\0');
@@ -176,12 +189,11 @@ bool unprotectDigest(const QString& protectedText, const QString& accountName, Q
     int finalLength = 0;
     const bool ok = context && EVP_DecryptInit_ex(context.get(), EVP_aes_256_gcm(), nullptr, nullptr, nullptr) == 1 &&
                     EVP_CIPHER_CTX_ctrl(context.get(), EVP_CTRL_GCM_SET_IVLEN, NonceSize, nullptr) == 1 &&
-                    EVP_DecryptInit_ex(context.get(), nullptr, nullptr, bytes(key), bytes(nonce)) == 1 &&
+                    EVP_DecryptInit_ex(context.get(), nullptr, nullptr, bytes(key.bytes), bytes(nonce)) == 1 &&
                     EVP_DecryptUpdate(context.get(), nullptr, &length, bytes(aad), aad.size()) == 1 &&
                     EVP_DecryptUpdate(context.get(), bytes(plain), &length, bytes(cipher), cipher.size()) == 1 &&
                     EVP_CIPHER_CTX_ctrl(context.get(), EVP_CTRL_GCM_SET_TAG, TagSize, tag.data()) == 1 &&
                     EVP_DecryptFinal_ex(context.get(), bytes(plain) + length, &finalLength) == 1;
-    key.fill('\0');
     if (!ok)
         return false;
     *digest = QString::fromUtf8(plain);

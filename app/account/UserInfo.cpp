@@ -12,6 +12,15 @@
 #include <QJsonDocument>
 #include <QMessageBox>
 
+namespace {
+// A part of a server reply for a debug line: quoted text, in which the debug stream writes every control
+// character as an escape (an object would go out as JSON text, which leaves DEL and the C1 controls raw).
+QString replyText(const QJsonObject& part)
+{
+    return QString::fromUtf8(QJsonDocument(part).toJson(QJsonDocument::Compact));
+}
+} // namespace
+
 QString maskPhoneNumber(const QString& phone)
 {
     if (phone.size() < 4)
@@ -69,7 +78,7 @@ void UserInfo::ShowInfo()
     const QJsonArray devices = message.value(QLatin1String("device_info")).toArray();
     for (const QJsonValue& value : devices) {
         const QJsonObject device = value.toObject();
-        qCDebug(lcAccount) << "bound device" << device;
+        qCDebug(lcAccount) << "bound device" << replyText(device);
         AddDeviceRow(listedDeviceType(device.value(QLatin1String("device_type")).toString()),
                      device.value(QLatin1String("devicesn")).toString(),
                      device.value(QLatin1String("deviceid")).toString());
@@ -78,7 +87,7 @@ void UserInfo::ShowInfo()
     const QJsonArray tools = message.value(QLatin1String("device_info_TPMS")).toArray();
     for (const QJsonValue& value : tools) {
         const QJsonObject tool = value.toObject();
-        qCDebug(lcAccount) << "bound tool" << tool;
+        qCDebug(lcAccount) << "bound tool" << replyText(tool);
         AddDeviceRow(QStringLiteral("TPMS"), tool.value(QLatin1String("devid")).toString(),
                      tool.value(QLatin1String("sn")).toString());
     }

@@ -473,7 +473,8 @@ QByteArray httpPostJson(const QString& url, const QByteArray& body, long* httpSt
     curl_easy_setopt(easy, CURLOPT_WRITEDATA, &reply);
 
     const CURLcode result = curl_easy_perform(easy);
-    const long status = responseCode(easy);
+    // A reply cut after its status line is no answer, whatever that line said.
+    const long status = result == CURLE_OK ? responseCode(easy) : 0;
     if (httpStatus)
         *httpStatus = status;
     curl_slist_free_all(headers);

@@ -20,8 +20,8 @@ class QObject;
 QByteArray httpGet(const QString& url, QObject* progressReceiver = nullptr);
 
 // JSON POST to the account server over the process-wide share handle (cookies, DNS cache, TLS sessions). Sent
-// once: a repeat could send a verification code or a binding twice. *httpStatus gets the status (0 when no
-// response came); the body is empty when the transfer failed.
+// once: a repeat could send a verification code or a binding twice. *httpStatus gets the status; it is 0, and
+// the body empty, when the transfer failed, also when the connection broke after the status line.
 QByteArray httpPostJson(const QString& url, const QByteArray& body, long* httpStatus);
 
 // POST to the tool-software service through the multi interface; processes the calling thread's events while it

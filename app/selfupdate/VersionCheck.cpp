@@ -2,19 +2,17 @@
 
 #include "AppGlobals.h"
 #include "HttpFunctions.h"
-#include "VersionHelpers.h"
 #include "corvane_hosts.h"
 
-#include <QRegularExpression>
 #include <QtConcurrent>
 
 bool announcesNewerVersion(const QByteArray& body)
 {
-    static const QRegularExpression digitGroups(QStringLiteral("^[0-9]+(\\.[0-9]+)*$"));
-    const QString text = QString::fromUtf8(body).trimmed();
-    if (!digitGroups.match(text).hasMatch())
-        return false;
-    return compareVersions(text, QString::fromLatin1(programVersionText)) > 0;
+    bool ok = false;
+    float version = QString::fromUtf8(body).trimmed().toFloat(&ok);
+    if (!ok)
+        version = 0;
+    return version > programVersion;
 }
 
 QString webHostAddress(const QString& path)

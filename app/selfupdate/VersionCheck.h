@@ -5,10 +5,11 @@
 #include <QObject>
 #include <QString>
 
-// Whether the body of the version file names a version newer than this program's (programVersionText). The
-// trimmed body must be decimal digit groups joined by points ("3.4", "3.3.1"); anything else ("V3.4", "3,4",
-// an empty body, an error page) announces nothing. Groups are compared as numbers, so "3.10" is newer than
-// "3.3" and "3.30" is newer as well.
+// Whether the body of the version file names a version newer than this program's (programVersion). The maker's
+// own programs read the file the same way: the trimmed UTF-8 body as a single-precision number in C notation
+// (a text that is no number reads as 0), newer only when strictly greater. So "3.30", "3.10" and "3.30000001"
+// are not newer than 3.3, "3.31" is; "V3.4", "3,4" and "3.3.1" are no numbers. An error page never reaches
+// this: httpGet gives nothing for an error status.
 bool announcesNewerVersion(const QByteArray& body);
 
 // An address on the maker's web host from a path ("/vavezoz/update/ver/ver.ini").

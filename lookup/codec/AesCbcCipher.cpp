@@ -13,9 +13,9 @@ const uint8_t PdfPadding[32] = {0x28, 0xBF, 0x4E, 0x5E, 0x4E, 0x75, 0x8A, 0x41, 
                                 0x56, 0xFF, 0xFA, 0x01, 0x08, 0x2E, 0x2E, 0x00, 0xB6, 0xD0, 0x68,
                                 0x3E, 0x80, 0x2F, 0x0C, 0xA9, 0xFE, 0x64, 0x53, 0x69, 0x7A};
 
-Bytes paddedPassword(const uint8_t* password, size_t n)
+KeyBytes paddedPassword(const uint8_t* password, size_t n)
 {
-    Bytes padded(32);
+    KeyBytes padded(32);
     const size_t m = n < 32 ? n : 32;
     if (m > 0)
         std::memcpy(padded.data(), password, m);
@@ -31,43 +31,57 @@ AesCbcCipher::AesCbcCipher(int bits, bool legacy)
     , m_legacy(legacy)
 {}
 
+AesCbcCipher::~AesCbcCipher()
+{
+    wipe(m_key, sizeof m_key);
+}
+
 bool AesCbcCipher::deriveKey(const uint8_t* password, size_t n, const uint8_t*)
 {
-    const Bytes padded = paddedPassword(password, n);
+    const KeyBytes padded = paddedPassword(password, n);
     if (m_bits == 256) {
         // Always 4001 further rounds: files made elsewhere with any kdf_iter setting are derived this way, so the
         // setting is accepted and reported but changes nothing.
-        Bytes k = sha256(padded.data(), padded.size());
+        KeyBytes k = sha256(padded.data(), padded.size());
         for (int i = 0; i < Aes256KdfRounds && k.size() == 32; ++i)
             k = sha256(k.data(), k.size());
-        m_key = k;
-        return m_key.size() == 32;
+        return setKey(k);
     }
     // The owner-key algorithm of PDF encryption with an empty owner password.
-    Bytes d = md5(PdfPadding, sizeof PdfPadding);
+    KeyBytes d = md5(PdfPadding, sizeof PdfPadding);
     for (int i = 0; i < 50 && d.size() == 16; ++i)
         d = md5(d.data(), d.size());
     if (d.size() != 16)
         return false;
-    Bytes o = padded;
+    KeyBytes o = padded;
     for (int i = 0; i < 20; ++i) {
         uint8_t roundKey[16];
         for (size_t j = 0; j < 16; ++j)
             roundKey[j] = uint8_t(d[j] ^ i);
         rc4(roundKey, sizeof roundKey, o.data(), o.size());
     }
-    Bytes input = padded;
+    KeyBytes input = padded;
     input.insert(input.end(), o.begin(), o.end());
-    Bytes k = md5(input.data(), input.size());
+    KeyBytes k = md5(input.data(), input.size());
     for (int i = 0; i < 50 && k.size() == 16; ++i)
         k = md5(k.data(), k.size());
-    m_key = k;
-    return m_key.size() == 16;
+    return setKey(k);
 }
 
-Bytes AesCbcCipher::pageKey(uint32_t pgno) const
+bool AesCbcCipher::setKey(const KeyBytes& key)
 {
-    Bytes input = m_key;
+    wipe(m_key, sizeof m_key);
+    m_keySize = 0;
+    if (key.size() * 8 != size_t(m_bits))
+        return false;
+    std::memcpy(m_key, key.data(), key.size());
+    m_keySize = key.size();
+    return true;
+}
+
+KeyBytes AesCbcCipher::pageKey(uint32_t pgno) const
+{
+    KeyBytes input(m_key, m_key + m_keySize);
     uint8_t number[4];
     writeLe32(number, pgno);
     input.insert(input.end(), number, number + 4);
@@ -76,7 +90,7 @@ Bytes AesCbcCipher::pageKey(uint32_t pgno) const
     return m_bits == 128 ? md5(input.data(), input.size()) : sha256(input.data(), input.size());
 }
 
-Bytes AesCbcCipher::pageIv(uint32_t pgno)
+KeyBytes AesCbcCipher::pageIv(uint32_t pgno)
 {
     int64_t z = int64_t(pgno) + 1;
     uint8_t seed[16];
@@ -92,8 +106,8 @@ Bytes AesCbcCipher::pageIv(uint32_t pgno)
 
 bool AesCbcCipher::encryptPage(uint8_t* page, size_t n, uint32_t pgno)
 {
-    const Bytes key = pageKey(pgno);
-    const Bytes iv = pageIv(pgno);
+    const KeyBytes key = pageKey(pgno);
+    const KeyBytes iv = pageIv(pgno);
     if (key.size() * 8 != size_t(m_bits) || iv.size() != 16 || n < 32 || n % 16 != 0)
         return false;
     if (pgno != 1 || m_legacy)
@@ -111,8 +125,8 @@ bool AesCbcCipher::encryptPage(uint8_t* page, size_t n, uint32_t pgno)
 
 bool AesCbcCipher::decryptPage(uint8_t* page, size_t n, uint32_t pgno)
 {
-    const Bytes key = pageKey(pgno);
-    const Bytes iv = pageIv(pgno);
+    const KeyBytes key = pageKey(pgno);
+    const KeyBytes iv = pageIv(pgno);
     if (key.size() * 8 != size_t(m_bits) || iv.size() != 16 || n < 32 || n % 16 != 0)
         return false;
     if (pgno != 1)

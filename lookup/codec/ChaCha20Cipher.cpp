@@ -15,10 +15,15 @@ ChaCha20Cipher::ChaCha20Cipher(bool legacy, int kdfIterations)
     , m_kdfIterations(kdfIterations < 1 ? 1 : kdfIterations)
 {}
 
+ChaCha20Cipher::~ChaCha20Cipher()
+{
+    wipe(m_key, sizeof m_key);
+}
+
 bool ChaCha20Cipher::deriveKey(const uint8_t* password, size_t n, const uint8_t* salt)
 {
     std::memcpy(m_salt, salt, SaltSize);
-    const Bytes key = pbkdf2Sha256(password, n, m_salt, SaltSize, m_kdfIterations, sizeof m_key);
+    const KeyBytes key = pbkdf2Sha256(password, n, m_salt, SaltSize, m_kdfIterations, sizeof m_key);
     if (key.size() != sizeof m_key)
         return false;
     std::memcpy(m_key, key.data(), sizeof m_key);

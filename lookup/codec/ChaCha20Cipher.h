@@ -9,6 +9,7 @@ class ChaCha20Cipher : public PageCipher
 {
 public:
     ChaCha20Cipher(bool legacy, int kdfIterations);
+    ~ChaCha20Cipher() override;
 
     int reserve() const override { return 32; }
     bool usesSalt() const override { return true; }

@@ -14,9 +14,9 @@ namespace corvane::codec {
 
 namespace {
 
-Bytes digest(const EVP_MD* md, const uint8_t* data, size_t n)
+KeyBytes digest(const EVP_MD* md, const uint8_t* data, size_t n)
 {
-    Bytes out(EVP_MAX_MD_SIZE);
+    KeyBytes out(EVP_MAX_MD_SIZE);
     unsigned int len = 0;
     if (!md || EVP_Digest(data, n, out.data(), &len, md, nullptr) != 1)
         len = 0;
@@ -26,34 +26,40 @@ Bytes digest(const EVP_MD* md, const uint8_t* data, size_t n)
 
 } // namespace
 
+void wipe(void* data, size_t n)
+{
+    OPENSSL_cleanse(data, n);
+}
+
 bool randomBytes(uint8_t* out, size_t n)
 {
     return RAND_bytes(out, int(n)) == 1;
 }
 
-Bytes md5(const uint8_t* data, size_t n)
+KeyBytes md5(const uint8_t* data, size_t n)
 {
     return digest(algorithms().md5, data, n);
 }
 
-Bytes sha256(const uint8_t* data, size_t n)
+KeyBytes sha256(const uint8_t* data, size_t n)
 {
     return digest(algorithms().sha256, data, n);
 }
 
-Bytes pbkdf2Sha256(const uint8_t* password, size_t n, const uint8_t* salt, size_t saltLen, int iterations,
-                   size_t outLen)
+KeyBytes pbkdf2Sha256(const uint8_t* password, size_t n, const uint8_t* salt, size_t saltLen, int iterations,
+                      size_t outLen)
 {
-    Bytes out(outLen);
+    KeyBytes out(outLen);
     if (PKCS5_PBKDF2_HMAC(reinterpret_cast<const char*>(password), int(n), salt, int(saltLen), iterations, EVP_sha256(),
                           int(outLen), out.data()) != 1)
         out.clear();
     return out;
 }
 
-Bytes pbkdf2Sha1(const uint8_t* password, size_t n, const uint8_t* salt, size_t saltLen, int iterations, size_t outLen)
+KeyBytes pbkdf2Sha1(const uint8_t* password, size_t n, const uint8_t* salt, size_t saltLen, int iterations,
+                    size_t outLen)
 {
-    Bytes out(outLen);
+    KeyBytes out(outLen);
     if (PKCS5_PBKDF2_HMAC(reinterpret_cast<const char*>(password), int(n), salt, int(saltLen), iterations, EVP_sha1(),
                           int(outLen), out.data()) != 1)
         out.clear();

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -12,13 +13,48 @@ namespace corvane::codec {
 
 using Bytes = std::vector<uint8_t>;
 
+// Overwrites n bytes with zeros in a way the compiler cannot drop as dead stores.
+void wipe(void* data, size_t n);
+
+// Hands memory back only after wiping it: what a buffer of key material held does not outlive it, also when the
+// buffer grows or is assigned anew.
+template<class T>
+struct WipingAllocator
+{
+    using value_type = T;
+    WipingAllocator() = default;
+    template<class U>
+    WipingAllocator(const WipingAllocator<U>&)
+    {}
+    T* allocate(size_t n) { return std::allocator<T>().allocate(n); }
+    void deallocate(T* p, size_t n)
+    {
+        wipe(p, n * sizeof(T));
+        std::allocator<T>().deallocate(p, n);
+    }
+    template<class U>
+    bool operator==(const WipingAllocator<U>&) const
+    {
+        return true;
+    }
+    template<class U>
+    bool operator!=(const WipingAllocator<U>&) const
+    {
+        return false;
+    }
+};
+
+// Passwords, keys and whatever is derived from them.
+using KeyBytes = std::vector<uint8_t, WipingAllocator<uint8_t>>;
+
 bool randomBytes(uint8_t* out, size_t n);
 
-Bytes md5(const uint8_t* data, size_t n);
-Bytes sha256(const uint8_t* data, size_t n);
-Bytes pbkdf2Sha256(const uint8_t* password, size_t n, const uint8_t* salt, size_t saltLen, int iterations,
-                   size_t outLen);
-Bytes pbkdf2Sha1(const uint8_t* password, size_t n, const uint8_t* salt, size_t saltLen, int iterations, size_t outLen);
+KeyBytes md5(const uint8_t* data, size_t n);
+KeyBytes sha256(const uint8_t* data, size_t n);
+KeyBytes pbkdf2Sha256(const uint8_t* password, size_t n, const uint8_t* salt, size_t saltLen, int iterations,
+                      size_t outLen);
+KeyBytes pbkdf2Sha1(const uint8_t* password, size_t n, const uint8_t* salt, size_t saltLen, int iterations,
+                    size_t outLen);
 
 // RC4 of `data` in place.
 void rc4(const uint8_t* key, size_t keyLen, uint8_t* data, size_t n);

@@ -11,7 +11,8 @@ namespace corvane::codec {
 
 // One cipher's page transform for one database file: the key derived from the password (and the file's salt),
 // and the encryption and decryption of whole pages in place. A page buffer holds the page's n bytes, SQLite's
-// reserved bytes at its end included.
+// reserved bytes at its end included. The derived keys live in the object and are wiped when it goes, as is every
+// temporary copy of a key or password on the way (KeyBytes).
 class PageCipher
 {
 public:

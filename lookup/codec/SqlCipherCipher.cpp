@@ -23,6 +23,12 @@ SqlCipherCipher::SqlCipherCipher(const CipherSettings& s)
     , m_hmacSaltMask(uint8_t(s.sqlcipherHmacSaltMask))
 {}
 
+SqlCipherCipher::~SqlCipherCipher()
+{
+    wipe(m_key, sizeof m_key);
+    wipe(m_hmacKey, sizeof m_hmacKey);
+}
+
 int SqlCipherCipher::reserve() const
 {
     // IV and HMAC rounded up to the AES block size; without HMAC the IV alone.
@@ -32,14 +38,14 @@ int SqlCipherCipher::reserve() const
 bool SqlCipherCipher::deriveKey(const uint8_t* password, size_t n, const uint8_t* salt)
 {
     std::memcpy(m_salt, salt, SaltSize);
-    const Bytes key = pbkdf2Sha1(password, n, m_salt, SaltSize, m_kdfIterations, sizeof m_key);
+    const KeyBytes key = pbkdf2Sha1(password, n, m_salt, SaltSize, m_kdfIterations, sizeof m_key);
     if (key.size() != sizeof m_key)
         return false;
     std::memcpy(m_key, key.data(), sizeof m_key);
     uint8_t hmacSalt[SaltSize];
     for (size_t i = 0; i < SaltSize; ++i)
         hmacSalt[i] = uint8_t(m_salt[i] ^ m_hmacSaltMask);
-    const Bytes hmacKey = pbkdf2Sha1(m_key, sizeof m_key, hmacSalt, SaltSize, m_fastKdfIterations, sizeof m_hmacKey);
+    const KeyBytes hmacKey = pbkdf2Sha1(m_key, sizeof m_key, hmacSalt, SaltSize, m_fastKdfIterations, sizeof m_hmacKey);
     if (hmacKey.size() != sizeof m_hmacKey)
         return false;
     std::memcpy(m_hmacKey, hmacKey.data(), sizeof m_hmacKey);

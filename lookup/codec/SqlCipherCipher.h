@@ -12,6 +12,7 @@ class SqlCipherCipher : public PageCipher
 {
 public:
     explicit SqlCipherCipher(const CipherSettings& settings);
+    ~SqlCipherCipher() override;
 
     int reserve() const override;
     bool usesSalt() const override { return true; }

@@ -108,7 +108,8 @@ private slots:
     void registrationByPhone();
     void passwordResetNeedsTheCodeSession();
     void translatedRegionStillSendsItsCode();
-    void stalledServerShowsTheNetworkMessage();
+    void brokenReplyShowsTheNetworkMessage_data();
+    void brokenReplyShowsTheNetworkMessage();
     void silentLoginWithTheSavedFile_data();
     void silentLoginWithTheSavedFile();
     void windowsInEnglish();
@@ -507,10 +508,19 @@ void TestAccountWindows::translatedRegionStillSendsItsCode()
     QCOMPARE(lastBodyTo("/getcode.kv").value("region_code").toString(), QStringLiteral("86"));
 }
 
-void TestAccountWindows::stalledServerShowsTheNetworkMessage()
+void TestAccountWindows::brokenReplyShowsTheNetworkMessage_data()
 {
-    QVERIFY(fake.addRule(
-        QJsonObject{{"prefix", "http://" + serverHost + "/"}, {"answer", QJsonObject{{"fault", "stall"}}}}));
+    QTest::addColumn<QJsonObject>("answer");
+    QTest::newRow("stalled") << QJsonObject{{"fault", "stall"}};
+    // The status line said 200, then the connection was reset before any byte of the body.
+    QTest::newRow("cut after the headers")
+        << QJsonObject{{"fault", "reset"}, {"reset_after", 0}, {"body", R"({"return_code":"0"})"}};
+}
+
+void TestAccountWindows::brokenReplyShowsTheNetworkMessage()
+{
+    QFETCH(QJsonObject, answer);
+    QVERIFY(fake.addRule(QJsonObject{{"prefix", "http://" + serverHost + "/"}, {"answer", answer}}));
     const TransferLimits saved = transferLimits();
     TransferLimits quick = saved;
     quick.lowSpeedSeconds = 1;

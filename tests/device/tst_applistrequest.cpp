@@ -45,6 +45,7 @@ private slots:
     void repliesWithoutAList_data();
     void repliesWithoutAList();
     void noRequestWithoutASerial();
+    void debugLineEscapesTheReply();
     void fakeRefusesABodyThatDoesNotUnpack_data();
     void fakeRefusesABodyThatDoesNotUnpack();
 
@@ -137,6 +138,44 @@ void TestAppListRequest::repliesWithoutAList()
     QVERIFY(fake.answer(appListUrl(host), answer));
     QVERIFY(fetchAppList(host, false, 0, QStringLiteral("PX2026000001")).isEmpty());
     QCOMPARE(fake.requests().size(), 1);
+}
+
+namespace {
+QStringList appListLines;
+QtMessageHandler previousHandler = nullptr;
+QLoggingCategory::CategoryFilter previousFilter = nullptr;
+// The test environment turns debug lines off by its rules; this category's are wanted here.
+void enableAppListLines(QLoggingCategory* category)
+{
+    if (previousFilter)
+        previousFilter(category);
+    if (qstrcmp(category->categoryName(), "corvane.applist") == 0)
+        category->setEnabled(QtDebugMsg, true);
+}
+void collectAppListLines(QtMsgType type, const QMessageLogContext& context, const QString& message)
+{
+    if (qstrcmp(context.category, "corvane.applist") == 0)
+        appListLines << message;
+    else
+        previousHandler(type, context, message);
+}
+} // namespace
+
+void TestAppListRequest::debugLineEscapesTheReply()
+{
+    QVERIFY(fake.answer(appListUrl(host), FakeMaker::reply(200, "{\"code\":\"000000\"}\n\x1b[2J\r\x7f\xc2\x85")));
+    appListLines.clear();
+    previousFilter = QLoggingCategory::installFilter(enableAppListLines);
+    previousHandler = qInstallMessageHandler(collectAppListLines);
+    fetchAppList(host, true, 0, QStringLiteral("PX2026000001"));
+    qInstallMessageHandler(previousHandler);
+    QLoggingCategory::installFilter(previousFilter);
+    QVERIFY(!appListLines.isEmpty());
+    const QString reply = appListLines.first();
+    QVERIFY2(reply.contains(QLatin1String("\\n\\u001B[2J\\r\\u007F\\u0085")), qPrintable(reply));
+    for (const QString& line : qAsConst(appListLines))
+        for (const QChar c : line)
+            QVERIFY2(c.category() != QChar::Other_Control, qPrintable(line));
 }
 
 void TestAppListRequest::noRequestWithoutASerial()

@@ -1,10 +1,16 @@
+#include "AesCbcCipher.h"
+#include "ChaCha20Cipher.h"
 #include "CipherCodec.h"
 #include "SQLiteCipherDriver.h"
+#include "SqlCipherCipher.h"
 
 #include <QtSql>
 #include <QtTest>
 
+#include <openssl/evp.h>
 #include <sqlite3.h>
+
+#include <new>
 
 // Files written by the cipher layer: read back, re-keyed, encrypted, decrypted, and never holding plain text.
 class TestCipherFiles : public QObject
@@ -31,6 +37,8 @@ private slots:
     void refusedPragmas();
     void plainFileAllowsWal();
     void noMappedPagesOnEncryptedFile();
+    void derivedKeysGoWithTheCipher_data();
+    void derivedKeysGoWithTheCipher();
 
 private:
     QSqlDatabase open(const QString& path, const QString& options, const QString& password);
@@ -46,7 +54,19 @@ private:
 
 namespace {
 const char Marker[] = "PLAINMARKER-7f3a";
+
+// 32 bytes, so that the AES ciphers use it without padding.
+const QByteArray KeyPassword = QByteArrayLiteral("a password of thirty-two bytes!!");
+const QByteArray KeySalt = QByteArrayLiteral("sixteen salt b.!");
+
+QByteArray pbkdf2(const EVP_MD* md, const QByteArray& password, const QByteArray& salt, int iterations)
+{
+    QByteArray out(32, '\0');
+    PKCS5_PBKDF2_HMAC(password.constData(), password.size(), reinterpret_cast<const unsigned char*>(salt.constData()),
+                      salt.size(), iterations, md, out.size(), reinterpret_cast<unsigned char*>(out.data()));
+    return out;
 }
+} // namespace
 
 void TestCipherFiles::initTestCase()
 {
@@ -466,6 +486,55 @@ void TestCipherFiles::noMappedPagesOnEncryptedFile()
     QVERIFY(query.exec(QStringLiteral("PRAGMA mmap_size=268435456")) && query.next());
     QCOMPARE(query.value(0).toLongLong(), 0LL);
     QCOMPARE(countRows(db, QLatin1String(Marker)), 200);
+}
+
+void TestCipherFiles::derivedKeysGoWithTheCipher_data()
+{
+    using namespace corvane::codec;
+    QTest::addColumn<int>("cipher");
+    QTest::addColumn<QByteArrayList>("keys");
+    const CipherSettings defaults;
+    QTest::newRow("chacha20") << int(ChaCha20)
+                              << QByteArrayList{pbkdf2(EVP_sha256(), KeyPassword, KeySalt, defaults.chacha20KdfIter)};
+    const QByteArray sqlKey = pbkdf2(EVP_sha1(), KeyPassword, KeySalt, defaults.sqlcipherKdfIter);
+    QByteArray hmacSalt = KeySalt;
+    for (char& c : hmacSalt)
+        c = char(c ^ defaults.sqlcipherHmacSaltMask);
+    QTest::newRow("sqlcipher") << int(SqlCipher)
+                               << QByteArrayList{sqlKey,
+                                                 pbkdf2(EVP_sha1(), sqlKey, hmacSalt, defaults.sqlcipherFastKdfIter)};
+    QByteArray aesKey = KeyPassword;
+    for (int round = 0; round < 1 + 4001; ++round)
+        aesKey = QCryptographicHash::hash(aesKey, QCryptographicHash::Sha256);
+    QTest::newRow("aes256cbc") << int(Aes256Cbc) << QByteArrayList{aesKey};
+}
+
+void TestCipherFiles::derivedKeysGoWithTheCipher()
+{
+    using namespace corvane::codec;
+    QFETCH(int, cipher);
+    QFETCH(QByteArrayList, keys);
+    // The object is built in storage of the test's own, which can be read once it is gone.
+    alignas(std::max_align_t) unsigned char storage[512] = {};
+    static_assert(sizeof(ChaCha20Cipher) <= sizeof storage && sizeof(SqlCipherCipher) <= sizeof storage &&
+                      sizeof(AesCbcCipher) <= sizeof storage,
+                  "storage too small");
+    const CipherSettings defaults;
+    PageCipher* object = nullptr;
+    if (cipher == ChaCha20)
+        object = new (storage) ChaCha20Cipher(false, defaults.chacha20KdfIter);
+    else if (cipher == SqlCipher)
+        object = new (storage) SqlCipherCipher(defaults);
+    else
+        object = new (storage) AesCbcCipher(256, false);
+    QVERIFY(object->deriveKey(reinterpret_cast<const uint8_t*>(KeyPassword.constData()), size_t(KeyPassword.size()),
+                              reinterpret_cast<const uint8_t*>(KeySalt.constData())));
+    const QByteArray bytes = QByteArray::fromRawData(reinterpret_cast<const char*>(storage), sizeof storage);
+    for (const QByteArray& key : qAsConst(keys))
+        QVERIFY2(bytes.contains(key), "the derived key is not where the test looks");
+    object->~PageCipher();
+    for (const QByteArray& key : qAsConst(keys))
+        QVERIFY2(!bytes.contains(key), "the derived key outlived its cipher");
 }
 
 QTEST_GUILESS_MAIN(TestCipherFiles)

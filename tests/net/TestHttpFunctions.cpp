@@ -349,7 +349,8 @@ void TestHttpFunctions::httpPostJsonIsSentOnce()
     long status = -1;
     QCOMPARE(httpPostJson(url, R"({"phone":"1"})", &status), QByteArray());
     QCOMPARE(fake.requests().size(), 1);
-    QCOMPARE(status, 200L);
+    // The status line of a reply that broke off does not count as an answer.
+    QCOMPARE(status, 0L);
 }
 
 void TestHttpFunctions::httpPostJsonKeepsCookies()

@@ -36,22 +36,27 @@ void TestVersionCheck::versionRule_data()
 {
     QTest::addColumn<QByteArray>("body");
     QTest::addColumn<bool>("newer");
-    QTest::newRow("same") << QByteArray("3.3") << false;
-    QTest::newRow("same, line break") << QByteArray("3.3\r\n") << false;
-    QTest::newRow("same, three groups") << QByteArray("3.3.0") << false;
-    QTest::newRow("older") << QByteArray("3.2.9") << false;
-    QTest::newRow("3.31 with spaces") << QByteArray(" 3.31 ") << true;
-    QTest::newRow("4") << QByteArray("4") << true;
-    // The rows where digit groups and a float reading part: 3.10 is the tenth minor release, not 3.1.
-    QTest::newRow("3.10") << QByteArray("3.10") << true;
-    QTest::newRow("3.30") << QByteArray("3.30") << true;
-    QTest::newRow("3.3.1") << QByteArray("3.3.1") << true;
-    QTest::newRow("3.30000001") << QByteArray("3.30000001") << true;
-    QTest::newRow("letter before") << QByteArray("V3.4") << false;
-    QTest::newRow("decimal comma") << QByteArray("3,4") << false;
-    QTest::newRow("empty") << QByteArray() << false;
+    // The body is read as a single-precision number and must be strictly greater than 3.3.
+    QTest::newRow("3.3") << QByteArray("3.3") << false;
+    QTest::newRow("3.3, line break") << QByteArray("3.3\r\n") << false;
+    QTest::newRow("3.30") << QByteArray("3.30") << false;
+    QTest::newRow("3.30000001, 3.3 in single precision") << QByteArray("3.30000001") << false;
+    QTest::newRow("3.29") << QByteArray("3.29") << false;
+    QTest::newRow("3.10") << QByteArray("3.10") << false;
+    QTest::newRow("3.05") << QByteArray("3.05") << false;
+    QTest::newRow("V3.4") << QByteArray("V3.4") << false;
+    QTest::newRow("3,4") << QByteArray("3,4") << false;
+    QTest::newRow("3.3.1, no number") << QByteArray("3.3.1") << false;
+    QTest::newRow("3.3.0, no number") << QByteArray("3.3.0") << false;
+    QTest::newRow("3.2.9, no number") << QByteArray("3.2.9") << false;
     QTest::newRow("empty group") << QByteArray("3..4") << false;
-    QTest::newRow("error page") << QByteArray("<html><body><h1>404</h1></body></html>") << false;
+    QTest::newRow("empty") << QByteArray() << false;
+    QTest::newRow("error page") << QByteArray("<html><body><h1>9.9</h1></body></html>") << false;
+    QTest::newRow("3.31") << QByteArray("3.31") << true;
+    QTest::newRow("3.31 with spaces") << QByteArray(" 3.31 ") << true;
+    QTest::newRow("3.4") << QByteArray("3.4") << true;
+    QTest::newRow("4") << QByteArray("4") << true;
+    QTest::newRow("9.9") << QByteArray("9.9\n") << true;
 }
 
 void TestVersionCheck::versionRule()
@@ -69,6 +74,7 @@ void TestVersionCheck::answerReachesLivingOwner_data()
     QTest::newRow("same") << FakeMaker::reply(200, "3.3\n") << 0;
     // httpGet gives nothing for an error status, so even a page that reads like a version announces nothing.
     QTest::newRow("404 saying 9.9") << FakeMaker::reply(404, "9.9") << 0;
+    QTest::newRow("500 saying 9.9") << FakeMaker::reply(500, "9.9") << 0;
 }
 
 void TestVersionCheck::answerReachesLivingOwner()

@@ -17,6 +17,8 @@ private slots:
     void init();
     void cleanup();
     void freshFolder();
+    void outsideTextStaysOnItsLine_data();
+    void outsideTextStaysOnItsLine();
     void sizeRule_data();
     void sizeRule();
     void unwritableFolder();
@@ -67,6 +69,35 @@ void TestRunLog::freshFolder()
     }
     QCOMPARE(texts, QStringList({QStringLiteral("-----Start processing-----"), QStringLiteral("可更新文件数量：2"),
                                  QStringLiteral("-----End processing-----")}));
+}
+
+void TestRunLog::outsideTextStaysOnItsLine_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("logged");
+    QTest::newRow("line break in a path")
+        << QStringLiteral("/a\nb文件校验失败") << QStringLiteral("/a\\nb文件校验失败");
+    QTest::newRow("carriage return, tab") << QStringLiteral("x\r\ty") << QStringLiteral("x\\r\\ty");
+    QTest::newRow("terminal escape") << QStringLiteral("\x1b[2J") << QStringLiteral("\\u001b[2J");
+    QTest::newRow("NUL, DEL") << QStringLiteral("a") + QChar(0) + QStringLiteral("b") + QChar(0x7f)
+                              << QStringLiteral("a\\u0000b\\u007f");
+    QTest::newRow("next line, line separator")
+        << QStringLiteral("a") + QChar(0x85) + QStringLiteral("b") + QChar(0x2028) + QStringLiteral("c")
+        << QStringLiteral("a\\u0085b\\u2028c");
+    QTest::newRow("plain") << QStringLiteral("可更新文件数量：2 \\ ok") << QStringLiteral("可更新文件数量：2 \\ ok");
+}
+
+void TestRunLog::outsideTextStaysOnItsLine()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, logged);
+    {
+        RunLog log;
+        log.write(text);
+    }
+    const QStringList entries = lines();
+    QCOMPARE(entries.size(), 3);
+    QVERIFY2(entries.at(1).endsWith(QStringLiteral("] ") + logged), qPrintable(entries.at(1)));
 }
 
 void TestRunLog::sizeRule_data()

@@ -15,6 +15,8 @@ class TestUpdateManifest : public QObject
 private slots:
     void initTestCase();
     void accepted();
+    void sizeOnlyFeedsTheProgress_data();
+    void sizeOnlyFeedsTheProgress();
     void pathRefusal_data();
     void pathRefusal();
     void manifestRefused_data();
@@ -74,6 +76,35 @@ void TestUpdateManifest::accepted()
     const UpdateManifest empty = UpdateManifest::parse(manifest("\"http://127.0.0.1/\"", "[]"), m_folder);
     QCOMPARE(empty.status, UpdateManifest::Status::Accepted);
     QVERIFY(empty.entries.isEmpty());
+}
+
+void TestUpdateManifest::sizeOnlyFeedsTheProgress_data()
+{
+    QTest::addColumn<QByteArray>("size");
+    QTest::addColumn<quint64>("bytes");
+    QTest::newRow("number") << QByteArray(",\"Size\":12") << quint64(12);
+    QTest::newRow("above 32 bits") << QByteArray(",\"Size\":5000000000") << quint64(5000000000ULL);
+    QTest::newRow("fraction") << QByteArray(",\"Size\":1.5") << quint64(1);
+    QTest::newRow("missing") << QByteArray() << quint64(0);
+    QTest::newRow("text") << QByteArray(",\"Size\":\"12\"") << quint64(0);
+    QTest::newRow("null") << QByteArray(",\"Size\":null") << quint64(0);
+    QTest::newRow("negative") << QByteArray(",\"Size\":-1") << quint64(0);
+    QTest::newRow("beyond 64 bits") << QByteArray(",\"Size\":1e30") << quint64(0);
+}
+
+void TestUpdateManifest::sizeOnlyFeedsTheProgress()
+{
+    QFETCH(QByteArray, size);
+    QFETCH(quint64, bytes);
+    // Every entry but the first is well formed: the odd one still goes through with the others.
+    const QByteArray odd = "{\"Hash\":\"" + hashA + "\",\"Path\":\"/a\"" + size + "}";
+    const QByteArray good = "{\"Hash\":\"" + hashA + "\",\"Path\":\"/b\",\"Size\":7}";
+    const UpdateManifest parsed =
+        UpdateManifest::parse(manifest("\"http://127.0.0.1:8080\"", "[" + odd + "," + good + "]"), m_folder);
+    QCOMPARE(parsed.status, UpdateManifest::Status::Accepted);
+    QCOMPARE(parsed.entries.size(), 2);
+    QCOMPARE(parsed.entries.at(0).Size, bytes);
+    QCOMPARE(parsed.entries.at(1).Size, quint64(7));
 }
 
 void TestUpdateManifest::pathRefusal_data()
@@ -140,11 +171,8 @@ void TestUpdateManifest::manifestRefused_data()
         << manifest(root, "[" + entry + ",{\"Hash\":\"" + hashA + "\",\"Path\":\"/A\",\"Size\":1}]");
     QTest::newRow("no Hash") << manifest(root, "[{\"Path\":\"/a\",\"Size\":1}]");
     QTest::newRow("no Path") << manifest(root, "[{\"Hash\":\"" + hashA + "\",\"Size\":1}]");
-    QTest::newRow("no Size") << manifest(root, "[{\"Hash\":\"" + hashA + "\",\"Path\":\"/a\"}]");
     QTest::newRow("Hash not MD5") << manifest(root, "[{\"Hash\":\"xyz\",\"Path\":\"/a\",\"Size\":1}]");
     QTest::newRow("Path not text") << manifest(root, "[{\"Hash\":\"" + hashA + "\",\"Path\":7,\"Size\":1}]");
-    QTest::newRow("Size negative") << manifest(root, "[{\"Hash\":\"" + hashA + "\",\"Path\":\"/a\",\"Size\":-1}]");
-    QTest::newRow("Size text") << manifest(root, "[{\"Hash\":\"" + hashA + "\",\"Path\":\"/a\",\"Size\":\"1\"}]");
     QTest::newRow("element not an object") << manifest(root, "[" + entry + ",3]");
     QTest::newRow("no root") << QByteArray("{\"files\":[" + entry + "]}");
     QTest::newRow("root not text") << manifest("5", "[" + entry + "]");

@@ -31,7 +31,7 @@ private slots:
     void outcome_data();
     void outcome();
     void downloadPhaseTexts();
-    void byteProgressIsUnclamped();
+    void byteProgressStopsAtFull();
     void closeAsksDuringUpdate();
     void closeWithoutQuestionWhileConnecting();
     void secondUpdaterIsTurnedAway();
@@ -177,7 +177,7 @@ void TestUpdateWindow::downloadPhaseTexts()
     Updater::WorkThread::setTransferLimits({});
 }
 
-void TestUpdateWindow::byteProgressIsUnclamped()
+void TestUpdateWindow::byteProgressStopsAtFull()
 {
     m_server.setRoute(QStringLiteral("/Update.json"), "{}", 200, LoopbackHttpServer::Fault::Stall);
     MainWindow window;
@@ -186,13 +186,17 @@ void TestUpdateWindow::byteProgressIsUnclamped()
     QCOMPARE(text(window, "label_5"), QStringLiteral("正在连接服务器..."));
     QCOMPARE(gauge->value(), 0);
     window.SetNeedDownSize(200);
-    window.OnRecvNotice(300);
-    QCOMPARE(gauge->value(), 150);
+    window.OnRecvNotice(100);
+    QCOMPARE(gauge->value(), 50);
+    // More bytes than the manifest announced.
+    window.OnRecvNotice(200);
+    QCOMPARE(gauge->value(), 100);
     QCOMPARE(text(window, "label_5"), QStringLiteral("正在更新: 300 Bytes / 200 Bytes"));
 }
 
 void TestUpdateWindow::closeAsksDuringUpdate()
 {
+    standIn();
     const QString root = m_server.url(QStringLiteral("/files"));
     writeFile(folder() + QStringLiteral("/slow"), "old");
     m_server.setRoute(QStringLiteral("/Update.json"), manifestJson(root, {entryJson("/slow", "new")}));
@@ -211,8 +215,14 @@ void TestUpdateWindow::closeAsksDuringUpdate()
     QSignalSpy ended(window.workThread(), &Updater::WorkThread::DownloadComplete);
     UpdateBoxSeam::setNextAnswer(QMessageBox::Yes);
     QVERIFY(window.close());
+    QCOMPARE(UpdateBoxSeam::takeShown().size(), 1);
     // The stalled transfer ends now instead of running on.
     QTRY_COMPARE_WITH_TIMEOUT(ended.count(), 1, 5000);
+    // The end of the update reaches a window that was closed: it shows no outcome and starts nothing.
+    QCoreApplication::sendPostedEvents(&window, QEvent::MetaCall);
+    QCoreApplication::processEvents();
+    QVERIFY(UpdateBoxSeam::takeShown().isEmpty());
+    QVERIFY(!QFile::exists(folder() + QStringLiteral("/started")));
     QCOMPARE(readFile(folder() + QStringLiteral("/slow")), QByteArray("old"));
     QVERIFY(!QFile::exists(folder() + QStringLiteral("/slow.~tmp")));
     Updater::WorkThread::setTransferLimits({});
