@@ -1119,6 +1119,10 @@
         <source>报表输出失败</source>
         <translation>Die Ausgabe des Berichts ist fehlgeschlagen</translation>
     </message>
+    <message>
+        <source>报表没有可打印的页面</source>
+        <translation>Der Bericht enthält keine Seite mit druckbarem Bereich</translation>
+    </message>
 </context>
 <context>
     <name>SQLiteCipherDriver</name>

@@ -1119,6 +1119,10 @@
         <source>报表输出失败</source>
         <translation>The report output failed</translation>
     </message>
+    <message>
+        <source>报表没有可打印的页面</source>
+        <translation>The report has no page with a printable area</translation>
+    </message>
 </context>
 <context>
     <name>SQLiteCipherDriver</name>

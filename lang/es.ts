@@ -1119,6 +1119,10 @@
         <source>报表输出失败</source>
         <translation>No se ha podido generar la salida del informe</translation>
     </message>
+    <message>
+        <source>报表没有可打印的页面</source>
+        <translation>El informe no tiene ninguna página con área de impresión</translation>
+    </message>
 </context>
 <context>
     <name>SQLiteCipherDriver</name>

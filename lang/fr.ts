@@ -1119,6 +1119,10 @@
         <source>报表输出失败</source>
         <translation>Échec de la sortie du rapport</translation>
     </message>
+    <message>
+        <source>报表没有可打印的页面</source>
+        <translation>Le rapport ne contient aucune page avec une zone imprimable</translation>
+    </message>
 </context>
 <context>
     <name>SQLiteCipherDriver</name>

@@ -1119,6 +1119,10 @@
         <source>报表输出失败</source>
         <translation>Generazione del rapporto non riuscita</translation>
     </message>
+    <message>
+        <source>报表没有可打印的页面</source>
+        <translation>Il rapporto non ha pagine con un&apos;area stampabile</translation>
+    </message>
 </context>
 <context>
     <name>SQLiteCipherDriver</name>

@@ -1119,6 +1119,10 @@
         <source>报表输出失败</source>
         <translation>De uitvoer van het rapport is mislukt</translation>
     </message>
+    <message>
+        <source>报表没有可打印的页面</source>
+        <translation>Het rapport bevat geen pagina met een afdrukbaar gebied</translation>
+    </message>
 </context>
 <context>
     <name>SQLiteCipherDriver</name>

@@ -1119,6 +1119,10 @@
         <source>报表输出失败</source>
         <translation>Nie udało się wygenerować raportu</translation>
     </message>
+    <message>
+        <source>报表没有可打印的页面</source>
+        <translation>Raport nie zawiera strony z obszarem wydruku</translation>
+    </message>
 </context>
 <context>
     <name>SQLiteCipherDriver</name>

@@ -1119,6 +1119,10 @@
         <source>报表输出失败</source>
         <translation>Не удалось вывести отчёт</translation>
     </message>
+    <message>
+        <source>报表没有可打印的页面</source>
+        <translation>В отчёте нет страницы с областью печати</translation>
+    </message>
 </context>
 <context>
     <name>SQLiteCipherDriver</name>

@@ -1119,6 +1119,10 @@
         <source>报表输出失败</source>
         <translation>報表輸出失敗</translation>
     </message>
+    <message>
+        <source>报表没有可打印的页面</source>
+        <translation>報表沒有可列印的頁面</translation>
+    </message>
 </context>
 <context>
     <name>SQLiteCipherDriver</name>

@@ -78,8 +78,11 @@ QList<Part> splitFieldText(const QString& text)
             current.clear();
         }
     };
-    for (const QChar c : text) {
-        if (c == QLatin1Char('<')) {
+    // A "<" with no ">" after it opens no tag: it is text, and a reference after it is a reference.
+    const int lastClose = text.lastIndexOf(QLatin1Char('>'));
+    for (int i = 0; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        if (c == QLatin1Char('<') && i < lastClose) {
             inTag = true;
             close();
             current = c;

@@ -24,7 +24,7 @@ struct Part
 };
 
 // The field text cut into parts: "[" and "]" outside a tag bound a reference ("[" then a character that is not a
-// decimal digit), "<" and ">" bound a tag; a "<" without a later ">" and its rest are literal text.
+// decimal digit), "<" and ">" bound a tag; a "<" without a later ">" is literal text like any other character.
 QList<Part> splitFieldText(const QString& text);
 
 bool isRichTextMark(const QString& part);

@@ -237,9 +237,18 @@ QScriptValue scriptRound(QScriptContext* context, QScriptEngine*)
     return QScriptValue(clampToInt(std::trunc(x - n + 0.5) + n));
 }
 
+// An error is written with its kind, message and line.
 QScriptValue scriptDebug(QScriptContext* context, QScriptEngine*)
 {
-    qCDebug(lcReportScript).noquote() << context->argument(0).toString();
+    const QScriptValue value = context->argument(0);
+    QString text = value.toString();
+    if (value.isError()) {
+        const QScriptValue line = value.property(QStringLiteral("lineNumber"));
+        if (line.isNumber()) {
+            text += QStringLiteral(" at line ") + QString::number(line.toInt32());
+        }
+    }
+    qCDebug(lcReportScript).noquote() << text;
     return QScriptValue(QString());
 }
 
@@ -325,7 +334,8 @@ void RepScriptEngine::exposeToScript(QObject* object)
 // Evaluations share this engine, so what one formula changed in the standard objects would be seen by the next.
 // Every member they have now (the constructors, their prototypes, Math and JSON) becomes read-only, and fresh
 // globals inherit from a read-only copy of the global object's members (the global object itself ignores property
-// flags). The engine has no Object.freeze, so members a script adds to these objects are not prevented.
+// flags). The engine has no Object.freeze, so members a script adds to these objects are not prevented; they last
+// until the run ends, since every run has engines of its own.
 void RepScriptEngine::protectStandardObjects()
 {
     m_library = newObject();
@@ -409,24 +419,21 @@ QScriptValue RepScriptEngine::callScriptFunction(const QString& name, const QScr
 }
 
 // An object's text may come from script code (its own toString), so it is taken inside an evaluation, where the
-// time limit holds, and handed back as a plain text; `kind` gets the name of an error object.
-QScriptValue RepScriptEngine::textOfObject(const QScriptValue& object, QString* kind)
+// time limit holds, and handed back as a plain text.
+QScriptValue RepScriptEngine::textOfObject(const QScriptValue& object)
 {
     const QString hidden = handOverName("result");
-    static const QString program =
-        QStringLiteral("(function (v) {"
-                       "  var text = 'Error', kind = '';"
-                       "  try { text = String(v); } catch (e) {}"
-                       "  try { if (v instanceof Error) kind = String(v.name); } catch (e) {}"
-                       "  return [text, kind];"
-                       "})(this['\\x01result'])");
+    static const QString program = QStringLiteral("(function (v) {"
+                                                  "  var text = 'Error';"
+                                                  "  try { text = String(v); } catch (e) {}"
+                                                  "  return text;"
+                                                  "})(this['\\x01result'])");
     QScriptValue global = globalObject();
     global.setProperty(hidden, object);
-    const QScriptValue parts = evaluate(program);
+    const QScriptValue text = evaluate(program);
     global.setProperty(hidden, QScriptValue());
     clearExceptions();
-    *kind = parts.property(1).toString();
-    return QScriptValue(parts.property(0).toString());
+    return QScriptValue(text.toString());
 }
 
 QScriptValue RepScriptEngine::evaluateScript(const QString& program, const QString& fileName, int lineNumber,
@@ -449,7 +456,6 @@ QScriptValue RepScriptEngine::evaluateScript(const QString& program, const QStri
     QScriptValue value;
     bool threw = false;
     int line = 0;
-    QString kind;
     {
         InputBlocker blocker;
         m_timedOut = false;
@@ -462,7 +468,7 @@ QScriptValue RepScriptEngine::evaluateScript(const QString& program, const QStri
         threw = hasUncaughtException();
         line = threw ? uncaughtExceptionLineNumber() : 0;
         if (!m_timedOut && value.isObject()) {
-            value = textOfObject(value, &kind);
+            value = textOfObject(value);
         }
         m_limitTimer.stop();
         m_budget->spentMs += clock.elapsed();
@@ -475,10 +481,10 @@ QScriptValue RepScriptEngine::evaluateScript(const QString& program, const QStri
         return makeError(ReportEngine::tr("公式运行超过时间限制"));
     }
     if (threw) {
-        // Only the kind of error: its message may quote the values put into the formula.
+        // The error's text is its kind and message (a thrown value other than an error: its own text).
         qCDebug(lcReportScript).noquote() << "formulaStr: " + shown;
-        qCDebug(lcReportScript).noquote() << "uncaught exception at line" << QString::number(line) + QLatin1Char(':')
-                                          << (kind.isEmpty() ? QStringLiteral("a thrown value") : kind);
+        qCDebug(lcReportScript).noquote()
+            << "uncaught exception at line" << QString::number(line) + QLatin1Char(':') << value.toString();
     }
     return value;
 }

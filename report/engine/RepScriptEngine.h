@@ -38,7 +38,8 @@ public:
     // text (taken under the same limit, since a toString may be script code), or an error value: the program's
     // uncaught exception, the time limit, the spent budget, or an evaluation already in progress. The debug lines
     // show `shownText` in place of the program when it is given (a formula as the template has it, without the
-    // values put into it) and of an exception only its kind. The file name and line number are not used.
+    // values put into it) and of an uncaught exception its line and text (kind and message). The file name and line
+    // number are not used.
     QScriptValue evaluateScript(const QString& program, const QString& fileName = QString(), int lineNumber = 1,
                                 const QString& shownText = QString());
     // One evaluation on a global object of its own that inherits the standard global object's members, holding
@@ -63,7 +64,7 @@ public:
 
 private:
     QScriptValue makeError(const QString& message);
-    QScriptValue textOfObject(const QScriptValue& object, QString* kind);
+    QScriptValue textOfObject(const QScriptValue& object);
     void protectStandardObjects();
     QScriptValue freshGlobal();
 

@@ -13,6 +13,7 @@
 #include <QObject>
 #include <QPen>
 #include <QPrinter>
+#include <QRect>
 #include <QScriptValue>
 #include <QString>
 #include <QVariant>
@@ -117,8 +118,9 @@ public:
 
     // ---- Output (printing, preview, PDF and HTML) ----
     // Each answers whether the output was written (painter began, printer not in error after the end, file
-    // written); otherwise outputError() says why and nothing is opened. A run asked for while one is in progress
-    // anywhere in the process does nothing and answers false.
+    // written, at least one sheet printed); otherwise outputError() says why, nothing is opened and the run leaves no
+    // PDF or HTML file. A run asked for while one is in progress anywhere in the process does nothing and answers
+    // false.
     bool printOrPreview(bool fitToWidth, bool direct, const QString& printerName);
     bool printToPdf(const QString& fileName, bool open);
     // HTML is laid out on a device of its own with the printer's resolution: the engine's printer, and the PDF it
@@ -135,6 +137,8 @@ public:
     // is not positive is marked unusable (pageUsable() false) and prints no sheets.
     void preparePage(QPrinter* printer, int pageIndex);
     bool pageUsable() const { return m_pageUsable; }
+    // The current page object's frame ("border") on the current sheet; called when a sheet begins.
+    void drawPageFrame(bool draw);
     void drawWatermark(bool draw);
     // Measures a band (its realHeight) and, with draw, paints its fields; bandTop is in template units below the
     // top of the printable area.
@@ -209,6 +213,11 @@ private:
     void processBands(QPrinter* printer, int* y, bool draw, int* pageIndex);
     void processMasterData(QPrinter* printer, int* y, bool draw, int* pageIndex, int bandNo, const QList<int>& records);
     void collectBandValues(RepBand* band);
+    void continueCrossTables(QPrinter* printer, int* y, bool draw, int* pageIndex, RepBand* masterData);
+    void skipCrossTableBlocks(RepBand* band);
+    // Each run starts on script engines of its own, so that nothing a formula or the report script added to the
+    // standard objects (Math, String.prototype, ...) in an earlier run is seen.
+    void startFreshScriptEngines();
     bool inRange(bool draw) const;
     int available() const;
     int pageFooterHeight() const;
@@ -220,12 +229,18 @@ private:
     void onPreviewDestroyed();
 
     bool m_pageUsable = true;
+    // The frame preparePage worked out for its page object, in device units of an unturned sheet.
+    bool m_pageFramed = false;
+    QRect m_pageFrame;
+    QPen m_pageFramePen;
     // y right after the current sheet's page header (and repeated master header): the sheet holds nothing more.
     int m_sheetTop = 0;
     // A cross table in a page header or footer ran past its sheet: the page object adds sheets until it ends.
     bool m_crossTabPending = false;
     bool m_continuingCrossTab = false;
     bool m_runStopped = false;
+    // The last run began painting on its device (a PDF printer has then begun its file).
+    bool m_runPainted = false;
     QPaintDevice* m_runDevice = nullptr;
     // The printer the run in progress lays out on (the engine's own, a preview's, or the HTML layout printer).
     QPrinter* m_runPrinter = nullptr;

@@ -145,6 +145,16 @@ int RepCrossTabObject::blockOfRow(int row) const
     return perBlock == 0 ? 0 : row / perBlock;
 }
 
+int RepCrossTabObject::blockEnd(int from) const
+{
+    const int perBlock = rowsPerBlock();
+    if (perBlock == 0 || colCount <= 0 || from < 0) {
+        return cells.size();
+    }
+    const qint64 end = (qint64(from) / colCount + perBlock) * colCount;
+    return int(qMin<qint64>(end, cells.size()));
+}
+
 int RepCrossTabObject::pageCount() const
 {
     const int perBlock = rowsPerBlock();

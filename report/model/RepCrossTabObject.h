@@ -44,6 +44,9 @@ public:
     void computeTotal(RepFieldObject* cell);
 
     int rowsPerBlock() const;
+    // The index after the block that printing from cell `from` on covers: its rows up to the block's size, or every
+    // cell when no whole row fits the field.
+    int blockEnd(int from) const;
     int pageCount() const;
     int getRowHeight() const;
     int getCurrentIndex() const;

@@ -186,6 +186,10 @@ bool ReportEngine::printToPdf(const QString& fileName, bool open)
         painter = new QPainter;
     }
     if (!runReport(printer, printer)) {
+        // A file the printer began holds no report.
+        if (m_runPainted) {
+            QFile::remove(fileName);
+        }
         m_outputError = tr("PDF文件 %1 未能写入: %2").arg(fileName, m_outputError);
         return false;
     }

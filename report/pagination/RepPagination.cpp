@@ -67,6 +67,7 @@ bool ReportEngine::runReport(QPrinter* layoutPrinter, QPaintDevice* device)
         return false;
     }
     m_runPrinter = layoutPrinter;
+    m_runPainted = false;
     m_runStopped = false;
     m_crossTabPending = false;
     preparePage(layoutPrinter, 0);
@@ -78,10 +79,11 @@ bool ReportEngine::runReport(QPrinter* layoutPrinter, QPaintDevice* device)
         m_runPrinter = nullptr;
         return false;
     }
+    m_runPainted = true;
     fromPage = layoutPrinter->fromPage();
     toPage = layoutPrinter->toPage();
     resetEvaluationBudget();
-    scriptEngine->startCleanGlobals();
+    startFreshScriptEngines();
 
     RepAggregateStore& store = RepAggregateStore::instance();
     store.clearCollected();
@@ -113,7 +115,11 @@ bool ReportEngine::runReport(QPrinter* layoutPrinter, QPaintDevice* device)
             }
         }
         int count = pageUsable() ? curPage - start : 0;
-        if (page->crossTabPageCount() > 1) {
+        // The sheets of a data row's cross table are laid out above; the page's first cross table adds its sheets
+        // here only when it is one of a page header or footer, which goes on over further sheets while painting.
+        const RepFieldObject* firstTable = page->crossTabFields().value(0);
+        const int firstBand = firstTable && firstTable->parentBand ? firstTable->parentBand->type : NoBandType;
+        if ((firstBand == PageHeader || firstBand == PageFooter) && page->crossTabPageCount() > 1) {
             count += page->crossTabPageCount() - 1;
         }
         page->setPagesCount(quint16(qBound(0, count, maxSheets)));
@@ -152,7 +158,22 @@ bool ReportEngine::runReport(QPrinter* layoutPrinter, QPaintDevice* device)
         m_outputError = tr("报表输出失败");
         return false;
     }
+    // No visible page object had a printable area: an empty sheet is no report.
+    if (firstPage) {
+        m_outputError = tr("报表没有可打印的页面");
+        return false;
+    }
     return true;
+}
+
+void ReportEngine::startFreshScriptEngines()
+{
+    // No evaluation is in progress here (a run never starts inside one), so the old engines can go at once.
+    delete scriptEngine;
+    delete m_formulaEngine;
+    scriptEngine = new RepScriptEngine(this);
+    m_formulaEngine = new RepScriptEngine(this);
+    scriptEngine->startCleanGlobals();
 }
 
 void ReportEngine::runReportScript()
@@ -203,6 +224,7 @@ void ReportEngine::processPage(QPrinter* printer_, bool draw, int* pageIndex, bo
     }
     int y = 0;
     if (firstPage) {
+        drawPageFrame(draw);
         drawWatermark(draw);
         printPageHeader(&y, draw);
         m_sheetTop = y;
@@ -230,6 +252,7 @@ void ReportEngine::beginNextPage(QPrinter* printer_, int* y, bool draw, bool wit
     // HTML is one long page: it never starts a sheet on a printer.
     if (draw && outputKind != 2 && curPage >= fromPage && (toPage == 0 || curPage + 1 <= toPage) && printer_) {
         printer_->newPage();
+        drawPageFrame(draw);
         drawWatermark(draw);
     }
     ++curPage;
@@ -394,11 +417,16 @@ void ReportEngine::processBands(QPrinter* printer_, int* y, bool draw, int* page
         // Only the first three grouping parts are keys; later ones are ignored.
         QStringList grouping;
         if (masterData && !masterData->groupingField.isEmpty()) {
-            grouping = masterData->groupingField.split(QLatin1Char(',')).mid(0, 3);
-            collectBandValues(masterData);
             const int count = masterData->dataSourceName.isEmpty()
                                   ? dataSetRecordCount(p, n)
                                   : dataSetRecordCountByName(p, masterData->dataSourceName);
+            // Without records a grouped band prints nothing: no values are collected for a record 0 that does not
+            // exist, which would make a group of its own.
+            if (count <= 0) {
+                continue;
+            }
+            grouping = masterData->groupingField.split(QLatin1Char(',')).mid(0, 3);
+            collectBandValues(masterData);
             for (int i = 0; i < count; ++i) {
                 recNo = i;
                 for (const QString& part : qAsConst(grouping)) {
@@ -578,7 +606,74 @@ void ReportEngine::processMasterData(QPrinter* printer_, int* y, bool draw, int*
             drawBand(masterData, *y, true);
         } else {
             collectBandValues(masterData);
+            skipCrossTableBlocks(masterData);
         }
         advance(y, masterData->realHeight);
+        continueCrossTables(printer_, y, draw, pageIndex, masterData);
+    }
+}
+
+// A cross table longer than its field goes on block by block, each on a sheet of its own below the page header
+// and the repeated master header (in HTML, below the block before). Both passes take these sheets, painted or
+// not, so that the layout pass counts them.
+void ReportEngine::continueCrossTables(QPrinter* printer_, int* y, bool draw, int* pageIndex, RepBand* masterData)
+{
+    for (;;) {
+        int printed = 0;
+        bool goesOn = false;
+        for (const RepFieldObject* field : qAsConst(masterData->fields)) {
+            const RepCrossTabObject* table = field->fieldType == FieldCrossTab ? field->crossTab : nullptr;
+            if (table && table->isBuilt()) {
+                printed += table->getCurrentIndex();
+                goesOn = goesOn || (table->getCurrentIndex() > 0 && table->getCurrentIndex() < table->cells.size());
+            }
+        }
+        if (!goesOn || m_runStopped) {
+            return;
+        }
+        if (outputKind != 2) {
+            beginNextPage(printer_, y, draw, false);
+            if (m_runStopped) {
+                return;
+            }
+            printMasterHeader(y, masterData->bandNo, draw, pageIndex);
+            m_sheetTop = *y;
+        }
+        if (inRange(draw)) {
+            for (RepFieldObject* field : qAsConst(masterData->fields)) {
+                if (field->fieldType == FieldCrossTab) {
+                    paintField(field, *y, true);
+                }
+            }
+        } else {
+            skipCrossTableBlocks(masterData);
+        }
+        advance(y, masterData->height);
+        int after = 0;
+        for (const RepFieldObject* field : qAsConst(masterData->fields)) {
+            if (field->fieldType == FieldCrossTab && field->crossTab && field->crossTab->isBuilt()) {
+                after += field->crossTab->getCurrentIndex();
+            }
+        }
+        // A table that printed nothing this time (its condition turned false) would never end.
+        if (after == printed) {
+            return;
+        }
+    }
+}
+
+// What painting a band's cross tables would do to them, for a band laid out but not painted on this sheet: each
+// table that would print moves on by one block.
+void ReportEngine::skipCrossTableBlocks(RepBand* band)
+{
+    for (RepFieldObject* field : qAsConst(band->fields)) {
+        RepCrossTabObject* table = field->fieldType == FieldCrossTab ? field->crossTab : nullptr;
+        if (!table || !field->visible || !evaluateFormula(field)) {
+            continue;
+        }
+        if (!table->isBuilt()) {
+            table->buildCells();
+        }
+        table->setCurrentIndex(table->blockEnd(table->getCurrentIndex()));
     }
 }

@@ -291,7 +291,9 @@ void ReportEngine::paintField(RepFieldObject* field, int bandTop, bool draw)
         QString text = formatNumber(joined(parts), field->format);
         bool marked = text == joined(parts);
         const QScriptValue hooked = callFieldHook(field, "AfterData", text, true);
-        // A hook that failed or ran past its limit leaves the text as it was.
+        // A result that is not undefined replaces the text; an error the hook threw comes back as its text and so
+        // prints in place of the text. Only a hook stopped at its time limit, or not run at all (the run's budget
+        // spent, another evaluation in progress), answers an error object, and leaves the text as it was.
         if (hooked.isValid() && !hooked.isUndefined() && !hooked.isError()) {
             text = hooked.toString();
             marked = false;
@@ -339,8 +341,15 @@ void ReportEngine::paintField(RepFieldObject* field, int bandTop, bool draw)
             painter->restore();
         }
         if (outputKind == 2) {
-            html += QStringLiteral("<div ") + field->htmlStyle() + QLatin1Char('>') + text.toHtmlEscaped() +
-                    QStringLiteral("</div>\n");
+            // Rendering mode 1 writes its marks as the HTML marks they stand for, as the painter draws them.
+            QString content;
+            if (field->renderingMode == 1) {
+                content = marked ? markedPartsToHtmlText(parts) : markedTextToHtmlText(text);
+            } else {
+                content = text.toHtmlEscaped();
+            }
+            html +=
+                QStringLiteral("<div ") + field->htmlStyle() + QLatin1Char('>') + content + QStringLiteral("</div>\n");
         }
         break;
     }
@@ -368,22 +377,16 @@ void ReportEngine::paintCrossTab(RepFieldObject* field, int bandTop, bool draw)
             ++row;
             lastRow = r;
         }
-        // With no whole row per block the table is one block: it never breaks.
+        // One block a time; with no whole row per block the table is one block.
         if (perBlock > 0 && row > perBlock - 1) {
             const int bandType = field->parentBand ? field->parentBand->type : NoBandType;
+            // Later sheets go on with the next cell: for a page header or footer the page object adds sheets while
+            // the table has not ended, a data row goes on on sheets of its own (continueCrossTables); any other
+            // band prints the first block only.
             if (bandType == PageHeader || bandType == PageFooter) {
-                // Later sheets go on with the next cell; the page object adds sheets while it has not ended.
                 m_crossTabPending = true;
-                return;
             }
-            if (bandType != MasterData || curPage < totalPages || !m_runPrinter) {
-                return;
-            }
-            int y0 = 0;
-            printPageHeader(&y0, draw);
-            beginNextPage(m_runPrinter, &bandTop, draw, false);
-            row = 0;
-            lastRow = r;
+            return;
         }
         cell->rect.moveTop(field->rect.top() + table->getRowHeight() * row);
         cell->rect.setHeight(table->getRowHeight());

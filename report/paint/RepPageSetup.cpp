@@ -128,6 +128,7 @@ void ReportEngine::preparePage(QPrinter* printer_, int pageIndex)
     RepPageObject* page = pageList.value(pageIndex);
     if (!page || !printer_) {
         m_pageUsable = false;
+        m_pageFramed = false;
         return;
     }
     pageHeight = page->pageHeight;
@@ -164,19 +165,15 @@ void ReportEngine::preparePage(QPrinter* printer_, int pageIndex)
     }
     const QRect r = printer_->pageRect(QPrinter::DevicePixel).toRect();
 
-    if (page->border && painterActive(painter)) {
-        // Only the outline: a brush a shape or a line left on the painter must not fill the sheet.
-        const QPen saved = painter->pen();
-        const QBrush savedBrush = painter->brush();
-        painter->setBrush(Qt::NoBrush);
-        QPen frame(page->borderColor);
-        frame.setWidth(page->borderWidth * 5);
-        frame.setStyle(penStyleFromText(page->borderStyle));
-        painter->setPen(frame);
+    // The frame is drawn on each sheet of this page object as it begins (drawPageFrame), never here: the sheet
+    // current now may still be the previous page object's.
+    m_pageFramed = page->border;
+    if (m_pageFramed) {
+        m_pageFramePen = QPen(page->borderColor);
+        m_pageFramePen.setWidth(page->borderWidth * 5);
+        m_pageFramePen.setStyle(penStyleFromText(page->borderStyle));
         const QRect paper = printer_->paperRect(QPrinter::DevicePixel).toRect();
-        painter->drawRect(92 - r.left(), 92 - r.top(), paper.width() - 192, paper.height() - 192);
-        painter->setPen(saved);
-        painter->setBrush(savedBrush);
+        m_pageFrame = QRect(92 - r.left(), 92 - r.top(), paper.width() - 192, paper.height() - 192);
     }
 
     // Every page object turns the painter for itself, also when the one before it was turned the same way.
@@ -203,6 +200,20 @@ void ReportEngine::preparePage(QPrinter* printer_, int pageIndex)
     }
     scaleY = double(deviceHeight) / printableHeight;
     scaleX = double(deviceWidth) / printableWidth;
+}
+
+void ReportEngine::drawPageFrame(bool draw)
+{
+    if (!draw || !m_pageFramed || !painterActive(painter)) {
+        return;
+    }
+    // On the unturned sheet, and only the outline: a brush a shape or a line left on the painter must not fill it.
+    painter->save();
+    painter->resetTransform();
+    painter->setBrush(Qt::NoBrush);
+    painter->setPen(m_pageFramePen);
+    painter->drawRect(m_pageFrame);
+    painter->restore();
 }
 
 void ReportEngine::drawWatermark(bool draw)

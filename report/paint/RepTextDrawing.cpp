@@ -71,15 +71,21 @@ QString encodedParts(const QList<Part>& parts)
     return encoded;
 }
 
-QString htmlOfEncoded(const QString& encoded, const QRectF& box, int flags, const QFont& font, const QColor& color,
-                      int rotate)
+// Escaped text whose sentinels become the marks they stand for.
+QString withMarks(QString html)
 {
-    QString html = Qt::convertFromPlainText(encoded, Qt::WhiteSpacePre);
     for (int k = 0; k < markCount; ++k) {
         const QString name = QLatin1String(markNames[k]);
         html.replace(QChar(ushort(sentinelBase + 2 * k)), QLatin1Char('<') + name + QLatin1Char('>'));
         html.replace(QChar(ushort(sentinelBase + 2 * k + 1)), QStringLiteral("</") + name + QLatin1Char('>'));
     }
+    return html;
+}
+
+QString htmlOfEncoded(const QString& encoded, const QRectF& box, int flags, const QFont& font, const QColor& color,
+                      int rotate)
+{
+    QString html = withMarks(Qt::convertFromPlainText(encoded, Qt::WhiteSpacePre));
 
     QString align;
     if (flags & 0x84) {
@@ -194,6 +200,16 @@ QString markedPartsToHtml(const QList<Part>& parts, const QRectF& box, int flags
                           const QColor& color, int rotate)
 {
     return htmlOfEncoded(encodedParts(parts), box, flags, font, color, rotate);
+}
+
+QString markedTextToHtmlText(const QString& text)
+{
+    return withMarks(encodedMarks(text).toHtmlEscaped());
+}
+
+QString markedPartsToHtmlText(const QList<Part>& parts)
+{
+    return withMarks(encodedParts(parts).toHtmlEscaped());
 }
 
 void drawFieldText(QPainter* painter, const QString& text, const QFont& font, const QColor& color, const QRectF& box,

@@ -38,3 +38,6 @@ QString markedTextToHtml(const QString& text, const QRectF& box, int flags, cons
                          int rotate);
 QString markedPartsToHtml(const QList<RepExpression::Part>& parts, const QRectF& box, int flags, const QFont& font,
                           const QColor& color, int rotate);
+// The same text as the content of an HTML element: escaped, with only the six marks written as HTML marks.
+QString markedTextToHtmlText(const QString& text);
+QString markedPartsToHtmlText(const QList<RepExpression::Part>& parts);

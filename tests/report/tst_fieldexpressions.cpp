@@ -527,7 +527,8 @@ private slots:
         QTEST(RepExpression::scriptLiteral(value), "literal");
     }
 
-    // The debug lines show the formula as the template has it, never the value put into it.
+    // The debug lines show the formula as the template has it, and the error's line and text (kind and message);
+    // debug() writes an error with its line too.
     void failingFormulaLines()
     {
         previousFilter() = QLoggingCategory::installFilter(enableScriptLines);
@@ -540,17 +541,22 @@ private slots:
             engine.expandFieldExpression(nullptr, QStringLiteral("<[name].noSuch()>"), false, false, QString());
         const QString undefinedName =
             engine.expandFieldExpression(nullptr, QStringLiteral("<nothingHere>"), false, false, QString());
+        engine.expandFieldExpression(nullptr, QStringLiteral("<try { nothingHere } catch (e) { debug(e) }>"), false,
+                                     false, QString());
         qInstallMessageHandler(previousHandlers().takeLast());
         QLoggingCategory::installFilter(previousFilter());
 
         QVERIFY2(printed.startsWith(QLatin1String("TypeError")), qPrintable(printed));
         QCOMPARE(undefinedName, QStringLiteral("ReferenceError: Can't find variable: nothingHere"));
-        const QStringList expected = {QStringLiteral("[name].noSuch()"),
-                                      QStringLiteral("formulaStr: [name].noSuch()"),
-                                      QStringLiteral("uncaught exception at line 1: TypeError"),
-                                      QStringLiteral("nothingHere"),
-                                      QStringLiteral("formulaStr: nothingHere"),
-                                      QStringLiteral("uncaught exception at line 1: ReferenceError")};
+        const QStringList expected = {
+            QStringLiteral("[name].noSuch()"),
+            QStringLiteral("formulaStr: [name].noSuch()"),
+            QStringLiteral("uncaught exception at line 1: ") + printed,
+            QStringLiteral("nothingHere"),
+            QStringLiteral("formulaStr: nothingHere"),
+            QStringLiteral("uncaught exception at line 1: ReferenceError: Can't find variable: nothingHere"),
+            QStringLiteral("ReferenceError: Can't find variable: nothingHere at line 1"),
+            QStringLiteral("try { nothingHere } catch (e) { debug(e) }")};
         QCOMPARE(scriptLines(), expected);
     }
 };

@@ -12,6 +12,7 @@
 #include <QJsonValue>
 #include <QPointer>
 #include <QPrinter>
+#include <QRegularExpression>
 #include <QtTest>
 
 // The engine object: its host protocol and record-count bookkeeping, template loading, what scripts can reach,
@@ -381,6 +382,53 @@ private slots:
                                        "Math.max = null; __proto__.ToUpper = null; 1>"));
         QCOMPARE(formula(engine, QStringLiteral("<'a'.toUpperCase() + Math.max(1, 2) + ToUpper('b')>")),
                  QStringLiteral("A2B"));
+    }
+
+    // What formulas or the report script add to the standard objects is gone in the next run, so that a repaint
+    // prints what the first paint printed.
+    void runsStartFromCleanStandardObjects_data()
+    {
+        QTest::addColumn<QString>("script");
+        QTest::addColumn<QString>("value");
+        QTest::newRow("member of Math in a formula") << ""
+                                                     << "&lt;Math.n = (Math.n || 0) + 1&gt;";
+        QTest::newRow("member of a prototype in a formula")
+            << ""
+            << "&lt;String.prototype.z = (String.prototype.z || 0) + 1&gt;";
+        QTest::newRow("member of Math in the report script")
+            << "Math.k = (Math.k || 0) + 1; function titleTextAfterData(t) { return Math.k; }"
+            << "x";
+    }
+    void runsStartFromCleanStandardObjects()
+    {
+        QFETCH(QString, script);
+        QFETCH(QString, value);
+        QTemporaryDir dir;
+        const QString name = dir.filePath(QStringLiteral("counting.xml"));
+        QFile file(name);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(
+            QStringLiteral("<Reports><Script><![CDATA[%1]]></Script><Report pageWidth=\"840\" pageHeight=\"1188\">"
+                           "<ReportBand name=\"title\" type=\"ReportTitle\" height=\"50\"><TContainerField "
+                           "name=\"titleText\" type=\"label\" value=\"%2\" left=\"0\" top=\"0\" width=\"400\" "
+                           "height=\"40\" printing=\"1\"/></ReportBand></Report></Reports>")
+                .arg(script, value)
+                .toUtf8());
+        file.close();
+        ReportEngine engine;
+        QVERIFY(engine.openTemplate(name));
+        QStringList printed;
+        for (int run = 0; run < 2; ++run) {
+            const QString html = dir.filePath(QStringLiteral("run%1.html").arg(run));
+            QVERIFY2(engine.printToHtml(html, false), qPrintable(engine.outputError()));
+            QFile written(html);
+            QVERIFY(written.open(QIODevice::ReadOnly));
+            const QRegularExpressionMatch match =
+                QRegularExpression(QStringLiteral(">([^<]*)</div>")).match(QString::fromUtf8(written.readAll()));
+            QVERIFY(match.hasMatch());
+            printed.append(match.captured(1));
+        }
+        QCOMPARE(printed.at(1), printed.at(0));
     }
 
     // Events go on during a long evaluation, but no user input is handled and no template load starts.

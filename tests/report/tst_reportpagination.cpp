@@ -72,6 +72,34 @@ QList<int> spied(const QSignalSpy& spy)
     return values;
 }
 
+// The host of the cross-table templates: the table "table" is seven rows long, and each cell reads
+// "cell<row>.<column>" ("early<row>.<column>" in the table "first").
+void answerCrossTables(ReportEngine* engine)
+{
+    QObject::connect(engine, &ReportEngine::setField, engine, [](RepFieldObject& field) {
+        if (field.crossTab && !field.crossTab->isBuilt() && field.name == QLatin1String("table")) {
+            field.crossTab->rowCount = 7;
+        }
+        if (field.isCrossTabCell()) {
+            const bool early = field.parentCrossTab->parentField->name == QLatin1String("first");
+            field.value = QStringLiteral("%1%2.%3")
+                              .arg(early ? QStringLiteral("early") : QStringLiteral("cell"))
+                              .arg(field.parentCrossTab->rowIndex(&field))
+                              .arg(field.parentCrossTab->colIndex(&field));
+        }
+    });
+}
+
+// The rows of the table "table" on a sheet's text, by their first cells, joined by ",".
+QString tableRowsOf(const QString& page)
+{
+    QStringList rows;
+    for (auto it = QRegularExpression(QStringLiteral("cell(\\d)\\.0")).globalMatch(page); it.hasNext();) {
+        rows.append(it.next().captured(1));
+    }
+    return rows.join(QLatin1Char(','));
+}
+
 } // namespace
 
 class TestReportPagination : public QObject
@@ -190,37 +218,108 @@ private slots:
         QTemporaryDir dir;
         ReportEngine engine;
         QVERIFY(load(&engine, dir, QStringLiteral("pages-crosstab-header.xml")));
-        connect(&engine, &ReportEngine::setField, &engine, [](RepFieldObject& field) {
-            if (field.crossTab && !field.crossTab->isBuilt()) {
-                field.crossTab->rowCount = 7;
-            }
-            if (field.isCrossTabCell()) {
-                field.value = QStringLiteral("cell%1.%2")
-                                  .arg(field.parentCrossTab->rowIndex(&field))
-                                  .arg(field.parentCrossTab->colIndex(&field));
-            }
-        });
+        answerCrossTables(&engine);
         const QString pdf = dir.filePath(QStringLiteral("crosstab.pdf"));
         QVERIFY(engine.printToPdf(pdf, false));
         QCOMPARE(engine.totalPages, 3);
         const QStringList pages = PopplerTools::pageTexts(pdf);
         QCOMPARE(pages.size(), 3);
         // The rows of the table by sheet (its last column holds totals).
-        const auto rowsOf = [](const QString& page) {
-            QStringList rows;
-            for (auto it = QRegularExpression(QStringLiteral("cell(\\d)\\.0")).globalMatch(page); it.hasNext();) {
-                rows.append(it.next().captured(1));
-            }
-            return rows.join(QLatin1Char(','));
-        };
-        QCOMPARE(rowsOf(pages.at(0)), QStringLiteral("0,1,2"));
-        QCOMPARE(rowsOf(pages.at(1)), QStringLiteral("3,4,5"));
+        QCOMPARE(tableRowsOf(pages.at(0)), QStringLiteral("0,1,2"));
+        QCOMPARE(tableRowsOf(pages.at(1)), QStringLiteral("3,4,5"));
         // The seventh row, on the third sheet, holds the totals.
-        QCOMPARE(rowsOf(pages.at(2)), QString());
+        QCOMPARE(tableRowsOf(pages.at(2)), QString());
         QVERIFY(pages.at(2).contains(QRegularExpression(QStringLiteral("^\\s*0\\s+0\\b"))));
         QVERIFY(pages.at(2).contains(QLatin1String("r1")));
         QVERIFY(pages.at(2).contains(QLatin1String("r2")));
         QVERIFY(!pages.at(0).contains(QLatin1String("r1")));
+    }
+
+    // A cross table longer than its field in the data row of one record: every row prints, three to a sheet, each
+    // sheet with its page header and footer, and the sheets counted are the sheets printed.
+    void crossTableInDataGoesOn_data()
+    {
+        QTest::addColumn<QString>("earlier");
+        QTest::newRow("first cross table of the page") << QString();
+        QTest::newRow("after a cross table of one block")
+            << "<ReportBand name=\"title\" type=\"ReportTitle\" height=\"60\"><TContainerField name=\"first\" "
+               "type=\"crossTab\" left=\"0\" top=\"0\" width=\"600\" height=\"60\" rowHeight=\"20\" colCount=\"3\" "
+               "totalByRowVisible=\"0\" totalByColVisible=\"0\" printing=\"1\"/></ReportBand>";
+    }
+    void crossTableInDataGoesOn()
+    {
+        QFETCH(QString, earlier);
+        QTemporaryDir dir;
+        ReportEngine engine;
+        QVERIFY(load(&engine, dir, QStringLiteral("pages-crosstab-data.xml"), {{"EARLIER", earlier}}));
+        answerCrossTables(&engine);
+        const QString pdf = dir.filePath(QStringLiteral("crosstab.pdf"));
+        QVERIFY(engine.printToPdf(pdf, false));
+        QCOMPARE(engine.totalPages, 3);
+        const QStringList pages = PopplerTools::pageTexts(pdf);
+        QCOMPARE(pages.size(), 3);
+        const QStringList expectedRows = {QStringLiteral("0,1,2"), QStringLiteral("3,4,5"), QStringLiteral("6")};
+        for (int i = 0; i < 3; ++i) {
+            QCOMPARE(tableRowsOf(pages.at(i)), expectedRows.at(i));
+            QVERIFY2(pages.at(i).contains(QStringLiteral("HEADER %1/3").arg(i + 1)), qPrintable(pages.at(i)));
+            QVERIFY2(pages.at(i).contains(QStringLiteral("FOOTER %1").arg(i + 1)), qPrintable(pages.at(i)));
+        }
+        QCOMPARE(pages.at(0).contains(QLatin1String("early2.2")), !earlier.isEmpty());
+    }
+
+    // The frame of a page object is on each of its sheets and on no other: one, two and one sheets, the middle
+    // page object framed.
+    void pageFrameOnItsOwnSheets()
+    {
+        QTemporaryDir dir;
+        ReportEngine engine;
+        QVERIFY(load(&engine, dir, QStringLiteral("pages-border.xml")));
+        const QString pdf = dir.filePath(QStringLiteral("frames.pdf"));
+        QVERIFY(engine.printToPdf(pdf, false));
+        QCOMPARE(PopplerTools::pages(pdf), 4);
+        const QString prefix = dir.filePath(QStringLiteral("sheet"));
+        PopplerTools::run(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("50"),
+                                                       QStringLiteral("-gray"), QStringLiteral("-png"), pdf, prefix});
+        QList<bool> framed;
+        for (int sheet = 1; sheet <= 4; ++sheet) {
+            const QImage image(prefix + QStringLiteral("-%1.png").arg(sheet));
+            QVERIFY(!image.isNull());
+            // Along the middle of the sheet, left of the printable area (10 mm from the edge): the frame's left edge
+            // lies 2 mm from the edge.
+            bool dark = false;
+            for (int x = 0; x < 15; ++x) {
+                dark = dark || qGray(image.pixel(x, image.height() / 2)) < 160;
+            }
+            framed.append(dark);
+        }
+        QCOMPARE(framed, QList<bool>({false, true, true, false}));
+        const QStringList pages = PopplerTools::pageTexts(pdf);
+        QCOMPARE(pages.size(), 4);
+        QVERIFY(pages.at(1).contains(QLatin1String("framed one")));
+        QVERIFY(pages.at(2).contains(QLatin1String("framed two")));
+    }
+
+    // The whole text a small template prints: "Pressure < [pressure] kPa" prints the reference's value after the
+    // lone "<" and adds it up; a grouped data band over no records prints nothing of its own (no master header or
+    // footer, no group).
+    void printedText_data()
+    {
+        QTest::addColumn<QString>("fixture");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("reference after a lone angle") << "pages-open-angle.xml"
+                                                      << "Pressure < 230 kPa Pressure < 210 kPa TOTAL 440";
+        QTest::newRow("grouped band over no records") << "pages-group-empty.xml"
+                                                      << "TITLE";
+    }
+    void printedText()
+    {
+        QFETCH(QString, fixture);
+        QTemporaryDir dir;
+        ReportEngine engine;
+        QVERIFY(load(&engine, dir, fixture));
+        const QString pdf = dir.filePath(QStringLiteral("printed.pdf"));
+        QVERIFY(engine.printToPdf(pdf, false));
+        QTEST(PopplerTools::pageTexts(pdf).join(QString()).simplified(), "text");
     }
 
     void runInsideARunDoesNothing()
@@ -265,11 +364,14 @@ private slots:
         QElapsedTimer watchdog;
         watchdog.start();
         const QString pdf = dir.filePath(QStringLiteral("hostile.pdf"));
-        QVERIFY(engine.printToPdf(pdf, false));
+        const bool written = engine.printToPdf(pdf, false);
         // Only a hang fails here: the runaway hook ends at its limits.
         QVERIFY(watchdog.elapsed() < 60000);
+        QCOMPARE(written, sheets > 0);
         if (sheets == 0) {
-            QVERIFY(!PopplerTools::pageTexts(pdf).join(QString()).contains(QLatin1String("r1")));
+            // Nothing printed is no success: no file, and the reason.
+            QVERIFY(!QFile::exists(pdf));
+            QVERIFY(!engine.outputError().isEmpty());
             QCOMPARE(newSheets.count(), 0);
         } else {
             QCOMPARE(PopplerTools::pages(pdf), sheets);

@@ -212,6 +212,8 @@ private slots:
                                          << "it's <b> [x]";
         QTest::newRow("runaway keeps") << "function fAfterData(t) { while (true) {} }"
                                        << "it's <b> [x]";
+        QTest::newRow("thrown error prints its text") << "function fAfterData(t) { throw new Error('boom'); }"
+                                                      << "Error: boom";
         QTest::newRow("no hook") << ""
                                  << "it's <b> [x]";
     }
@@ -268,14 +270,31 @@ private slots:
         QVERIFY(p.engine.html.contains(QLatin1String(">AB</div>\n")));
     }
 
+    void htmlFragmentIsEscaped_data()
+    {
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<int>("renderingMode");
+        QTest::addColumn<QString>("content");
+        QTest::newRow("plain text") << "A&B > C" << 0 << "A&amp;B &gt; C";
+        // The template's marks are HTML marks, as the painter draws them; the value put in stays text.
+        QTest::newRow("marks of rendering mode 1")
+            << "H<sub>2</sub>O <b>[v]</b>" << 1 << "H<sub>2</sub>O <b>&lt;i&gt;&amp;</b>";
+    }
     void htmlFragmentIsEscaped()
     {
+        QFETCH(QString, value);
+        QFETCH(int, renderingMode);
+        QFETCH(QString, content);
         Painting p;
-        RepFieldObject* field = p.label(QStringLiteral("A&B > C"), QRect(0, 0, 41, 20));
+        ReportTestHost host(&p.engine);
+        host.values.insert(QStringLiteral("v"), QStringLiteral("<i>&"));
+        RepFieldObject* field = p.label(value, QRect(0, 0, 41, 20));
+        field->renderingMode = renderingMode;
         p.engine.outputKind = 2;
         p.engine.paintField(field, 0, true);
         QVERIFY(p.engine.html.startsWith(QLatin1String("<div style='")));
-        QVERIFY(p.engine.html.endsWith(QLatin1String(">A&amp;B &gt; C</div>\n")));
+        QVERIFY2(p.engine.html.endsWith(QLatin1Char('>') + content + QStringLiteral("</div>\n")),
+                 qPrintable(p.engine.html));
     }
 
     void pictures_data()

@@ -1,4 +1,5 @@
 #include <QProcess>
+#include <QRegularExpression>
 #include <QtTest>
 
 // corvane-report-render as a process: the shipped tyre template's text fields for a record, a hostile record
@@ -124,6 +125,51 @@ private slots:
         QFETCH(QString, field);
         QFETCH(QString, text);
         QCOMPARE(lineOf(expanded(record).lines, field), field + QStringLiteral("\tprinted\t") + text);
+    }
+
+    // A page object without a printable area prints nothing, which is no success: no file, the reason, exit 1.
+    void nothingPrintedFails_data()
+    {
+        QTest::addColumn<QString>("option");
+        QTest::addColumn<QString>("file");
+        QTest::newRow("pdf") << "--pdf"
+                             << "empty.pdf";
+        QTest::newRow("html") << "--html"
+                              << "empty.html";
+    }
+    void nothingPrintedFails()
+    {
+        QFETCH(QString, option);
+        QFETCH(QString, file);
+        QTemporaryDir dir;
+        const QString target = dir.filePath(file);
+        const Result result =
+            render({QStringLiteral("--template"), fixture(QStringLiteral("page-without-area.xml")), option, target});
+        QCOMPARE(result.exitCode, 1);
+        const QString prefix = option + QLatin1Char(' ') + target + QStringLiteral(": ");
+        QVERIFY2(result.errors.startsWith(prefix), qPrintable(result.errors));
+        QVERIFY2(result.errors.trimmed().size() > prefix.size(), qPrintable(result.errors));
+        QVERIFY(!QFile::exists(target));
+    }
+
+    void helpShowsUsage()
+    {
+        const Result result = render({QStringLiteral("--help")});
+        QCOMPARE(result.exitCode, 0);
+        QCOMPARE(result.errors, QString());
+        const QString usage = result.lines.join(QLatin1Char('\n'));
+        int at = 0;
+        for (const char* option : {"--template", "--record", "--expand", "--pdf", "--html", "--print", "--help"}) {
+            const int found = usage.indexOf(
+                QRegularExpression(QStringLiteral("^\\s*") + QLatin1String(option) + QStringLiteral("\\b"),
+                                   QRegularExpression::MultilineOption),
+                at);
+            QVERIFY2(found >= at, option);
+            at = found + 1;
+        }
+        QVERIFY2(usage.contains(QRegularExpression(QStringLiteral("corvane-report-render --template \\S+ --record "
+                                                                  "\\S+ --pdf \\S+"))),
+                 qPrintable(usage));
     }
 
     void failingStepDoesNotStopTheRest()

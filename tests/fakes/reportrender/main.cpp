@@ -1,13 +1,6 @@
-// corvane-report-render: runs report-engine steps given as options, in order, on one engine.
-//
-//   --template FILE   load a template (may repeat)
-//   --record FILE     answer the engine from this customer record (JSON)
-//   --expand          print every text field: name, tab, printed or hidden, tab, its text for record 0
-//   --pdf FILE        write the report as a PDF file
-//   --html FILE       write the report as an HTML file
-//   --print NAME      print the report on the printer NAME (the default printer when NAME names none)
-//
-// A failing step writes its message to standard error and the later steps still run; the exit status is then 1.
+// corvane-report-render: runs report-engine steps given as options, in order, on one engine (the options are
+// listed in `usage` below, which --help prints). A failing step writes its message to standard error and the later
+// steps still run; the exit status is then 1.
 
 #include "FontSubstitutes.h"
 #include "ReportEngine.h"
@@ -15,6 +8,28 @@
 
 #include <QGuiApplication>
 #include <QTextStream>
+
+namespace {
+
+const char usage[] =
+    "Usage: corvane-report-render OPTION...\n"
+    "Runs the options in the order given, on one report engine.\n"
+    "\n"
+    "  --template FILE   load a report template (may repeat; a file that cannot be read keeps the one before)\n"
+    "  --record FILE     answer the engine from this customer record (a JSON object)\n"
+    "  --expand          print every text field: name, tab, printed or hidden, tab, its text for record 0\n"
+    "  --pdf FILE        write the report as a PDF file\n"
+    "  --html FILE       write the report as an HTML file\n"
+    "  --print NAME      print the report on the printer NAME (the default printer when NAME names none)\n"
+    "  --help            print this text and stop\n"
+    "\n"
+    "A step that fails writes why to standard error and the later steps still run; the exit status is then 1.\n"
+    "\n"
+    "Example:\n"
+    "  corvane-report-render --template resources/report/5.xml --record tests/report/fixtures/tyre-record.json "
+    "--pdf tyres.pdf\n";
+
+} // namespace
 
 int main(int argc, char** argv)
 {
@@ -28,10 +43,14 @@ int main(int argc, char** argv)
     out.setCodec("UTF-8");
     err.setCodec("UTF-8");
 
+    const QStringList arguments = app.arguments().mid(1);
+    if (arguments.contains(QLatin1String("--help"))) {
+        out << usage;
+        return 0;
+    }
     ReportEngine engine;
     ReportRenderHost host(&engine);
     bool failed = false;
-    const QStringList arguments = app.arguments().mid(1);
     for (int i = 0; i < arguments.size(); ++i) {
         const QString& option = arguments.at(i);
         const bool takesFile = option == QLatin1String("--template") || option == QLatin1String("--record") ||
