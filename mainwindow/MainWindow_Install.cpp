@@ -31,6 +31,7 @@ constexpr int localPauseMs = 1000;
 // The pool-thread part of a download. It gets everything by value and touches no window state.
 QByteArray FirmwareDownloadTask(Pellix* device, const QString& address, QObject* progressReceiver)
 {
+    const ThreadStateRelease release;
     emit device->FeedbackMsg(MainWindow::tr("正在下载固件,请稍候..."), 0);
     qCDebug(lcMainWindow) << address;
     return httpGet(address, progressReceiver);
@@ -276,7 +277,10 @@ void MainWindow::StartBootCheck(const QString& serial, int version, const std::f
     transferWatchers.append(watcher);
     connect(watcher, &QFutureWatcher<QByteArray>::finished, this,
             [this, watcher, check] { OnBootImageReady(watcher, check); });
-    watcher->setFuture(QtConcurrent::run(task));
+    watcher->setFuture(QtConcurrent::run([task] {
+        const ThreadStateRelease release;
+        return task();
+    }));
 }
 
 void MainWindow::OnBootImageReady(QFutureWatcher<QByteArray>* watcher, const BootOffer& check)

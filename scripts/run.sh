@@ -28,11 +28,30 @@ dist="$build/dist"
 run="$build/run"
 mkdir -p "$run"
 
+# Everything this script starts ends with it, however it ends (Ctrl-C, kill, a closed terminal, an error): the
+# simulated tool and the fake by their ids, the program with its Xvfb as the one process group of a session of
+# their own, so that what they started themselves goes too. The updater that "立即更新" starts leaves that session
+# and outlives it.
 pids=()
+groups=()
 cleanup() {
+    trap - EXIT INT TERM HUP
+    for group in "${groups[@]}"; do kill -TERM -- "-$group" 2>/dev/null || true; done
     for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
+    wait 2>/dev/null || true
 }
 trap cleanup EXIT
+trap 'exit 130' INT
+trap 'exit 143' TERM
+trap 'exit 129' HUP
+
+# Runs a command in a session of its own and waits for it. Started in the background (never a group leader), setsid
+# needs no fork, so the command's id is its group's; a signal to this script ends the wait at once.
+run_group() {
+    setsid "$@" &
+    groups+=($!)
+    wait "$!"
+}
 
 # Waits for the fake maker services' port (and the simulated tool's link when named) and points every HTTP
 # request of the program at them through the proxy variable.
@@ -50,13 +69,13 @@ show_program() {
     if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
         shot="$build/${1,,}-screenshot.png"
         echo "run: no display; starting $1 under Xvfb, screenshot in $shot"
-        xvfb-run -a -s "-screen 0 1280x800x24" bash -c '
+        run_group xvfb-run -a -s "-screen 0 1280x800x24" bash -c '
             "$1" & pid=$!
             sleep 8
             import -window root "$2" && echo "run: screenshot saved to $2"
             wait $pid' _ "$dist/$1" "$shot"
     else
-        "$dist/$1"
+        run_group "$dist/$1"
     fi
 }
 
@@ -132,7 +151,7 @@ for path in sys.argv[1:]:
 print("|".join(sorted(re.escape(t) for t in titles)))
 PY
 )"
-    xvfb-run -a -s "-screen 0 1280x800x24" bash -c '
+    run_group xvfb-run -a -s "-screen 0 1280x800x24" bash -c '
         "$1/Corvane" & pid=$!
         if grep -qi "^showguide=true" "$1/config.ini" 2>/dev/null || ! grep -qi "^showguide=" "$1/config.ini" 2>/dev/null; then
             window="$(timeout 20 xdotool search --sync --onlyvisible --name "^($4)$" | head -n 1)"
@@ -147,5 +166,5 @@ PY
         import -window root "$2" && echo "run: screenshot saved to $2"
         wait $pid' _ "$dist" "$shot" "$guide" "$guide_titles"
 else
-    "$dist/Corvane"
+    run_group "$dist/Corvane"
 fi

@@ -4,6 +4,7 @@
 #include <QFileInfo>
 #include <QtConcurrent>
 
+#include <openssl/crypto.h>
 #include <openssl/evp.h>
 
 #include <memory>
@@ -73,6 +74,10 @@ LocalFileState localFileState(const QString& path)
     state.exists = QFileInfo::exists(path);
     if (state.exists)
         state.md5 = fileMd5(path);
+    // Runs on a pool thread, which exits only after the pool has seen it finish, possibly while the process
+    // exits and OpenSSL's own clean-up has already run; so the thread's OpenSSL state (the error queue) is freed
+    // here, with each file, and not left to the thread's exit.
+    OPENSSL_thread_stop();
     return state;
 }
 } // namespace

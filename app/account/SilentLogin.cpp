@@ -2,6 +2,7 @@
 
 #include "AccountRequest.h"
 #include "AppGlobals.h"
+#include "HttpFunctions.h"
 #include "UserFile.h"
 #include "UserManage.h"
 
@@ -47,5 +48,8 @@ void startSilentLogin(QObject* context, std::function<void(bool)> done)
         if (done)
             done(stored);
     });
-    watcher->setFuture(QtConcurrent::run(trySilentLogin));
+    watcher->setFuture(QtConcurrent::run([] {
+        const ThreadStateRelease release;
+        return trySilentLogin();
+    }));
 }

@@ -14,6 +14,8 @@
 #include <QLoggingCategory>
 #include <QUrl>
 
+#include <openssl/crypto.h>
+
 #include <functional>
 #include <limits>
 #include <mutex>
@@ -241,6 +243,16 @@ public:
 
     CURL* get() const { return easy; }
 
+    // Frees the calling thread's handle, unless a transfer of this thread still uses it.
+    static void releaseThreadHandle()
+    {
+        Slot& slot = threadSlot();
+        if (slot.easy && !slot.inUse) {
+            curl_easy_cleanup(slot.easy);
+            slot.easy = nullptr;
+        }
+    }
+
 private:
     struct Slot
     {
@@ -261,6 +273,17 @@ private:
     CURL* easy = nullptr;
     bool own = false;
 };
+
+} // namespace
+
+ThreadStateRelease::~ThreadStateRelease()
+{
+    // The handle first: closing a TLS connection uses OpenSSL's state of this thread once more.
+    ReusableHandle::releaseThreadHandle();
+    OPENSSL_thread_stop();
+}
+
+namespace {
 
 size_t writeDownloadChunk(char* ptr, size_t size, size_t nmemb, void* userdata)
 {

@@ -43,6 +43,21 @@ bool uploadToApi(const QString& url, const QByteArray& body, const UploadProgres
 // Bytes to a JSON object; *ok tells whether the bytes were well-formed JSON (an array gives ok and {}).
 QJsonObject parseJsonObject(const QByteArray& bytes, bool* ok);
 
+// Frees, when it goes out of scope, what the calling thread holds of libcurl and OpenSSL: its reusable transfer
+// handle (with the connections it keeps) and OpenSSL's per-thread state (the error queue, the random generators),
+// which libcurl and the account key's cipher make on their first use in a thread. Every task that a thread pool
+// runs, or a thread of its own, and that transfers or ciphers holds one for its whole run. OpenSSL frees a thread's
+// state when the thread exits, but only until its own clean-up at the process's exit has run; a pool thread exits
+// after the pool has seen it finish, so the last ones can still be exiting then, and their state would be lost.
+class ThreadStateRelease
+{
+public:
+    ThreadStateRelease() = default;
+    ~ThreadStateRelease();
+    ThreadStateRelease(const ThreadStateRelease&) = delete;
+    ThreadStateRelease& operator=(const ThreadStateRelease&) = delete;
+};
+
 // Attaches curlShare to the handle, making it on first use.
 void useShareHandle(CURL* easy);
 

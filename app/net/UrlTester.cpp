@@ -1,5 +1,7 @@
 #include "UrlTester.h"
 
+#include "HttpFunctions.h"
+
 #include <curl/curl.h>
 
 #include <mutex>
@@ -24,6 +26,7 @@ void UrlTester::setBeforeProbe(std::function<void(const QString&)> hook)
 
 void UrlTester::run()
 {
+    const ThreadStateRelease release;
     std::function<void(const QString&)> hook;
     {
         std::lock_guard<std::mutex> guard(hookMutex);

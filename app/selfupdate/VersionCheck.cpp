@@ -40,5 +40,8 @@ void VersionCheck::Start(const QString& address)
 {
     if (watcher.isRunning())
         return;
-    watcher.setFuture(QtConcurrent::run([address] { return announcesNewerVersion(httpGet(address)); }));
+    watcher.setFuture(QtConcurrent::run([address] {
+        const ThreadStateRelease release;
+        return announcesNewerVersion(httpGet(address));
+    }));
 }

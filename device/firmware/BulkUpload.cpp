@@ -89,7 +89,10 @@ void BulkUpload::on_btnUpload_clicked()
     workerBusy = true;
     // The list window reloads when the run ends.
     QObject* listWindow = parent();
-    QThread* thread = QThread::create([this, jobs, encrypt, listWindow] { RunUploads(jobs, encrypt, listWindow); });
+    QThread* thread = QThread::create([this, jobs, encrypt, listWindow] {
+        const ThreadStateRelease release;
+        RunUploads(jobs, encrypt, listWindow);
+    });
     connect(thread, &QThread::finished, thread, &QObject::deleteLater);
     connect(thread, &QThread::finished, this, [this] {
         ui->btnUpload->setEnabled(true);
