@@ -91,10 +91,8 @@ StartupResources runStartupSteps(LeftoverFiles leftovers, MainProgramSteps mainS
         ShowGuide(startup.language);
     }
 
-    serverHost = ChooseServer();
+    serverHost = startupServerHost();
     qDebug() << serverHost;
-    if (serverHost.isEmpty())
-        serverHost = serverCandidates().value(0);
     return resources;
 }
 

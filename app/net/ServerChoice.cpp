@@ -23,3 +23,9 @@ QString ChooseServer()
         return dialog->selectedHost();
     return {};
 }
+
+QString startupServerHost()
+{
+    const QString chosen = ChooseServer();
+    return chosen.isEmpty() ? serverCandidates().value(0) : chosen;
+}

@@ -9,3 +9,6 @@ QStringList serverCandidates();
 // Shows the splash, probes the candidates and returns the host that answered first, or an empty text when none
 // answered in time (or the splash was closed).
 QString ChooseServer();
+
+// The host start-up uses: ChooseServer()'s, or the first candidate when none answered.
+QString startupServerHost();

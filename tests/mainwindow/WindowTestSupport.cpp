@@ -7,10 +7,12 @@
 #include "ToolPortSeam.h"
 
 #include <QDir>
+#include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
 #include <QMutex>
 #include <QPair>
+#include <QTimer>
 #include <QtGlobal>
 
 #include <curl/curl.h>
@@ -135,6 +137,13 @@ QString WindowTestFolder::programFolder(const QString& name, const QStringList& 
 {
     QDir().mkpath(dir.filePath(name));
     return copyProgramFiles(names, name) ? dir.filePath(name) : QString();
+}
+
+bool quitRequested()
+{
+    QEventLoop loop;
+    QTimer::singleShot(0, &loop, [&loop] { loop.exit(1); });
+    return loop.exec() != 1;
 }
 
 bool startFakeAsProxy(FakeMaker& fake, const TransferLimits& limits)

@@ -25,6 +25,10 @@ public:
     static QStringList take();
 };
 
+// Whether the application has been told to quit, with or without an event loop running: once it has, every event
+// loop started afterwards ends at once. Stays true for the rest of the process.
+bool quitRequested();
+
 // A fresh temporary folder made the working folder, which is where a window reads its program folder's files.
 // While it lives, the process and every program it starts use folders inside it as their temporary folder
 // (TMPDIR, XDG_RUNTIME_DIR) and configuration folder (XDG_CONFIG_HOME), and the tool's port is named to

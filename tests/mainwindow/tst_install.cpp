@@ -10,9 +10,11 @@
 #include "Pellix.h"
 #include "SimTool.h"
 #include "ToolModels.h"
+#include "UpdateInfo.h"
 #include "WindowTestSupport.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QJsonArray>
@@ -94,6 +96,7 @@ private slots:
     void bootOffer();
     void bootUpdateAndRestart();
     void bootImageWaitsForTheChain();
+    void updateNowWaitsForAFlashWrite();
 
 private:
     void makeWindow();
@@ -615,6 +618,58 @@ void TestInstall::bootImageWaitsForTheChain()
     }
     QCOMPARE(erases, (QList<quint8>{0x46, 0x42}));
     QCOMPARE(MessageBoxSeam::takeQuestions().size(), 1);
+}
+
+void TestInstall::updateNowWaitsForAFlashWrite()
+{
+    // A stand-in updater in a program folder of the test's own records that it ran.
+    const QString programFolder = folder.filePath(QStringLiteral("updater-folder"));
+    QVERIFY(QDir().mkpath(programFolder));
+    QFile updater(programFolder + QStringLiteral("/corvane-update"));
+    QVERIFY(updater.open(QIODevice::WriteOnly));
+    updater.write("#!/bin/sh\necho ran > \"$(dirname \"$0\")/updater-ran\"\n");
+    updater.close();
+    QVERIFY(updater.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+    makeWindow();
+    bool writingAtTheClick = false;
+    bool notesClosed = false;
+    QTimer poll;
+    connect(&poll, &QTimer::timeout, this, [&] {
+        auto* dialog = qobject_cast<UpdateInfo*>(QApplication::activeModalWidget());
+        if (!dialog)
+            return;
+        poll.stop();
+        dialog->SetProgramFolder(programFolder);
+        writingAtTheClick = window->device->IsWriting();
+        QTest::mouseClick(dialog->findChild<QPushButton*>(QStringLiteral("btnUpdate")), Qt::LeftButton);
+        dialog->close();
+    });
+    // The release notes come while a block is written, as the version check's answer may.
+    connect(window->device, &Pellix::Progress, this, [&] {
+        if (poll.isActive() || notesClosed)
+            return;
+        poll.start(10);
+        QMetaObject::invokeMethod(
+            this,
+            [&] {
+                window->OnUpdateAvailable();
+                notesClosed = true;
+            },
+            Qt::QueuedConnection);
+    });
+    MessageBoxSeam::setNextAnswer(QMessageBox::Yes);
+    rowButton("tbUpdateList", 0, 7)->click();
+    QTRY_VERIFY_WITH_TIMEOUT(notesClosed, 30000);
+    QVERIFY(writingAtTheClick);
+    const QList<MessageBoxSeam::Shown> shown = MessageBoxSeam::takeShown();
+    QCOMPARE(shown.size(), 1);
+    QCOMPARE(shown.at(0).text, QStringLiteral("正在写入设备,请等待写入完成后再关闭."));
+    QVERIFY(!quitRequested());
+
+    // The write goes on to its end, and no updater ran.
+    QTRY_VERIFY_WITH_TIMEOUT(!window->chainActive, 30000);
+    QCOMPARE(tool->Dump(0x00460000u), unpackedByPython(imagePath("CN_sensor_V1.3.app")));
+    QVERIFY(!QFile::exists(programFolder + QStringLiteral("/updater-ran")));
 }
 
 QTEST_MAIN(TestInstall)

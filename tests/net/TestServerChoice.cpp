@@ -174,8 +174,10 @@ void TestServerChoice::chooseServerUsesBuildCandidates()
 
     QVERIFY(fake.answer(probeUrl(candidates.last()), unreachable()));
     QCOMPARE(ChooseServer(), QString());
-    // Start-up then falls back to the first candidate, which is the one every build lists first.
-    QCOMPARE(serverCandidates().value(0), candidates.first());
+    // Start-up then falls back to the first candidate; while one answers, it takes that one.
+    QCOMPARE(startupServerHost(), candidates.first());
+    QVERIFY(fake.answer(probeUrl(candidates.at(1)), FakeMaker::reply(404)));
+    QCOMPARE(startupServerHost(), candidates.at(1));
 }
 
 void TestServerChoice::escapeRejects_data()

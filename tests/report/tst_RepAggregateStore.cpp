@@ -2,6 +2,8 @@
 
 #include <QtTest>
 
+#include <thread>
+
 // The process-wide store of collected values and group records.
 class TestRepAggregateStore : public QObject
 {
@@ -97,9 +99,15 @@ private slots:
 
     void oneStoreForTheProcess()
     {
-        QCOMPARE(&RepAggregateStore::instance(), &RepAggregateStore::instance());
-        RepAggregateStore::instance().aggregateEntries.appendUnlessPresent(
-            entry(QStringLiteral("x"), QStringLiteral("1"), 0, 0));
+        // What another thread collects is in the store this one reads: the store is the process's.
+        const RepAggregateStore* seenThere = nullptr;
+        std::thread other([&seenThere] {
+            seenThere = &RepAggregateStore::instance();
+            RepAggregateStore::instance().aggregateEntries.appendUnlessPresent(
+                entry(QStringLiteral("x"), QStringLiteral("1"), 0, 0));
+        });
+        other.join();
+        QCOMPARE(seenThere, &RepAggregateStore::instance());
         QCOMPARE(RepAggregateStore::instance().aggregateEntries.size(), 1);
     }
 };

@@ -224,18 +224,22 @@ private slots:
         QVERIFY(counts.at(0).toInt() > 20);
         QCOMPARE(counts.at(0).toInt(), counts.at(1).trimmed().toInt());
 
-        // The HTML run left the PDF written before it as it was.
-        QFile before(pdf);
-        QVERIFY(before.open(QIODevice::ReadOnly));
-        const QByteArray pdfBytes = before.readAll();
-        before.close();
-        const QString again = dir.filePath(QStringLiteral("again.pdf"));
-        QVERIFY(QFile::copy(pdf, again));
-        run(renderProgram,
-            {"--template", tyreTemplate(), "--record", fixture(QStringLiteral("tyre-record.json")), "--html", html});
-        QFile after(pdf);
-        QVERIFY(after.open(QIODevice::ReadOnly));
-        QCOMPARE(after.readAll(), pdfBytes);
+        // One engine writes a PDF, takes another record and writes HTML: the PDF keeps the report it was written
+        // with, the same as a PDF of that record written alone.
+        const QString fewTyres = writeRecord(QDir(dir.path()), 6);
+        const QString manyTyres = writeRecord(QDir(dir.path()), 77);
+        const QString kept = dir.filePath(QStringLiteral("kept.pdf"));
+        const QString manyHtml = dir.filePath(QStringLiteral("many.html"));
+        const Run both = run(renderProgram, {"--template", tyreTemplate(), "--record", fewTyres, "--pdf", kept,
+                                             "--record", manyTyres, "--html", manyHtml});
+        QVERIFY2(both.exitCode == 0, qPrintable(both.err));
+        QFile manyFile(manyHtml);
+        QVERIFY(manyFile.open(QIODevice::ReadOnly));
+        QVERIFY(manyFile.readAll().contains("ID0077"));
+        const QString alone = dir.filePath(QStringLiteral("alone.pdf"));
+        const Run single = run(renderProgram, {"--template", tyreTemplate(), "--record", fewTyres, "--pdf", alone});
+        QVERIFY2(single.exitCode == 0, qPrintable(single.err));
+        QCOMPARE(PopplerTools::pageTexts(kept), PopplerTools::pageTexts(alone));
     }
 
     void failures_data()
@@ -248,6 +252,8 @@ private slots:
                               << "/nonexistent-folder/out.html";
         QTest::newRow("print without printer") << "--print"
                                                << "no-such-printer";
+        QTest::newRow("print after a PDF") << "--print"
+                                           << "after-pdf";
     }
     void failures()
     {

@@ -7,6 +7,7 @@
 
 #include <QCheckBox>
 #include <QLabel>
+#include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSettings>
@@ -179,9 +180,16 @@ void TestGuide::carouselPictures()
     const QImage shown = panel.grab().toImage();
     const QColor centre = shown.pixelColor(shown.width() / 2, shown.height() / 3);
     if (count == 0) {
-        // The fallback's grey background, not an empty panel.
-        QVERIFY(centre != QColor(Qt::black) && centre.alpha() == 255);
-        QCOMPARE(QImage(QStringLiteral(":/images/update.png")).size(), QSize(218, 457));
+        // The fallback picture over the whole panel, not an empty panel.
+        const QPixmap fallback(QStringLiteral(":/images/update.png"));
+        QCOMPARE(fallback.size(), QSize(218, 457));
+        QImage expected(shown.size(), QImage::Format_RGB32);
+        expected.fill(panel.palette().color(QPalette::Window));
+        QPainter painter(&expected);
+        painter.drawPixmap(expected.rect(), fallback);
+        painter.end();
+        QCOMPARE(shown.convertToFormat(QImage::Format_RGB32), expected);
+        QVERIFY(centre != panel.palette().color(QPalette::Window));
     } else {
         QCOMPARE(centre, colours.first());
     }

@@ -6,6 +6,7 @@
 #include "FakeMaker.h"
 #include "UpdateInfo.h"
 #include "UpdaterTestFolder.h"
+#include "WindowTestSupport.h"
 
 #include <QPushButton>
 #include <QTextEdit>
@@ -24,9 +25,10 @@ private slots:
     void cleanup();
     void notesOfTheLanguage_data();
     void notesOfTheLanguage();
-    void updateNowHandsOverToTheUpdater();
     void withoutUpdaterTheDialogStays();
     void maximiseToggles();
+    // Last: the application quits, which no later test could undo.
+    void updateNowHandsOverToTheUpdater();
 
 private:
     QStringList requestedUrls() const;
@@ -153,9 +155,12 @@ void TestUpdateInfo::updateNowHandsOverToTheUpdater()
     dialog.show();
     auto* update = dialog.findChild<QPushButton*>(QStringLiteral("btnUpdate"));
     QVERIFY(update);
+    QVERIFY(!quitRequested());
     QTest::mouseClick(update, Qt::LeftButton);
     qputenv("PATH", path);
     qunsetenv("CORVANE_UPDATE_BOX_LOG");
+    // Corvane quits for the updater, which starts it again.
+    QVERIFY(quitRequested());
 
     QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(folder + QStringLiteral("/started")), 60000);
     QCOMPARE(readFile(folder + QStringLiteral("/notes.txt")), changed);
@@ -171,6 +176,7 @@ void TestUpdateInfo::withoutUpdaterTheDialogStays()
     QVERIFY(!startUpdater(dir->path()));
     QTest::mouseClick(dialog.findChild<QPushButton*>(QStringLiteral("btnUpdate")), Qt::LeftButton);
     QVERIFY(dialog.isVisible());
+    QVERIFY(!quitRequested());
 }
 
 void TestUpdateInfo::maximiseToggles()

@@ -42,10 +42,12 @@ bool FakeMaker::start(QString* error)
     process->start(QStringLiteral(CORVANE_FAKE_MAKER_PYTHON),
                    {QStringLiteral(CORVANE_FAKE_MAKER_SCRIPT), QStringLiteral("--exit-with-stdin"),
                     QStringLiteral("--manage-key"), QStringLiteral(CORVANE_MANAGE_KEY)});
+    // The wait ends with the port line; on a loaded machine Python alone may take many seconds to get there.
+    constexpr int startLimitMs = 90000;
     QElapsedTimer clock;
     clock.start();
-    if (process->waitForStarted(10000)) {
-        while (!process->canReadLine() && process->state() == QProcess::Running && clock.elapsed() < 10000)
+    if (process->waitForStarted(startLimitMs)) {
+        while (!process->canReadLine() && process->state() == QProcess::Running && clock.elapsed() < startLimitMs)
             process->waitForReadyRead(100);
         const QByteArray line = process->readLine().trimmed();
         if (line.startsWith("PORT "))
