@@ -1,10 +1,10 @@
 // Pages per second of the tyre report written as PDF, for 6, 100, 1 000 and 10 000 tyres, against raw QPainter
 // drawing the same kind of page (the texts, frames and lines of the title block and of every tyre row, in the
 // report's fonts) into QPdfWriter at the same resolution, measured in the same run. Prints medians of several rounds
-// with their spread, the ratio of the two rates (goal: at most 3), and the time per row at 1 000 and 10 000 tyres
-// (goal: linear, the ratio at most 1.2).
+// with their spread, the ratio of the two rates (goal: at most 2), and the time per row at 1 000 and 10 000 tyres
+// (goal: linear, the ratio at most 1.2). A tyre count as second argument measures only that count (for a profiler).
 //
-//   bench_report_pages [rounds, default 5]
+//   bench_report_pages [rounds, default 5] [tyres]
 
 #include "BenchSpread.h"
 #include "FontSubstitutes.h"
@@ -135,7 +135,11 @@ int main(int argc, char** argv)
     std::printf("%8s %7s %26s %26s %7s\n", "tyres", "sheets", "engine pages/s (spread)", "raw pages/s (spread)",
                 "ratio");
     QHash<int, double> secondsPerRow;
-    for (int tyres : {6, 100, 1000, 10000}) {
+    QVector<int> counts = {6, 100, 1000, 10000};
+    if (app.arguments().size() > 2) {
+        counts = {qMax(1, app.arguments().at(2).toInt())};
+    }
+    for (int tyres : qAsConst(counts)) {
         QVector<double> engineRates;
         QVector<double> rawRates;
         QVector<double> perRow;
@@ -153,6 +157,9 @@ int main(int argc, char** argv)
         secondsPerRow.insert(tyres, spreadOf(perRow).median);
         std::printf("%8d %7d %10.1f (%6.1f-%6.1f) %10.1f (%6.1f-%6.1f) %7.2f\n", tyres, sheets, e.median, e.low, e.high,
                     r.median, r.low, r.high, r.median / e.median);
+    }
+    if (counts.size() == 1) {
+        return 0;
     }
     std::printf("time per row: %.1f us at 1000, %.1f us at 10000 tyres; ratio %.2f (goal <= 1.2)\n",
                 secondsPerRow.value(1000) * 1e6, secondsPerRow.value(10000) * 1e6,

@@ -402,8 +402,15 @@ QScriptValue RepScriptEngine::evaluateIsolated(const QString& program, const QSt
 
 QScriptValue RepScriptEngine::callScriptFunction(const QString& name, const QScriptValueList& arguments)
 {
-    // Even looking the function up may run script code (a getter), so that happens inside the evaluation too.
+    // Even looking the function up may run script code (a getter), so that happens inside the evaluation too. Most
+    // names (a hook for every field of every row) are no function at all: where no getter or setter stands in the
+    // way, the value is read here without running script code, and anything but a function answers at once.
     QScriptValue global = globalObject();
+    const QScriptValue::PropertyFlags flags = global.propertyFlags(name);
+    if (!(flags & (QScriptValue::PropertyGetter | QScriptValue::PropertySetter)) &&
+        !global.property(name).isFunction()) {
+        return QScriptValue(QScriptValue::UndefinedValue);
+    }
     const QString hidden = handOverName("arguments");
     QScriptValue list = newArray(uint(arguments.size()));
     for (int i = 0; i < arguments.size(); ++i) {

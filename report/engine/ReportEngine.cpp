@@ -229,14 +229,14 @@ QList<Part> ReportEngine::expandFieldParts(RepBand* band, const QString& text, b
 {
     // The template's own text is cut into parts before any value goes in, so no value is ever read as a
     // reference, a mark or a formula.
-    const QString prepared = RepExpression::escapeIfConditions(expandVariables(text, format));
     QList<Part> result;
     const auto literal = [&result](const QString& printed) {
         Part part;
         part.text = printed;
         result.append(part);
     };
-    for (const Part& part : RepExpression::splitFieldText(prepared)) {
+    const QList<Part> parts = templateParts(expandVariables(text, format));
+    for (const Part& part : parts) {
         switch (part.kind) {
         case Part::Mark:
             richText = true;
@@ -253,11 +253,32 @@ QList<Part> ReportEngine::expandFieldParts(RepBand* band, const QString& text, b
             }
             break;
         case Part::Literal:
-            literal(RepExpression::undoComparisonEscapes(part.text));
+            result.append(part);
             break;
         }
     }
     return result;
+}
+
+QList<Part> ReportEngine::templateParts(const QString& text)
+{
+    const auto found = m_templateParts.constFind(text);
+    if (found != m_templateParts.constEnd()) {
+        return found.value();
+    }
+    // Texts with a page number or the time in them are new on every sheet: the store is bounded.
+    constexpr int maxTexts = 4096;
+    if (m_templateParts.size() >= maxTexts) {
+        m_templateParts.clear();
+    }
+    QList<Part> parts = RepExpression::splitFieldText(RepExpression::escapeIfConditions(text));
+    for (Part& part : parts) {
+        if (part.kind == Part::Literal) {
+            part.text = RepExpression::undoComparisonEscapes(part.text);
+        }
+    }
+    m_templateParts.insert(text, parts);
+    return parts;
 }
 
 QString ReportEngine::referenceValue(const QString& name, bool collect)
@@ -385,6 +406,10 @@ QString ReportEngine::formatNumber(const QString& value, const QString& format)
 
 QString ReportEngine::expandVariables(const QString& text, const QString& format)
 {
+    // Every variable is written in angle brackets.
+    if (!text.contains(QLatin1Char('<'))) {
+        return text;
+    }
     QString result = text;
     static const char* const names[] = {"Date", "Time", "Page", "TotalPages", "LineNo", "LineCount"};
     for (const char* name : names) {

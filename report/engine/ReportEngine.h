@@ -251,6 +251,9 @@ private:
     QAction* m_actExpToHtml = nullptr;
 
 private:
+    // The parts of a field text with its variables in and before any value goes in (literals with their
+    // comparison escapes undone), cut once per distinct text: every row prints the same texts again.
+    QList<RepExpression::Part> templateParts(const QString& text);
     QString referenceValue(const QString& name, bool collect);
     QString plainReferenceValues(const QString& text, bool collect, bool printed);
     QString evaluateFormulaTag(RepBand* band, const QString& tag, const QString& format, bool collect);
@@ -263,4 +266,5 @@ private:
     RepEvaluationBudget m_budget;
     // The data sources made for each page object by the last readDataSources.
     QHash<int, QList<RepDsAbstract*>> m_dataSources;
+    QHash<QString, QList<RepExpression::Part>> m_templateParts;
 };

@@ -172,12 +172,14 @@ void ReportEngine::paintField(RepFieldObject* field, int bandTop, bool draw)
             expandDocumentReferences(&doc, field->parentBand);
         } else if (type == FieldLabel) {
             applyFieldFont(field);
-            const QString text = expandFieldExpression(field->parentBand, field->value, false, false, field->format);
-            int flags = field->alignment | Qt::TextDontClip;
-            if (field->textWrap) {
-                flags |= Qt::TextWordWrap;
-            }
+            // Only a field that grows with its text needs the text to measure the band.
             if (active && w > 15 && field->autoHeight && field->parentBand && scaleY > 0) {
+                const QString text =
+                    expandFieldExpression(field->parentBand, field->value, false, false, field->format);
+                int flags = field->alignment | Qt::TextDontClip;
+                if (field->textWrap) {
+                    flags |= Qt::TextWordWrap;
+                }
                 const QRect bound = painter->boundingRect(QRect(x + 10, y, w - 15, h), flags, text);
                 if (bound.height() > h) {
                     field->parentBand->realHeight = qMin(qRound(bound.height() / scaleY), RepTemplate::maxLength);

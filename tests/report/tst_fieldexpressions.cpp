@@ -298,6 +298,20 @@ private slots:
         QLocale::setDefault(QLocale::c());
     }
 
+    // Rows print the same texts again, each time with the values and the variables of its own record and sheet.
+    void repeatedTextTakesNewValues()
+    {
+        ReportEngine engine;
+        ReportTestHost host(&engine);
+        const QString text = QStringLiteral("[v] <[v] * 2> <Page>");
+        for (int page : {1, 2}) {
+            engine.curPage = page;
+            host.values.insert(QStringLiteral("v"), page * 10);
+            QCOMPARE(engine.expandFieldExpression(nullptr, text, false, false, {}),
+                     QStringLiteral("%1 %2 %3").arg(page * 10).arg(page * 20).arg(page));
+        }
+    }
+
     void timeAndLines()
     {
         ReportEngine engine;

@@ -216,6 +216,16 @@ private slots:
                                                       << "Error: boom";
         QTest::newRow("no hook") << ""
                                  << "it's <b> [x]";
+        QTest::newRow("hook behind a getter") << "this.__defineGetter__('fAfterData', function () {"
+                                                 "  return function (t) { return '(' + t + ')'; }; })"
+                                              << "(it's <b> [x])";
+        QTest::newRow("inherited getter") << "Object.prototype.__defineGetter__('fAfterData', function () {"
+                                             "  return function (t) { return t + '!'; }; })"
+                                          << "it's <b> [x]!";
+        QTest::newRow("runaway getter keeps") << "this.__defineGetter__('fAfterData', function () { while (true) {} })"
+                                              << "it's <b> [x]";
+        QTest::newRow("no function") << "var fAfterData = 'text';"
+                                     << "it's <b> [x]";
     }
     void afterDataHook()
     {
