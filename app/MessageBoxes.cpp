@@ -70,6 +70,11 @@ void showInfoBox(QWidget* parent, QString title, QString text, bool keepRichText
 
 int askQuestion(QWidget* parent, QString title, QString text)
 {
+    return askQuestion(parent, std::move(title), std::move(text), nullptr, nullptr);
+}
+
+int askQuestion(QWidget* parent, QString title, QString text, const QObject* closer, const char* closeSignal)
+{
     if (!seam().answers.isEmpty()) {
         seam().questions.append({title, text});
         return seam().answers.dequeue();
@@ -82,7 +87,10 @@ int askQuestion(QWidget* parent, QString title, QString text)
     box.button(QMessageBox::Yes)->setText(QCoreApplication::translate("QObject", "是"));
     box.button(QMessageBox::No)->setText(QCoreApplication::translate("QObject", "否"));
     styleButtons(box);
-    return box.exec();
+    if (closer && closeSignal)
+        QObject::connect(closer, closeSignal, &box, SLOT(reject()));
+    // A question closed without an answer counts as "No".
+    return box.exec() == QMessageBox::Yes ? QMessageBox::Yes : QMessageBox::No;
 }
 
 void MessageBoxSeam::setNextAnswer(int button)

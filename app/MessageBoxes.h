@@ -3,6 +3,7 @@
 #include <QList>
 #include <QString>
 
+class QObject;
 class QWidget;
 
 // The styled information box: shows the text (as plain text unless keepRichText) and returns at once.
@@ -10,6 +11,8 @@ void showInfoBox(QWidget* parent, QString title, QString text, bool keepRichText
 
 // The styled Yes/No question: waits for the answer and returns QMessageBox::Yes or QMessageBox::No.
 int askQuestion(QWidget* parent, QString title, QString text);
+// The same question, closed and answered No when `closer` emits `closeSignal` (a SIGNAL() of it) first.
+int askQuestion(QWidget* parent, QString title, QString text, const QObject* closer, const char* closeSignal);
 
 // The button style of both boxes.
 QString messageBoxButtonStyle();

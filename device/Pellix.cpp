@@ -24,6 +24,12 @@ namespace {
 
 constexpr uint bootAddress = 0x00420000u;
 constexpr int replyTailMs = 2000;
+// A reply that ends with CR LF against its length field is complete once the line has been quiet this long. At
+// 115200 baud a byte takes 87 us and a tool sends its reply in one go, so a CR LF inside data is followed by more
+// bytes far sooner. Such a tool pays the gap once per command: a flash block costs about 180 ms on the line, and
+// 15 ms keeps a write within a tenth of its time against a tool whose length field agrees. Not scaled with the
+// time-outs: it is about the line, not the tool.
+constexpr int replyQuietGapMs = 15;
 constexpr int reopenPauseMs = 200;
 
 enum Command : quint8 {
@@ -113,6 +119,9 @@ QByteArray Pellix::SendAndWait(const QByteArray& frame, int timeoutMs)
     QTimer timer;
     timer.setSingleShot(true);
     timer.setTimerType(Qt::PreciseTimer);
+    QTimer quiet;
+    quiet.setSingleShot(true);
+    quiet.setTimerType(Qt::PreciseTimer);
     QByteArray buffer;
     bool inTail = false;
     bool timedOut = false;
@@ -138,12 +147,37 @@ QByteArray Pellix::SendAndWait(const QByteArray& frame, int timeoutMs)
         if (complete > 0) {
             buffer.truncate(complete);
             finish();
+        } else if (ToolFrame::EndsAgainstLengthField(buffer)) {
+            quiet.start(replyQuietGapMs);
+        } else {
+            quiet.stop();
         }
     };
     connect(&timer, &QTimer::timeout, &loop, [&] {
         if (!inTail) {
             timedOut = true;
             qCDebug(lcPellix) << "超时";
+        }
+        finish();
+    });
+    connect(&quiet, &QTimer::timeout, &loop, [&] {
+        // Bytes that reached the line while this process was not looking end the quiet; they are read first.
+        if (finished || !IsOpen())
+            return;
+        if (port->bytesAvailable() > 0) {
+            collect();
+            return;
+        }
+        if (serialLineHasInput(port->handle())) {
+            quiet.start(replyQuietGapMs);
+            return;
+        }
+        if (!ToolFrame::EndsAgainstLengthField(buffer))
+            return;
+        if (!lengthDisagreementLogged) {
+            lengthDisagreementLogged = true;
+            qCInfo(lcPellix).noquote() << "the tool's length field does not describe its reply; replies end at CR LF"
+                                       << "after" << replyQuietGapMs << "ms of quiet:" << buffer.toHex(' ');
         }
         finish();
     });
@@ -200,6 +234,7 @@ bool Pellix::OpenDevice()
     }
     port->setRequestToSend(true);
     port->clear(QSerialPort::AllDirections);
+    lengthDisagreementLogged = false;
     emit Connected(connectData);
     return true;
 }

@@ -26,7 +26,9 @@ public:
     // The request frame around `payload`; also written in hexadecimal to the debug output.
     static QByteArray PackFrame(const QByteArray& payload);
     // Writes `frame` and waits for one reply; empty on time-out, when the port is closed or while another
-    // command waits.
+    // command waits. A reply ends where its length field says, when CR LF follows there; a reply against its
+    // length field ends at a CR LF after which the line stays quiet for 15 ms, and one that never ends so is
+    // taken as it stands 2 s after its first bytes.
     QByteArray SendAndWait(const QByteArray& frame, int timeoutMs);
 
     bool OpenDevice();
@@ -108,4 +110,6 @@ private:
     bool writing = false;
     bool recoveryQueued = false;
     bool closing = false;
+    // Whether this connection's tool has been seen ending a reply against its length field.
+    bool lengthDisagreementLogged = false;
 };

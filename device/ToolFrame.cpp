@@ -49,16 +49,18 @@ QByteArray ToolFrame::ReplyData(const QByteArray& reply)
 
 int ToolFrame::CompleteLength(const QByteArray& buffer)
 {
-    const bool endsWithCrLf = buffer.endsWith("\r\n");
     const int length = ReplyLength(buffer);
-    if (buffer.size() >= HeaderSize && length >= 2) {
-        const int expected = length + Overhead;
-        if (buffer.size() < expected)
-            return 0;
-        if (buffer.at(expected - 2) == '\r' && buffer.at(expected - 1) == '\n')
-            return expected;
-    }
-    return endsWithCrLf ? buffer.size() : 0;
+    if (length < 2)
+        return 0;
+    const int expected = length + Overhead;
+    if (buffer.size() < expected || buffer.at(expected - 2) != '\r' || buffer.at(expected - 1) != '\n')
+        return 0;
+    return expected;
+}
+
+bool ToolFrame::EndsAgainstLengthField(const QByteArray& buffer)
+{
+    return buffer.endsWith("\r\n") && CompleteLength(buffer) == 0;
 }
 
 void ToolFrame::AppendLe16(QByteArray& out, quint16 value)

@@ -26,11 +26,14 @@ public:
     // The reply data: the L-2 bytes from offset 7, never more than were received, none when L-2 is not positive.
     static QByteArray ReplyData(const QByteArray& reply);
 
-    // Length of the complete reply at the start of `buffer`, 0 while it is incomplete. The reply is complete
-    // when the bytes its length field promises have arrived and are followed by CR LF; a CR LF earlier in the
-    // data does not end it. When the length field cannot describe what arrived (under 2, or the promised end
-    // is not CR LF), the reply ends at a CR LF at the end of the buffer.
+    // Length of the complete reply at the start of `buffer` by its length field, 0 while none is: the bytes the
+    // length field promises have arrived and are followed by CR LF. A CR LF earlier in the data does not end it.
     static int CompleteLength(const QByteArray& buffer);
+
+    // Whether `buffer` ends with CR LF although its length field does not describe it (under 2, more than has
+    // arrived, or its promised end is not CR LF). Such a reply is complete by its CR LF alone once no further
+    // byte follows for a quiet gap; a CR LF inside data is normally followed at once by more bytes.
+    static bool EndsAgainstLengthField(const QByteArray& buffer);
 
     // Little-endian field helpers.
     static void AppendLe16(QByteArray& out, quint16 value);

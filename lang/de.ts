@@ -453,6 +453,10 @@
         <source>版本</source>
         <translation>Version</translation>
     </message>
+    <message>
+        <source>设备没有序列号,不向服务器请求软件列表</source>
+        <translation>Das Gerät hat keine Seriennummer, die Anwendungsliste wird nicht vom Server abgefragt</translation>
+    </message>
 </context>
 <context>
     <name>Manager</name>
@@ -1644,6 +1648,10 @@
     <message>
         <source>用户名：a</source>
         <translation>Benutzername: a</translation>
+    </message>
+    <message>
+        <source>无法读取设备序列号,请重新连接设备</source>
+        <translation>Die Seriennummer des Geräts kann nicht gelesen werden, bitte verbinden Sie das Gerät erneut</translation>
     </message>
 </context>
 <context>

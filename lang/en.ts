@@ -453,6 +453,10 @@
         <source>有可更新的BOOT版本,是否更新?</source>
         <translation>A newer boot version is available. Update now?</translation>
     </message>
+    <message>
+        <source>设备没有序列号,不向服务器请求软件列表</source>
+        <translation>The tool has no serial number; the application list is not requested from the server</translation>
+    </message>
 </context>
 <context>
     <name>Manager</name>
@@ -1644,6 +1648,10 @@
     <message>
         <source>用户名：a</source>
         <translation>User name: a</translation>
+    </message>
+    <message>
+        <source>无法读取设备序列号,请重新连接设备</source>
+        <translation>Cannot read the tool&apos;s serial number; connect the tool again</translation>
     </message>
 </context>
 <context>

@@ -453,6 +453,10 @@
         <source>版本</source>
         <translation>Versión</translation>
     </message>
+    <message>
+        <source>设备没有序列号,不向服务器请求软件列表</source>
+        <translation>La herramienta no tiene número de serie; no se solicita la lista de aplicaciones al servidor</translation>
+    </message>
 </context>
 <context>
     <name>Manager</name>
@@ -1644,6 +1648,10 @@
     <message>
         <source>用户名：a</source>
         <translation>Nombre de usuario: a</translation>
+    </message>
+    <message>
+        <source>无法读取设备序列号,请重新连接设备</source>
+        <translation>No se puede leer el número de serie de la herramienta; vuelva a conectarla</translation>
     </message>
 </context>
 <context>

@@ -453,6 +453,10 @@
         <source>版本</source>
         <translation>Version</translation>
     </message>
+    <message>
+        <source>设备没有序列号,不向服务器请求软件列表</source>
+        <translation>L&apos;outil n&apos;a pas de numéro de série, la liste des applications n&apos;est pas demandée au serveur</translation>
+    </message>
 </context>
 <context>
     <name>Manager</name>
@@ -1644,6 +1648,10 @@
     <message>
         <source>用户名：a</source>
         <translation>Nom d&apos;utilisateur : a</translation>
+    </message>
+    <message>
+        <source>无法读取设备序列号,请重新连接设备</source>
+        <translation>Impossible de lire le numéro de série de l&apos;outil, reconnectez l&apos;outil</translation>
     </message>
 </context>
 <context>

@@ -453,6 +453,10 @@
         <source>版本</source>
         <translation>Versione</translation>
     </message>
+    <message>
+        <source>设备没有序列号,不向服务器请求软件列表</source>
+        <translation>Lo strumento non ha un numero di serie; l&apos;elenco delle applicazioni non viene richiesto al server</translation>
+    </message>
 </context>
 <context>
     <name>Manager</name>
@@ -1644,6 +1648,10 @@
     <message>
         <source>用户名：a</source>
         <translation>Nome utente: a</translation>
+    </message>
+    <message>
+        <source>无法读取设备序列号,请重新连接设备</source>
+        <translation>Impossibile leggere il numero di serie dello strumento; ricollegare lo strumento</translation>
     </message>
 </context>
 <context>

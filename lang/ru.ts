@@ -453,6 +453,10 @@
         <source>版本</source>
         <translation>Версия</translation>
     </message>
+    <message>
+        <source>设备没有序列号,不向服务器请求软件列表</source>
+        <translation>У устройства нет серийного номера, список приложений с сервера не запрашивается</translation>
+    </message>
 </context>
 <context>
     <name>Manager</name>
@@ -1644,6 +1648,10 @@
     <message>
         <source>用户名：a</source>
         <translation>Имя пользователя: a</translation>
+    </message>
+    <message>
+        <source>无法读取设备序列号,请重新连接设备</source>
+        <translation>Не удалось прочитать серийный номер устройства, подключите устройство заново</translation>
     </message>
 </context>
 <context>

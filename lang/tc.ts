@@ -453,6 +453,10 @@
         <source>版本</source>
         <translation>版本</translation>
     </message>
+    <message>
+        <source>设备没有序列号,不向服务器请求软件列表</source>
+        <translation>設備沒有序號,不向伺服器請求軟體清單</translation>
+    </message>
 </context>
 <context>
     <name>Manager</name>
@@ -1644,6 +1648,10 @@
     <message>
         <source>用户名：a</source>
         <translation>使用者名稱：a</translation>
+    </message>
+    <message>
+        <source>无法读取设备序列号,请重新连接设备</source>
+        <translation>無法讀取設備序號,請重新連線設備</translation>
     </message>
 </context>
 <context>

@@ -20,6 +20,10 @@ void DeviceChangeQueue::Release()
 
 void DeviceChangeQueue::Post(uint event, const DeviceBroadcast& broadcast)
 {
+    if (running && !held && waiting.empty() && event == DeviceRemoveComplete && handler) {
+        handler(event, broadcast);
+        return;
+    }
     waiting.push_back({event, broadcast});
     Deliver();
 }

@@ -5,9 +5,10 @@
 #include <deque>
 #include <functional>
 
-// Hands device-change notifications to one handler, one at a time and in the order they were posted. A
-// notification posted while the handler runs (it may wait for the tool in a nested event loop) or while the
-// queue is held waits until the handler has returned or the queue is released.
+// Hands device-change notifications to one handler in the order they were posted. A notification posted while
+// the handler runs (it may wait for the tool or a server in a nested event loop) or while the queue is held waits
+// until the handler has returned or the queue is released; except a removal that nothing waits before, which is
+// handled at once, inside the running handler's wait: a tool that went must not look connected until the wait ends.
 class DeviceChangeQueue
 {
 public:

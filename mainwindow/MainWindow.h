@@ -291,6 +291,8 @@ private:
     bool listBuilding = false;
     QString pendingRegion;
     quint64 toolConnection = 0;
+    // The connection whose missing serial the status bar has explained; once per connection.
+    quint64 serialNoticeConnection = 0;
 
     // State of SearchTable, kept from call to call.
     QString searchText;

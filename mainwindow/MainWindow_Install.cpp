@@ -215,9 +215,13 @@ void MainWindow::CancelInstallChain()
         return;
     chainActive = false;
     ++installChain;
+    const bool othersCancelled = !installQueue.isEmpty();
     installQueue.clear();
     currentTask.progressCell = QPersistentModelIndex();
     busy = false;
+    // A single install leaves the status bar to its write's own failure text.
+    if (!othersCancelled)
+        return;
     // After the removal's own clearing of the status bar.
     QTimer::singleShot(0, this, [this] { ui->statusBar->showMessage(tr("设备已断开,其余安装已取消"), 0); });
 }
@@ -319,7 +323,9 @@ void MainWindow::OfferBootImage()
     BootOffer offer = bootOffer;
     bootOffer = BootOffer();
     if (!offer.accepted) {
-        if (askQuestion(nullptr, QObject::tr("等待"), tr("有可更新的BOOT版本,是否更新?")) != QMessageBox::Yes)
+        // The question goes with its tool: a pull answers it No.
+        if (askQuestion(nullptr, QObject::tr("等待"), tr("有可更新的BOOT版本,是否更新?"), device, SIGNAL(Error())) !=
+            QMessageBox::Yes)
             return;
         offer.accepted = true;
     }

@@ -65,19 +65,26 @@ void MainWindow::OnDeviceConnected(QByteArray)
     typeText.clear();
     const quint64 arrival = ++toolConnection;
 
-    // A serial is the first of exactly two fields; without one no server request could name the tool.
+    // A tool whose identity names no serial is still serviced; only the requests that name it are left out.
     QString first;
     QString second;
-    if (!device->ReadIdentity(first, second) || first.isEmpty()) {
-        device->CloseDevice();
-        ui->statusBar->showMessage(tr("无法读取设备序列号,请重新连接设备"), 0);
+    if (!device->ReadIdentity(first, second)) {
+        // A removal during the read has cleared the window already.
+        if (toolConnection == arrival) {
+            device->CloseDevice();
+            ui->statusBar->showMessage(tr("无法读取设备序列号,请重新连接设备"), 0);
+        }
         return;
     }
     toolEncrypted = device->QueryEncrypted() ? 1 : 0;
     qCDebug(lcMainWindow) << "是否加密：" << toolEncrypted;
+    if (toolConnection != arrival)
+        return;
     ui->statusBar->showMessage(tr("已连接设备"), 0);
     serialLabel.setText(SerialText(first));
     device->SyncTime(QString());
+    if (toolConnection != arrival)
+        return;
     deviceSerial = first;
     toolReady = true;
 
@@ -258,6 +265,11 @@ void MainWindow::BuildRegionRows(const QString& regionCode)
         local ? listLocalApps(localAppFolder(toolEncrypted), localAppPatterns(newTool)) : FetchServerAppList(newTool);
     if (overtaken())
         return;
+    // The service is never asked for a tool without a serial; the status bar says so once per connection.
+    if (!local && deviceSerial.isEmpty() && serialNoticeConnection != arrival) {
+        serialNoticeConnection = arrival;
+        ui->statusBar->showMessage(tr("设备没有序列号,不向服务器请求软件列表"), 0);
+    }
     ui->tbUpdateList->setRowCount(0);
     for (const AppRow& row : buildAppRows(list, installed, regionCode, kind))
         AddAvailableRow(row.offer, row.mode);

@@ -69,6 +69,6 @@ bool runAccountRequest(QWidget* window, const AccountTexts& texts, const QString
 // hexadecimal digits.
 QString passwordDigest(const QString& password);
 
-// Where a verification code goes, as the code request and the confirmation name it: "verify_type" "PHONE"
-// with "phone_number" and "region_code", or "EMAIL" with "e_mail".
+// Where a verification code goes, as the code request names it: "verify_type" "PHONE" with "phone_number" and
+// "region_code", or "EMAIL" with "e_mail". A registration's confirmation always names its e-mail.
 QJsonObject verifyCodeTarget(bool byPhone, const QString& phone, const QString& regionCode, const QString& mail);

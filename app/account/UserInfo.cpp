@@ -115,6 +115,11 @@ void UserInfo::AddDeviceRow(const QString& type, const QString& serialText, cons
 
 void UserInfo::BindDevice()
 {
+    // No binding without a serial: with no tool, or a tool whose identity names none, there is nothing to bind.
+    if (deviceSerial.isEmpty()) {
+        showAccountMessage(this, tr("无法读取设备序列号,请重新连接设备"));
+        return;
+    }
     const QJsonObject request{{QStringLiteral("user_secret"), userSecret},
                               {QStringLiteral("device_type"), QStringLiteral("TPMS")},
                               {QStringLiteral("devicesn"), deviceSerial},

@@ -77,13 +77,13 @@ void UserReg::RequestRegisterCode(bool byPhone)
     codeRequest.insert(QStringLiteral("application_type"), QStringLiteral("REGISTER_ACCOUNT"));
     if (!runAccountRequest(this, accountTexts(), QStringLiteral("/kvsystem/verify/getcode.kv"), codeRequest))
         return;
-    codeSentByPhone = byPhone;
     showAccountMessage(this, tr("验证码已发送,请注意查收!"));
 }
 
 void UserReg::ConfirmRegister()
 {
-    QJsonObject confirmation = codeTarget(codeSentByPhone);
+    // The confirmation names the registration by its e-mail, wherever its code was sent.
+    QJsonObject confirmation = codeTarget(false);
     confirmation.insert(QStringLiteral("verify_code"), ui->edtCode->text().trimmed());
     if (!runAccountRequest(this, accountTexts(), QStringLiteral("/kvsystem/account/confirmregister.kv"), confirmation))
         return;

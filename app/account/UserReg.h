@@ -28,6 +28,4 @@ private:
     QJsonObject codeTarget(bool byPhone) const;
 
     Ui::UserReg* ui;
-    // The channel of the last code request that succeeded; the confirmation names the same one.
-    bool codeSentByPhone = false;
 };

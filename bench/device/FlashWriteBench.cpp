@@ -1,9 +1,12 @@
 // Flash-write throughput against the simulated tool in its own process, paced at 115200 baud 8N1 both ways.
 // Times the block phase only (from "烧写中,请保持设备连接" to "烧写成功") and prints it against the
 // stop-and-wait limit of the line and against the raw line rate, with the CPU time this process spent meanwhile.
+// Every round writes once to a tool that follows the desktop's length rule and once to one whose length field
+// counts its check bytes too, whose replies end by their CR LF and a quiet line.
 //
-//   bench_flash_write [image KiB, default 256]
+//   bench_flash_write [image KiB, default 256] [rounds, default 5]
 
+#include "BenchSpread.h"
 #include "Pellix.h"
 #include "ToolPortSeam.h"
 
@@ -20,6 +23,8 @@ namespace {
 constexpr int baud = 115200;
 constexpr double lineBytesPerSecond = baud / 10.0; // 8N1: ten bits a byte
 constexpr uint targetAddress = 0x00460000u;
+// The other tool's length field counts its four check bytes too.
+constexpr int otherLengthOffset = 4;
 
 double processCpuSeconds()
 {
@@ -35,13 +40,14 @@ struct Result
     double cpuSeconds = 0;
 };
 
-Result writeOnce(int blockMs, const QByteArray& image)
+Result writeOnce(int blockMs, int lengthOffset, const QByteArray& image)
 {
     Result result;
     QProcess tool;
     tool.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    tool.start(QStringLiteral(CORVANE_SIMTOOL_PROGRAM), {QStringLiteral("--baud"), QString::number(baud),
-                                                         QStringLiteral("--block-ms"), QString::number(blockMs)});
+    tool.start(QStringLiteral(CORVANE_SIMTOOL_PROGRAM),
+               {QStringLiteral("--baud"), QString::number(baud), QStringLiteral("--block-ms"), QString::number(blockMs),
+                QStringLiteral("--length-offset"), QString::number(lengthOffset)});
     if (!tool.waitForStarted(5000) || !tool.waitForReadyRead(5000)) {
         std::fprintf(stderr, "the simulated tool did not start\n");
         return result;
@@ -77,6 +83,18 @@ Result writeOnce(int blockMs, const QByteArray& image)
     return result;
 }
 
+void printRow(const char* mode, int blockMs, const QVector<double>& seconds, const QVector<double>& cpuShares,
+              int imageBytes)
+{
+    const Spread time = spreadOf(seconds);
+    // Stop and wait: every block costs its request (2068 bytes) and its acknowledgement (13 bytes) on the line,
+    // plus the tool's own time.
+    const double limit = 2048.0 / ((2068 + 13) / lineBytesPerSecond + blockMs / 1000.0);
+    const double rate = imageBytes / time.median;
+    std::printf("%-22s %8d %9.2f %9.2f %9.2f %10.0f %10.3f %10.3f %9.3f\n", mode, blockMs, time.median, time.low,
+                time.high, rate, rate / limit, rate / lineBytesPerSecond, spreadOf(cpuShares).median);
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
@@ -84,30 +102,41 @@ int main(int argc, char* argv[])
     QCoreApplication app(argc, argv);
     QLoggingCategory::setFilterRules(QStringLiteral("corvane.device.debug=false"));
     const int kib = argc > 1 ? QByteArray(argv[1]).toInt() : 256;
+    const int rounds = qMax(1, argc > 2 ? QByteArray(argv[2]).toInt() : 5);
     QByteArray image(qMax(1, kib) * 1024, '\0');
     for (int i = 0; i < image.size(); ++i)
         image[i] = static_cast<char>((i * 31 + i / 509) & 0xFF);
     image.replace(image.size() - 16, 4, "V9.9");
 
     const int blocks = (image.size() + 2047) / 2048;
-    std::printf("flash write of %d KiB (%d blocks) at %d baud 8N1, block phase only\n", kib, blocks, baud);
-    std::printf("%-12s %12s %14s %10s %10s %10s\n", "tool ms", "bytes/s", "limit bytes/s", "vs limit", "vs line",
-                "cpu/wall");
+    std::printf("flash write of %d KiB (%d blocks) at %d baud 8N1, block phase only, %d rounds\n", kib, blocks, baud,
+                rounds);
+    std::printf("%-22s %8s %9s %9s %9s %10s %10s %10s %9s\n", "length field", "tool ms", "median s", "min s", "max s",
+                "bytes/s", "vs limit", "vs line", "cpu/wall");
     int failures = 0;
     for (const int blockMs : {0, 5}) {
-        const Result result = writeOnce(blockMs, image);
-        if (!result.ok) {
-            std::printf("%-12d write failed\n", blockMs);
-            ++failures;
-            continue;
+        QVector<double> seconds[2];
+        QVector<double> cpuShares[2];
+        // The two tools take turns, so that a change in the machine's load falls on both.
+        for (int round = 0; round < rounds; ++round) {
+            for (int mode = 0; mode < 2; ++mode) {
+                const Result result = writeOnce(blockMs, mode == 0 ? 0 : otherLengthOffset, image);
+                if (!result.ok) {
+                    std::printf("write failed (tool ms %d, %s length field)\n", blockMs, mode == 0 ? "usual" : "other");
+                    ++failures;
+                    continue;
+                }
+                seconds[mode].append(result.seconds);
+                cpuShares[mode].append(result.cpuSeconds / result.seconds);
+            }
         }
-        // Stop and wait: every block costs its request (2068 bytes) and its acknowledgement (13 bytes) on the
-        // line, plus the tool's own time.
-        const double limit = 2048.0 / ((2068 + 13) / lineBytesPerSecond + blockMs / 1000.0);
-        const double rate = image.size() / result.seconds;
-        std::printf("%-12d %12.0f %14.0f %10.3f %10.3f %10.3f\n", blockMs, rate, limit, rate / limit,
-                    rate / lineBytesPerSecond, result.cpuSeconds / result.seconds);
+        if (seconds[0].isEmpty() || seconds[1].isEmpty())
+            continue;
+        printRow("as the desktop counts", blockMs, seconds[0], cpuShares[0], image.size());
+        printRow("counts its check bytes", blockMs, seconds[1], cpuShares[1], image.size());
+        std::printf("%-22s %8d time ratio of the medians %.3f\n", "", blockMs,
+                    spreadOf(seconds[1]).median / spreadOf(seconds[0]).median);
     }
-    std::printf("goals: vs limit >= 0.97 at 0 ms; cpu/wall <= 0.10\n");
+    std::printf("goals: vs limit >= 0.97 at 0 ms; cpu/wall <= 0.10; time ratio <= 1.10\n");
     return failures == 0 ? 0 : 1;
 }

@@ -101,11 +101,12 @@ private slots:
     void accountWindowFromTheStoredReply();
     void bindAndUnbind();
     void unbindAnsweredNoSendsNothing();
-    void bindWithoutToolShowsTheServerCode();
+    void bindWithoutSerialSendsNothing();
     void registrationChecks_data();
     void registrationChecks();
     void failingPreRegistrationSendsNoCodeRequest();
-    void registrationByPhone();
+    void registrationConfirmsByMail_data();
+    void registrationConfirmsByMail();
     void passwordResetNeedsTheCodeSession();
     void translatedRegionStillSendsItsCode();
     void brokenReplyShowsTheNetworkMessage_data();
@@ -359,13 +360,14 @@ void TestAccountWindows::unbindAnsweredNoSendsNothing()
     QCOMPARE(table->rowCount(), 1);
 }
 
-void TestAccountWindows::bindWithoutToolShowsTheServerCode()
+void TestAccountWindows::bindWithoutSerialSendsNothing()
 {
+    // No tool in this run, or one whose identity names no serial: deviceSerial is empty.
     UserInfo* info = logInAndOpenAccountWindow();
     QVERIFY(info);
     click(info, "btnBind");
-    QCOMPARE(shownTexts(), QStringList{QStringLiteral("DEVICESN不正确")});
-    QCOMPARE(lastBodyTo("/bindingdevice.kv").value("devicesn").toString(), QString());
+    QCOMPARE(shownTexts(), QStringList{QStringLiteral("无法读取设备序列号,请重新连接设备")});
+    QVERIFY(requestsTo("/bindingdevice.kv").isEmpty());
     QVERIFY(requestsTo("/getbindingdevice.kv").isEmpty());
 }
 
@@ -424,8 +426,16 @@ void TestAccountWindows::failingPreRegistrationSendsNoCodeRequest()
     QVERIFY(requestsTo("/getcode.kv").isEmpty());
 }
 
-void TestAccountWindows::registrationByPhone()
+void TestAccountWindows::registrationConfirmsByMail_data()
 {
+    QTest::addColumn<bool>("byPhone");
+    QTest::newRow("code by phone") << true;
+    QTest::newRow("code by e-mail") << false;
+}
+
+void TestAccountWindows::registrationConfirmsByMail()
+{
+    QFETCH(bool, byPhone);
     QPointer<UserReg> reg = new UserReg;
     showAsAccountWindow(reg);
     QCOMPARE(child<QComboBox>(reg, "cbbRegionCode")->currentText(), QStringLiteral("中国 +86"));
@@ -434,17 +444,23 @@ void TestAccountWindows::registrationByPhone()
     type(reg, "edtPassword", QStringLiteral("secret123"));
     type(reg, "edtRePassword", QStringLiteral("secret123"));
     type(reg, "edtName", QStringLiteral("New User"));
-    type(reg, "edtMail", QStringLiteral("new@example.com"));
-    child<QPushButton>(reg, "btnGetCode")->menu()->actions().at(1)->trigger();
+    type(reg, "edtMail", QStringLiteral("  new@example.com "));
+    child<QPushButton>(reg, "btnGetCode")->menu()->actions().at(byPhone ? 1 : 0)->trigger();
     QCOMPARE(shownTexts(), QStringList{QStringLiteral("验证码已发送,请注意查收!")});
     const QJsonObject codeRequest = lastBodyTo("/getcode.kv");
-    QCOMPARE(codeRequest.value("verify_type").toString(), QStringLiteral("PHONE"));
-    QCOMPARE(codeRequest.value("region_code").toString(), QStringLiteral("86"));
     QCOMPARE(codeRequest.value("application_type").toString(), QStringLiteral("REGISTER_ACCOUNT"));
-    QVERIFY(!codeRequest.contains("e_mail"));
+    if (byPhone) {
+        QCOMPARE(codeRequest.value("verify_type").toString(), QStringLiteral("PHONE"));
+        QCOMPARE(codeRequest.value("region_code").toString(), QStringLiteral("86"));
+        QVERIFY(!codeRequest.contains("e_mail"));
+    } else {
+        QCOMPARE(codeRequest.value("verify_type").toString(), QStringLiteral("EMAIL"));
+        QCOMPARE(codeRequest.value("e_mail").toString(), QStringLiteral("new@example.com"));
+    }
 
     type(reg, "edtCode", fake.lastAccountCode());
-    saveScreenshot(reg, QStringLiteral("userreg"));
+    if (byPhone)
+        saveScreenshot(reg, QStringLiteral("userreg"));
     // Real boxes from here: the success box has no parent and stays when the window goes.
     MessageBoxSeam::setCollecting(false);
     click(reg, "btnSubmit");
@@ -453,7 +469,12 @@ void TestAccountWindows::registrationByPhone()
     QVERIFY(box);
     QCOMPARE(box->text(), QStringLiteral("注册成功"));
     QVERIFY(!box->parentWidget());
-    QCOMPARE(lastBodyTo("/confirmregister.kv").value("verify_type").toString(), QStringLiteral("PHONE"));
+    // The confirmation names the registration by its e-mail, wherever the code went.
+    const QJsonObject confirmation = lastBodyTo("/confirmregister.kv");
+    QCOMPARE(QStringList(confirmation.keys()), (QStringList{"e_mail", "verify_code", "verify_type"}));
+    QCOMPARE(confirmation.value("verify_type").toString(), QStringLiteral("EMAIL"));
+    QCOMPARE(confirmation.value("e_mail").toString(), QStringLiteral("new@example.com"));
+    QCOMPARE(confirmation.value("verify_code").toString(), fake.lastAccountCode());
     QVERIFY(UserManage::AutoLogin(QStringLiteral("newuser"), passwordDigest(QStringLiteral("secret123"))));
 }
 

@@ -13,6 +13,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const int complete = ToolFrame::CompleteLength(reply);
     if (complete < 0 || complete > reply.size())
         std::abort();
+    if (complete > 0 && ToolFrame::EndsAgainstLengthField(reply.left(complete)))
+        std::abort();
     if (ToolFrame::ReplyData(reply).size() > qMax(0, reply.size() - 7))
         std::abort();
     if (ToolFrame::IsAck(reply, 0x13) && reply.size() < 7)

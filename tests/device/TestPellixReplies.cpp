@@ -8,10 +8,53 @@
 #include "ToolPortSeam.h"
 
 #include <QElapsedTimer>
+#include <QLoggingCategory>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTest>
 
 #include <memory>
+
+namespace {
+
+// Counts the lines of one logging category while it lives, and passes every line on.
+class CategoryLines
+{
+public:
+    explicit CategoryLines(const char* category)
+    {
+        wanted() = category;
+        count() = 0;
+        previous() = qInstallMessageHandler(&CategoryLines::handle);
+    }
+    ~CategoryLines() { qInstallMessageHandler(previous()); }
+    int Count() const { return count(); }
+
+private:
+    static void handle(QtMsgType type, const QMessageLogContext& context, const QString& message)
+    {
+        if (context.category && qstrcmp(context.category, wanted()) == 0)
+            ++count();
+        previous()(type, context, message);
+    }
+    static const char*& wanted()
+    {
+        static const char* name = nullptr;
+        return name;
+    }
+    static int& count()
+    {
+        static int lines = 0;
+        return lines;
+    }
+    static QtMessageHandler& previous()
+    {
+        static QtMessageHandler handler = nullptr;
+        return handler;
+    }
+};
+
+} // namespace
 
 class TestPellixReplies : public QObject
 {
@@ -24,6 +67,8 @@ private slots:
 
     void reply_data();
     void reply();
+    void lengthFieldThatCountsOtherwise_data();
+    void lengthFieldThatCountsOtherwise();
     void hangUpEndsTheWait();
     void staleLateReplyIsDiscarded();
     void pacedLineStillCompletes();
@@ -81,7 +126,7 @@ void TestPellixReplies::reply_data()
     QTest::newRow("silent") << int(SimFault::Silence) << 0 << 5 << QByteArray() << true << false;
     QTest::newRow("garbled status") << int(SimFault::Garble) << 0 << 5 << garbled << false << false;
     QTest::newRow("garbled LF") << int(SimFault::Garble) << 0 << model.size() - 1 << noLf << false << true;
-    QTest::newRow("short frame") << int(SimFault::Short) << 0 << 5 << model.left(10) + "\r\n" << false << true;
+    QTest::newRow("short frame") << int(SimFault::Short) << 0 << 5 << model.left(10) + "\r\n" << false << false;
     QTest::newRow("CR LF inside data") << int(SimFault::CrLfInData) << 0 << 5
                                        << SimToolProfile::AckFrame(0x11, "PX-\r\n200") << false << false;
     QTest::newRow("extra bytes") << int(SimFault::Extra) << 0 << 5 << model << false << false;
@@ -124,6 +169,46 @@ void TestPellixReplies::reply()
     // Whatever was left of that answer must not become the start of the next reply.
     QTRY_COMPARE(tool->RequestsServed(), 1);
     QCOMPARE(device->ReadVersion(), 205);
+}
+
+void TestPellixReplies::lengthFieldThatCountsOtherwise_data()
+{
+    QTest::addColumn<int>("lengthOffset");
+    QTest::newRow("counts its check bytes too") << 4;
+    QTest::newRow("counts the data only") << -2;
+}
+
+void TestPellixReplies::lengthFieldThatCountsOtherwise()
+{
+    // At the real time-outs and line rate: such a reply must not cost the 2000 ms tail.
+    QFETCH(int, lengthOffset);
+    Pellix::SetTimeScale(1.0);
+    const auto restore = qScopeGuard([] { Pellix::SetTimeScale(timeScale); });
+    tool->SetBaud(115200);
+    tool->SetLengthOffset(lengthOffset);
+    const auto skewed = [&](QByteArray frame) {
+        const quint16 length = static_cast<quint16>(ToolFrame::Le16(frame, 3) + lengthOffset);
+        frame[3] = static_cast<char>(length & 0xFF);
+        frame[4] = static_cast<char>(length >> 8);
+        return frame;
+    };
+
+    // Silence the device's other lines, so that only the disagreement is counted.
+    QLoggingCategory::setFilterRules(QStringLiteral("corvane.device.debug=false"));
+    const auto rules = qScopeGuard([] { QLoggingCategory::setFilterRules(QString()); });
+    const CategoryLines deviceLines("corvane.device");
+    for (const QByteArray& request : {QByteArray("\x11"), QByteArray("\x10")}) {
+        const QByteArray expected = skewed(request == "\x11" ? SimToolProfile::AckFrame(0x11, "PX-200")
+                                                             : SimToolProfile::AckFrame(0x10, "V2.05"));
+        QElapsedTimer clock;
+        clock.start();
+        const QByteArray reply = device->SendAndWait(Pellix::PackFrame(request), modelTimeoutMs);
+        const qint64 elapsed = clock.elapsed();
+        QCOMPARE(reply.toHex(' '), expected.toHex(' '));
+        QVERIFY2(elapsed < 500, qPrintable(QString::number(elapsed)));
+    }
+    // One line for the connection, not one per reply.
+    QCOMPARE(deviceLines.Count(), 1);
 }
 
 void TestPellixReplies::hangUpEndsTheWait()

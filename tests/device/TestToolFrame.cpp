@@ -103,31 +103,35 @@ void TestToolFrame::replyData()
 void TestToolFrame::completeLength_data()
 {
     QTest::addColumn<QByteArray>("buffer");
-    QTest::addColumn<int>("length");
+    QTest::addColumn<int>("length");              // complete by the length field
+    QTest::addColumn<bool>("againstLengthField"); // ends with CR LF that the length field does not explain
     const QByteArray ack = hex("a5 5a 00 02 00 80 2c ae 00 00 00 0d 0a");
     const QByteArray model = hex("a5 5a 00 08 00 80 11 50 58 2d 32 30 30 00 00 00 00 0d 0a");
     const QByteArray crlfInData = hex("a5 5a 00 06 00 80 11 41 0d 0a 42 00 00 00 00 0d 0a");
 
-    QTest::newRow("complete") << ack << ack.size();
-    QTest::newRow("extra bytes after the frame") << ack + hex("a5 5a 00 02") << ack.size();
-    QTest::newRow("first piece") << ack.left(6) << 0;
-    QTest::newRow("split right after CR") << ack.left(ack.size() - 1) << 0;
-    QTest::newRow("CR LF inside data, partial") << crlfInData.left(10) << 0;
-    QTest::newRow("CR LF inside data, whole") << crlfInData << crlfInData.size();
-    QTest::newRow("model") << model << model.size();
-    QTest::newRow("promises more, ends with CR LF") << model.left(10) + "\r\n" << 0;
-    QTest::newRow("length too small, ends with CR LF") << hex("a5 5a 00 02 00 7f 2c 05 09 00 00 00 0d 0a") << 14;
-    QTest::newRow("length too small, no CR LF yet") << hex("a5 5a 00 02 00 7f 2c 05 09 00 00 00") << 0;
-    QTest::newRow("negative length, ends with CR LF") << hex("a5 5a 00 ff ff 7f 2c 0d 0a") << 9;
-    QTest::newRow("only CR LF") << QByteArray("\r\n") << 2;
-    QTest::newRow("under five bytes") << hex("a5 5a 00") << 0;
-    QTest::newRow("empty") << QByteArray() << 0;
+    QTest::newRow("complete") << ack << ack.size() << false;
+    QTest::newRow("extra bytes after the frame") << ack + hex("a5 5a 00 02") << ack.size() << false;
+    QTest::newRow("first piece") << ack.left(6) << 0 << false;
+    QTest::newRow("split right after CR") << ack.left(ack.size() - 1) << 0 << false;
+    QTest::newRow("CR LF inside data, partial") << crlfInData.left(10) << 0 << true;
+    QTest::newRow("CR LF inside data, whole") << crlfInData << crlfInData.size() << false;
+    QTest::newRow("model") << model << model.size() << false;
+    QTest::newRow("promises more, ends with CR LF") << model.left(10) + "\r\n" << 0 << true;
+    QTest::newRow("counts its check bytes too")
+        << hex("a5 5a 00 0c 00 80 11 50 58 2d 32 30 30 00 00 00 00 0d 0a") << 0 << true;
+    QTest::newRow("length too small, ends with CR LF") << hex("a5 5a 00 02 00 7f 2c 05 09 00 00 00 0d 0a") << 0 << true;
+    QTest::newRow("length too small, no CR LF yet") << hex("a5 5a 00 02 00 7f 2c 05 09 00 00 00") << 0 << false;
+    QTest::newRow("negative length, ends with CR LF") << hex("a5 5a 00 ff ff 7f 2c 0d 0a") << 0 << true;
+    QTest::newRow("only CR LF") << QByteArray("\r\n") << 0 << true;
+    QTest::newRow("under five bytes") << hex("a5 5a 00") << 0 << false;
+    QTest::newRow("empty") << QByteArray() << 0 << false;
 }
 
 void TestToolFrame::completeLength()
 {
     QFETCH(QByteArray, buffer);
     QTEST(ToolFrame::CompleteLength(buffer), "length");
+    QTEST(ToolFrame::EndsAgainstLengthField(buffer), "againstLengthField");
 }
 
 QTEST_APPLESS_MAIN(TestToolFrame)

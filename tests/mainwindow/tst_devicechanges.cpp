@@ -65,10 +65,12 @@ void TestDeviceChanges::queueKeepsOrderAcrossNestedLoops()
     queue.SetHandler([&](uint event, const DeviceBroadcast& broadcast) {
         log << QStringLiteral("begin %1 %2").arg(event, 0, 16).arg(broadcast.name);
         if (broadcast.name == QLatin1String("waits")) {
-            // Like a tool command: a nested loop during which the next notifications arrive.
+            // Like a tool command or a list request: a nested loop during which the next notifications arrive.
+            // The first removal is handled at once; an arrival waits, and so does a removal behind it.
             QEventLoop loop;
             QTimer::singleShot(0, &loop, [&] { queue.Post(DeviceRemoveComplete, {DeviceTypeInterface, "second"}); });
             QTimer::singleShot(0, &loop, [&] { queue.Post(DeviceArrival, {DeviceTypeInterface, "third"}); });
+            QTimer::singleShot(0, &loop, [&] { queue.Post(DeviceRemoveComplete, {DeviceTypeInterface, "fourth"}); });
             QTimer::singleShot(20, &loop, &QEventLoop::quit);
             loop.exec();
             QCOMPARE(queue.Waiting(), 2);
@@ -76,8 +78,8 @@ void TestDeviceChanges::queueKeepsOrderAcrossNestedLoops()
         log << QStringLiteral("end %1").arg(broadcast.name);
     });
     queue.Post(DeviceArrival, {DeviceTypeInterface, "waits"});
-    QCOMPARE(log, (QStringList{"begin 8000 waits", "end waits", "begin 8004 second", "end second", "begin 8000 third",
-                               "end third"}));
+    QCOMPARE(log, (QStringList{"begin 8000 waits", "begin 8004 second", "end second", "end waits", "begin 8000 third",
+                               "end third", "begin 8004 fourth", "end fourth"}));
     QVERIFY(!queue.IsHandling());
 }
 

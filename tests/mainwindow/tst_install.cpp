@@ -16,6 +16,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -92,8 +93,11 @@ private slots:
     void writeWaitsForTheInstalledPageRefresh();
     void toolPulledMidChain_data();
     void toolPulledMidChain();
+    void pullDuringAWriteTellsWhatWasCancelled_data();
+    void pullDuringAWriteTellsWhatWasCancelled();
     void bootOffer_data();
     void bootOffer();
+    void bootQuestionGoesWithItsTool();
     void bootUpdateAndRestart();
     void bootImageWaitsForTheChain();
     void updateNowWaitsForAFlashWrite();
@@ -491,6 +495,50 @@ void TestInstall::toolPulledMidChain()
     QCOMPARE(tool->Model().Installed().value(3), QStringLiteral("V1.3"));
 }
 
+void TestInstall::pullDuringAWriteTellsWhatWasCancelled_data()
+{
+    QTest::addColumn<bool>("oneKey");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<QString>("notShown");
+    const QString cancelled = QStringLiteral("设备已断开,其余安装已取消");
+    QTest::newRow("single install") << false << QStringLiteral("烧写失败") << cancelled;
+    QTest::newRow("one-key update, two more queued") << true << cancelled << QString();
+}
+
+void TestInstall::pullDuringAWriteTellsWhatWasCancelled()
+{
+    QFETCH(bool, oneKey);
+    QFETCH(QString, shown);
+    QFETCH(QString, notShown);
+    // Slow blocks, so that the removal is seen while the first image is written.
+    tool->SetBlockDelayMs(50);
+    makeWindow();
+    QStringList texts;
+    connect(window->findChild<QStatusBar*>("statusBar"), &QStatusBar::messageChanged, this,
+            [&](const QString& text) { texts << text; });
+    bool pulled = false;
+    connect(window->device, &Pellix::Progress, this, [&](uint, uint current, bool) {
+        if (current >= 1 && !pulled) {
+            pulled = true;
+            pull();
+        }
+    });
+    MessageBoxSeam::setNextAnswer(QMessageBox::Yes);
+    if (oneKey)
+        window->findChild<QAbstractButton*>("btnOneKeyUpdate")->click();
+    else
+        rowButton("tbUpdateList", 0, 7)->click();
+    QTRY_VERIFY_WITH_TIMEOUT(pulled, 15000);
+    QTRY_VERIFY(!window->device->IsOpen());
+    QTRY_VERIFY(!window->chainActive);
+    QTRY_VERIFY2(texts.contains(shown), qPrintable(texts.join(QStringLiteral(" | "))));
+    // The cancellation's text would follow the removal's own turn of the event loop.
+    QCoreApplication::processEvents();
+    if (!notShown.isEmpty())
+        QVERIFY2(!texts.contains(notShown), qPrintable(texts.join(QStringLiteral(" | "))));
+    QCOMPARE(commandCount(0x2A), 1);
+}
+
 void TestInstall::bootOffer_data()
 {
     QTest::addColumn<QJsonObject>("answer");   // of the service's boot list
@@ -553,6 +601,51 @@ void TestInstall::bootOffer()
     QTRY_VERIFY(window->toolReady);
     waitForTransfers();
     QCOMPARE(MessageBoxSeam::takeQuestions().size(), 1);
+}
+
+void TestInstall::bootQuestionGoesWithItsTool()
+{
+    QVERIFY(
+        fake.answer(bootListUrl, FakeMaker::reply(200, QJsonDocument(bootList(206)).toJson(QJsonDocument::Compact))));
+    tool->EditModel([](SimToolModel& model) { model.modelText = "Ravenor 3"; });
+    // A real question: the tool is pulled while it is open. The question waits in a loop of its own, so the
+    // test looks from a timer.
+    const QString question = QStringLiteral("有可更新的BOOT版本,是否更新?");
+    const auto openQuestion = [&]() -> QMessageBox* {
+        for (QWidget* widget : QApplication::topLevelWidgets()) {
+            auto* box = qobject_cast<QMessageBox*>(widget);
+            if (box && box->isVisible() && box->text() == question)
+                return box;
+        }
+        return nullptr;
+    };
+    bool pulled = false;
+    QElapsedTimer sincePull;
+    bool closedByTest = false;
+    QTimer watch;
+    watch.setInterval(20);
+    connect(&watch, &QTimer::timeout, this, [&] {
+        QMessageBox* box = openQuestion();
+        if (!pulled && box) {
+            pulled = true;
+            sincePull.start();
+            pull();
+        } else if (pulled && box && sincePull.elapsed() > 5000) {
+            // Still open long after its tool went: closed here, so that the failure is reported, not a hang.
+            closedByTest = true;
+            box->reject();
+        }
+    });
+    watch.start();
+    makeWindow();
+    QTRY_VERIFY_WITH_TIMEOUT(pulled, 15000);
+    QTRY_VERIFY(!window->toolReady);
+    QTRY_VERIFY_WITH_TIMEOUT(!openQuestion(), 10000);
+    watch.stop();
+    QVERIFY2(!closedByTest, "the question stayed open after its tool went");
+    waitForTransfers();
+    QCOMPARE(commandCount(0x2A), 0);
+    QVERIFY(!window->bootUpdated);
 }
 
 void TestInstall::bootUpdateAndRestart()

@@ -21,6 +21,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QLabel>
+#include <QMessageBox>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScopeGuard>
@@ -93,14 +94,16 @@ private slots:
     void connectionIdentifiesTheTool();
     void regionButtonsAndRows();
     void installedRows();
-    void identityWithoutTwoFieldsSendsNoRequest_data();
-    void identityWithoutTwoFieldsSendsNoRequest();
+    void identityWithoutASerialKeepsTheTool_data();
+    void identityWithoutASerialKeepsTheTool();
+    void failedIdentityReadClosesThePort();
     void listFailureKeepsTheRegionButtons_data();
     void listFailureKeepsTheRegionButtons();
     void localSourcesInModeOne_data();
     void localSourcesInModeOne();
     void regionClicksDuringARequest();
     void pullingTheToolMidRequest();
+    void pullingTheToolDuringTheArrivalsRequest();
     void pluggingInAgainRefills();
     void busyKeepsTheCheckedRegion();
     void progressReachesOnlyALiveRow();
@@ -315,30 +318,80 @@ void TestToolTasks::installedRows()
     QCOMPARE(button->property("FlashAddress").toUInt(), 0x00460000u);
 }
 
-void TestToolTasks::identityWithoutTwoFieldsSendsNoRequest_data()
+void TestToolTasks::identityWithoutASerialKeepsTheTool_data()
 {
     QTest::addColumn<QByteArray>("identity");
-    QTest::newRow("three fields") << QByteArray("A|B|C");
-    QTest::newRow("empty serial") << QByteArray("|B");
-    QTest::newRow("one field") << QByteArray("PX2026000001");
+    QTest::addColumn<int>("mode");
+    QTest::newRow("three fields, service") << QByteArray("A|B|C") << 0;
+    QTest::newRow("three fields, local folders") << QByteArray("A|B|C") << 1;
+    QTest::newRow("empty serial, service") << QByteArray("|B") << 0;
+    QTest::newRow("one field, service") << QByteArray("PX2026000001") << 0;
 }
 
-void TestToolTasks::identityWithoutTwoFieldsSendsNoRequest()
+void TestToolTasks::identityWithoutASerialKeepsTheTool()
 {
     QFETCH(QByteArray, identity);
+    QFETCH(int, mode);
+    QVERIFY(QDir().mkpath(QStringLiteral("update")));
+    auto removeFolder = qScopeGuard([] { QDir(QStringLiteral("update")).removeRecursively(); });
+    QFile image(QStringLiteral("update/CN_sensor_V1.3.app"));
+    QVERIFY(image.open(QIODevice::WriteOnly));
+    image.write(QByteArray(3000, 'x'));
+    image.close();
+    configMode = mode;
     deviceSerial = QStringLiteral("PX2026000009");
     tool->EditModel([&](SimToolModel& model) { model.identityText = identity; });
+    makeWindow();
+
+    QVERIFY(window->device->IsOpen());
+    QVERIFY(window->toolReady);
+    QCOMPARE(deviceSerial, QString());
+    QCOMPARE(window->serialLabel.text(), QStringLiteral("序列号:\t"));
+    QCOMPARE(listRequests(), 0);
+    QStatusBar* status = window->findChild<QStatusBar*>("statusBar");
+    const QString noSerial = QStringLiteral("设备没有序列号,不向服务器请求软件列表");
+    QCOMPARE(status->currentMessage(), mode == 0 ? noSerial : QStringLiteral("已连接设备"));
+    window->resize(1000, 600);
+    QVERIFY(window->grab().save(QDir(QStringLiteral(CORVANE_TEST_BINARY_DIR))
+                                    .filePath(QStringLiteral("tooltasks-no-serial-mode%1.png").arg(mode))));
+    if (mode == 0) {
+        // Once per connection: another region asks nobody and says nothing again.
+        status->clearMessage();
+        regionButton("DE")->click();
+        QCOMPARE(listRequests(), 0);
+        QCOMPARE(status->currentMessage(), QString());
+    } else {
+        // The local folders serve it: the upgrade row installs.
+        QTableWidget* rows = table("tbUpdateList");
+        QCOMPARE(rows->rowCount(), 1);
+        MessageBoxSeam::setNextAnswer(QMessageBox::Yes);
+        rows->cellWidget(0, 7)->findChild<QPushButton*>()->click();
+        QTRY_COMPARE(tool->Model().Installed().value(3), QStringLiteral("xxxx"));
+        QTRY_VERIFY(!window->busy);
+    }
+
+    // The installed page and its uninstall.
+    window->findChild<QAbstractButton*>("btnPrint")->click();
+    QTableWidget* installed = table("tbUnistallList");
+    QCOMPARE(installed->rowCount(), 1);
+    MessageBoxSeam::setNextAnswer(QMessageBox::Yes);
+    installed->cellWidget(0, 2)->findChild<QPushButton*>()->click();
+    QTRY_COMPARE(installed->rowCount(), 0);
+    QVERIFY(!tool->Model().Installed().contains(3));
+    QCOMPARE(listRequests(), 0);
+}
+
+void TestToolTasks::failedIdentityReadClosesThePort()
+{
+    tool->AddFault({SimFault::Refuse, 0x12});
     makeWindow();
     QCOMPARE(commandsOf(tool->Requests()), QList<quint8>{0x12});
     QVERIFY(!window->device->IsOpen());
     QVERIFY(!window->toolReady);
     QCOMPARE(window->serialLabel.text(), QString());
-    QCOMPARE(deviceSerial, QStringLiteral("PX2026000009"));
-    QVERIFY(!window->findChild<QStatusBar*>("statusBar")->currentMessage().isEmpty());
     QCOMPARE(window->findChild<QStatusBar*>("statusBar")->currentMessage(),
              QStringLiteral("无法读取设备序列号,请重新连接设备"));
     QCOMPARE(listRequests(), 0);
-    QCOMPARE(table("tbUpdateList")->rowCount(), 0);
 }
 
 void TestToolTasks::listFailureKeepsTheRegionButtons_data()
@@ -452,6 +505,53 @@ void TestToolTasks::pullingTheToolMidRequest()
     regionButton("PL")->click();
     QCOMPARE(listRequests(), 1);
     QCOMPARE(table("tbUpdateList")->rowCount(), 0);
+}
+
+void TestToolTasks::pullingTheToolDuringTheArrivalsRequest()
+{
+    // The window starts without the tool, which then arrives; its arrival's list request waits for the service.
+    pull();
+    makeWindow();
+    QVERIFY(!window->device->IsOpen());
+    QVERIFY(fake.answer(listUrl, listAnswer(1.0)));
+    const QStatusBar* status = window->findChild<QStatusBar*>("statusBar");
+
+    // What the window shows once the port has closed. The arrival's handler still runs, so the test looks from
+    // a timer inside its wait.
+    struct Seen
+    {
+        bool removed = false;
+        bool requestRunning = false;
+        QString status;
+        QString label;
+    } seen;
+    bool pulled = false;
+    QTimer watch;
+    watch.setInterval(20);
+    connect(&watch, &QTimer::timeout, this, [&] {
+        if (!pulled && listRequests() == 1) {
+            pulled = true;
+            QCOMPARE(status->currentMessage(), QStringLiteral("已连接设备"));
+            pull();
+        }
+        if (pulled && !seen.removed && !window->device->IsOpen())
+            seen = {true, window->listBuilding, status->currentMessage(), window->serialLabel.text()};
+    });
+    watch.start();
+    plugIn();
+    QTRY_VERIFY_WITH_TIMEOUT(seen.removed, 10000);
+    watch.stop();
+    QVERIFY(seen.requestRunning);
+    QCOMPARE(seen.status, QString());
+    QCOMPARE(seen.label, QString());
+
+    // The late list is dropped.
+    QTRY_VERIFY_WITH_TIMEOUT(!window->listBuilding, 5000);
+    QVERIFY(!window->toolReady);
+    QCOMPARE(table("tbUpdateList")->rowCount(), 0);
+    QCOMPARE(status->currentMessage(), QString());
+    QCOMPARE(window->serialLabel.text(), QString());
+    QVERIFY(window->findChild<QWidget*>("wgOptions")->isHidden());
 }
 
 void TestToolTasks::pluggingInAgainRefills()

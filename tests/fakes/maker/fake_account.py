@@ -9,7 +9,8 @@ verification codes. A session is the cookie KVSESSION, set by the pre-registrati
     preregister.kv        checks the form and keeps it in the session
     getcode.kv            ties a six-digit code to session, channel and purpose; the code is printed and listed
                           at GET /_fake/account/codes
-    confirmregister.kv    with the session's REGISTER_ACCOUNT code on the same channel: creates the account
+    confirmregister.kv    "verify_type" EMAIL and the e-mail given at preregister.kv, with the code of that
+                          registration, whichever channel it went to: creates the account
     forgetpassword.kv     with the session's FORGET_PASSWORD code: sets the new password
     bindingdevice.kv, getbindingdevice.kv, unbindingdevice.kv (the last needs the log-in digest)
 
@@ -40,6 +41,8 @@ class AccountModel:
         with self.lock:
             self.accounts = []
             self.sessions = {}
+            # Registrations waiting for their confirmation, by lower-case e-mail.
+            self.pending = {}
             self.codes = []
             self.next_id = 1000
             self.add_account("demo", "Demo User", "13812345678", "86", "demo@example.com", "pellix2024",
@@ -130,6 +133,7 @@ class AccountModel:
         if text["password"] != text["confirm_password"]:
             return {"return_code": "0587"}
         session["pending"] = text
+        self.pending[text["e_mail"].lower()] = dict(text, code=None)
         return {"return_code": "0"}
 
     @staticmethod
@@ -170,31 +174,33 @@ class AccountModel:
                 return {"return_code": "0602"}
         code = "%06d" % secrets.randbelow(1000000)
         session["codes"][purpose] = {"code": code, "channel": channel, "target": target, "account": account}
+        if purpose == "REGISTER_ACCOUNT":
+            self.pending[session["pending"]["e_mail"].lower()]["code"] = code
         shown = "+%s %s" % target if channel == "PHONE" else target
         self.codes.append({"purpose": purpose, "channel": channel, "target": shown, "code": code})
         print("fake account server: %s code %s sent by %s to %s" % (purpose, code, channel, shown), flush=True)
         return {"return_code": "0"}
 
-    def take_code(self, session, purpose, request, check_channel):
+    def take_code(self, session, purpose, request):
         sent = (session or {}).get("codes", {}).get(purpose)
         if sent is None:
             return "0202", None
-        if check_channel:
-            channel, target = self.target_of(request)
-            if channel != sent["channel"]:
-                return "0502", None
-            if target != sent["target"]:
-                return "0584" if channel == "PHONE" else "0585", None
         if str(request.get("verify_code", "")).strip() != sent["code"]:
             return "0201", None
         return None, sent
 
     def confirmregister(self, request, session):
-        failure, sent = self.take_code(session, "REGISTER_ACCOUNT", request, True)
-        if failure:
-            return {"return_code": failure}
-        pending = session.pop("pending")
-        del session["codes"]["REGISTER_ACCOUNT"]
+        # The registration is found by its e-mail alone; its code may have gone to the phone.
+        if request.get("verify_type") != "EMAIL":
+            return {"return_code": "0502"}
+        pending = self.pending.get(str(request.get("e_mail", "")).strip().lower())
+        if pending is None:
+            return {"return_code": "0585"}
+        if pending["code"] is None:
+            return {"return_code": "0202"}
+        if str(request.get("verify_code", "")).strip() != pending["code"]:
+            return {"return_code": "0201"}
+        del self.pending[pending["e_mail"].lower()]
         if self.find("username", pending["username"]):
             return {"return_code": "0592"}
         self.add_account(pending["username"], pending["realname"], pending["phone_number"],
@@ -202,7 +208,7 @@ class AccountModel:
         return {"return_code": "0"}
 
     def forgetpassword(self, request, session):
-        failure, sent = self.take_code(session, "FORGET_PASSWORD", request, False)
+        failure, sent = self.take_code(session, "FORGET_PASSWORD", request)
         if failure:
             return {"return_code": failure}
         new = str(request.get("new_password", "")).strip()

@@ -21,6 +21,27 @@ quint32 le32(const QByteArray& bytes, int offset)
     return qFromLittleEndian<quint32>(bytes.constData() + offset);
 }
 
+// Adds `skew` to the 16-bit length field at offset 3 of the reply that `pieces` carry between them.
+void skewLengthField(QList<QByteArray>& pieces, int skew)
+{
+    const auto byteAt = [&](int at) -> char* {
+        for (QByteArray& piece : pieces) {
+            if (at < piece.size())
+                return piece.data() + at;
+            at -= piece.size();
+        }
+        return nullptr;
+    };
+    char* low = byteAt(3);
+    char* high = byteAt(4);
+    if (!low || !high)
+        return;
+    const int length = static_cast<quint8>(*low) | (static_cast<quint8>(*high) << 8);
+    const quint16 skewed = static_cast<quint16>(length + skew);
+    *low = static_cast<char>(skewed & 0xFF);
+    *high = static_cast<char>(skewed >> 8);
+}
+
 } // namespace
 
 SimTool::SimTool() = default;
@@ -133,6 +154,12 @@ void SimTool::SetBlockDelayMs(int ms)
 {
     std::lock_guard<std::mutex> lock(mutex);
     blockDelayMs = qMax(0, ms);
+}
+
+void SimTool::SetLengthOffset(int bytes)
+{
+    std::lock_guard<std::mutex> lock(mutex);
+    lengthOffset = bytes;
 }
 
 void SimTool::SetEraseDelayMs(int ms)
@@ -283,6 +310,7 @@ bool SimTool::Serve(const QByteArray& payload, bool badCheckSum)
     bool faulted = false;
     SimFault fault;
     int toolDelayMs = 0;
+    int lengthSkew = 0;
     {
         std::lock_guard<std::mutex> lock(mutex);
         if (!badCheckSum)
@@ -296,6 +324,7 @@ bool SimTool::Serve(const QByteArray& payload, bool badCheckSum)
                 break;
             }
         }
+        lengthSkew = lengthOffset;
         if (command == 0x2C)
             toolDelayMs = blockDelayMs;
         else if (command == 0x2A)
@@ -372,6 +401,8 @@ bool SimTool::Serve(const QByteArray& payload, bool badCheckSum)
         }
     }
 
+    if (lengthSkew != 0)
+        skewLengthField(pieces, lengthSkew);
     for (int i = 0; i < pieces.size(); ++i) {
         if (i > 0 && gapMs > 0 && !Pause(gapMs))
             return false;

@@ -41,6 +41,9 @@ public:
     // Time the tool spends on every block write and on every erase before it answers.
     void SetBlockDelayMs(int ms);
     void SetEraseDelayMs(int ms);
+    // A tool whose reply length field counts otherwise: every reply's field is `bytes` more (or, negative, fewer)
+    // than the payload it carries. 0, the default, follows the desktop's rule.
+    void SetLengthOffset(int bytes);
 
     void AddFault(const SimFault& fault);
     void ClearFaults();
@@ -94,6 +97,7 @@ private:
     int baud = 115200;
     int blockDelayMs = 0;
     int eraseDelayMs = 0;
+    int lengthOffset = 0;
     int rebootMs = -1;
     QByteArray rebootVersionText;
     QString rebootLink;

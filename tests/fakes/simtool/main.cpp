@@ -78,6 +78,10 @@ int main(int argc, char* argv[])
                                          QStringLiteral("ms"), QStringLiteral("0"));
     const QCommandLineOption eraseOption(QStringLiteral("erase-ms"), QStringLiteral("Tool time per erase."),
                                          QStringLiteral("ms"), QStringLiteral("0"));
+    const QCommandLineOption lengthOption(
+        QStringLiteral("length-offset"),
+        QStringLiteral("Bytes the reply length field counts beyond the desktop's rule (e.g. 4: the check bytes too)."),
+        QStringLiteral("n"), QStringLiteral("0"));
     const QCommandLineOption encryptedOption(QStringLiteral("encrypted"),
                                              QStringLiteral("Answer as an encrypted tool."));
     const QCommandLineOption versionOption(QStringLiteral("version-text"), QStringLiteral("Tool version text."),
@@ -105,7 +109,7 @@ int main(int argc, char* argv[])
     const QCommandLineOption bootVersionOption(QStringLiteral("boot-version-text"),
                                                QStringLiteral("Version text after that restart."),
                                                QStringLiteral("text"), QStringLiteral("V2.06"));
-    parser.addOptions({baudOption, blockOption, eraseOption, encryptedOption, versionOption, modelOption,
+    parser.addOptions({baudOption, blockOption, eraseOption, lengthOption, encryptedOption, versionOption, modelOption,
                        installedOption, identityOption, faultOption, linkOption, dumpOption, rebootOption,
                        bootVersionOption});
     parser.process(app);
@@ -120,6 +124,7 @@ int main(int argc, char* argv[])
     tool.SetBaud(parser.value(baudOption).toInt());
     tool.SetBlockDelayMs(parser.value(blockOption).toInt());
     tool.SetEraseDelayMs(parser.value(eraseOption).toInt());
+    tool.SetLengthOffset(parser.value(lengthOption).toInt());
     tool.EditModel([&](SimToolModel& model) {
         model.encrypted = parser.isSet(encryptedOption);
         if (parser.isSet(versionOption))
