@@ -1119,6 +1119,10 @@
         <source>报表输出失败</source>
         <translation>报表输出失败</translation>
     </message>
+    <message>
+        <source>PDF文件 %1 已保存,但无法启动查看程序</source>
+        <translation>PDF文件 %1 已保存,但无法启动查看程序</translation>
+    </message>
 </context>
 <context>
     <name>SQLiteCipherDriver</name>

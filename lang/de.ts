@@ -83,7 +83,7 @@
     </message>
     <message>
         <source>文件中没有数据表 data</source>
-        <translation>die Datei enthält keine Datentabelle</translation>
+        <translation>die Datei enthält keine Tabelle „data“</translation>
     </message>
     <message>
         <source>车型数据库 %1 无法使用:%2。车型查询将没有结果。</source>
@@ -1118,6 +1118,10 @@
     <message>
         <source>报表输出失败</source>
         <translation>Die Ausgabe des Berichts ist fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>PDF文件 %1 已保存,但无法启动查看程序</source>
+        <translation>Die PDF-Datei %1 wurde gespeichert, aber kein Anzeigeprogramm ließ sich starten</translation>
     </message>
 </context>
 <context>

@@ -411,7 +411,7 @@
     </message>
     <message>
         <source>文件中没有数据表 data</source>
-        <translation>the file holds no table data</translation>
+        <translation>the file has no table named &quot;data&quot;</translation>
     </message>
     <message>
         <source>车型数据库 %1 无法使用:%2。车型查询将没有结果。</source>
@@ -510,7 +510,7 @@
     </message>
     <message>
         <source>提示</source>
-        <translation>Note</translation>
+        <translation>Notice</translation>
     </message>
     <message>
         <source>将要删除固件,是否继续？</source>
@@ -903,7 +903,7 @@
     </message>
     <message>
         <source>提示</source>
-        <translation>Prompt</translation>
+        <translation>Notice</translation>
     </message>
     <message>
         <source>中国</source>
@@ -1118,6 +1118,10 @@
     <message>
         <source>报表输出失败</source>
         <translation>The report output failed</translation>
+    </message>
+    <message>
+        <source>PDF文件 %1 已保存,但无法启动查看程序</source>
+        <translation>The PDF file %1 was saved, but no viewer could be started</translation>
     </message>
 </context>
 <context>
@@ -1479,7 +1483,7 @@
     </message>
     <message>
         <source>%1文件校验失败</source>
-        <translation>%1 file verification failed</translation>
+        <translation>File %1 failed verification</translation>
     </message>
 </context>
 <context>
@@ -1522,7 +1526,7 @@
     </message>
     <message>
         <source>提示</source>
-        <translation>Note</translation>
+        <translation>Notice</translation>
     </message>
     <message>
         <source>请先选择要上传的固件</source>

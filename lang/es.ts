@@ -1119,6 +1119,10 @@
         <source>报表输出失败</source>
         <translation>No se ha podido generar la salida del informe</translation>
     </message>
+    <message>
+        <source>PDF文件 %1 已保存,但无法启动查看程序</source>
+        <translation>El archivo PDF %1 se ha guardado, pero no se ha podido iniciar ningún visor</translation>
+    </message>
 </context>
 <context>
     <name>SQLiteCipherDriver</name>

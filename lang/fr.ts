@@ -1119,6 +1119,10 @@
         <source>报表输出失败</source>
         <translation>Échec de la sortie du rapport</translation>
     </message>
+    <message>
+        <source>PDF文件 %1 已保存,但无法启动查看程序</source>
+        <translation>Le fichier PDF %1 a été enregistré, mais aucune visionneuse n&apos;a pu être lancée</translation>
+    </message>
 </context>
 <context>
     <name>SQLiteCipherDriver</name>

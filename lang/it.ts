@@ -1119,6 +1119,10 @@
         <source>报表输出失败</source>
         <translation>Generazione del rapporto non riuscita</translation>
     </message>
+    <message>
+        <source>PDF文件 %1 已保存,但无法启动查看程序</source>
+        <translation>Il file PDF %1 è stato salvato, ma non è stato possibile avviare un visualizzatore</translation>
+    </message>
 </context>
 <context>
     <name>SQLiteCipherDriver</name>

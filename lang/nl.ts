@@ -83,7 +83,7 @@
     </message>
     <message>
         <source>文件中没有数据表 data</source>
-        <translation>het bestand bevat geen gegevenstabel</translation>
+        <translation>het bestand bevat geen tabel „data”</translation>
     </message>
     <message>
         <source>车型数据库 %1 无法使用:%2。车型查询将没有结果。</source>
@@ -1118,6 +1118,10 @@
     <message>
         <source>报表输出失败</source>
         <translation>De uitvoer van het rapport is mislukt</translation>
+    </message>
+    <message>
+        <source>PDF文件 %1 已保存,但无法启动查看程序</source>
+        <translation>Het pdf-bestand %1 is opgeslagen, maar er kon geen weergaveprogramma worden gestart</translation>
     </message>
 </context>
 <context>

@@ -1119,6 +1119,10 @@
         <source>报表输出失败</source>
         <translation>Nie udało się wygenerować raportu</translation>
     </message>
+    <message>
+        <source>PDF文件 %1 已保存,但无法启动查看程序</source>
+        <translation>Plik PDF %1 został zapisany, ale nie udało się uruchomić przeglądarki</translation>
+    </message>
 </context>
 <context>
     <name>SQLiteCipherDriver</name>

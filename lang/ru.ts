@@ -1119,6 +1119,10 @@
         <source>报表输出失败</source>
         <translation>Не удалось вывести отчёт</translation>
     </message>
+    <message>
+        <source>PDF文件 %1 已保存,但无法启动查看程序</source>
+        <translation>Файл PDF %1 сохранён, но программу просмотра запустить не удалось</translation>
+    </message>
 </context>
 <context>
     <name>SQLiteCipherDriver</name>

@@ -1,6 +1,7 @@
 #include "WidgetFit.h"
 
 #include <QAbstractButton>
+#include <QAbstractSpinBox>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
@@ -188,6 +189,8 @@ QStringList allTexts(QWidget* window)
             add(QStringLiteral("text"), label->text());
         else if (auto* button = qobject_cast<QAbstractButton*>(widget))
             add(QStringLiteral("text"), button->text());
+        else if (auto* spin = qobject_cast<QAbstractSpinBox*>(widget))
+            add(QStringLiteral("shown"), spin->text());
         else if (auto* edit = qobject_cast<QLineEdit*>(widget))
             add(QStringLiteral("placeholder"), edit->placeholderText());
         else if (auto* group = qobject_cast<QGroupBox*>(widget))
