@@ -982,15 +982,15 @@
     </message>
     <message>
         <source>年款</source>
-        <translation>Modelový rok</translation>
+        <translation>Rok</translation>
     </message>
     <message>
         <source>车牌号</source>
-        <translation>Registrační značka</translation>
+        <translation>SPZ</translation>
     </message>
     <message>
         <source>公里数</source>
-        <translation>Najeté kilometry</translation>
+        <translation>Stav km</translation>
     </message>
     <message>
         <source>备注</source>

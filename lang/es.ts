@@ -990,7 +990,7 @@
     </message>
     <message>
         <source>公里数</source>
-        <translation>Kilómetros</translation>
+        <translation>Km</translation>
     </message>
     <message>
         <source>备注</source>
@@ -1010,7 +1010,7 @@
     </message>
     <message>
         <source>邮箱</source>
-        <translation>Correo electrónico</translation>
+        <translation>Correo</translation>
     </message>
     <message>
         <source>手机号码</source>

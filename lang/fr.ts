@@ -986,11 +986,11 @@
     </message>
     <message>
         <source>车牌号</source>
-        <translation>Immatriculation</translation>
+        <translation>Immat.</translation>
     </message>
     <message>
         <source>公里数</source>
-        <translation>Kilométrage</translation>
+        <translation>Km</translation>
     </message>
     <message>
         <source>备注</source>

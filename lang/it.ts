@@ -990,7 +990,7 @@
     </message>
     <message>
         <source>公里数</source>
-        <translation>Chilometraggio</translation>
+        <translation>Km</translation>
     </message>
     <message>
         <source>备注</source>

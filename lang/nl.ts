@@ -982,7 +982,7 @@
     </message>
     <message>
         <source>年款</source>
-        <translation>Bouwjaar</translation>
+        <translation>Bwj.</translation>
     </message>
     <message>
         <source>车牌号</source>
@@ -990,7 +990,7 @@
     </message>
     <message>
         <source>公里数</source>
-        <translation>Kilometerstand</translation>
+        <translation>Km-stand</translation>
     </message>
     <message>
         <source>备注</source>

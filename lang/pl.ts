@@ -982,11 +982,11 @@
     </message>
     <message>
         <source>年款</source>
-        <translation>Rocznik</translation>
+        <translation>Rok</translation>
     </message>
     <message>
         <source>车牌号</source>
-        <translation>Nr rejestracyjny</translation>
+        <translation>Nr rej.</translation>
     </message>
     <message>
         <source>公里数</source>

@@ -982,11 +982,11 @@
     </message>
     <message>
         <source>年款</source>
-        <translation>Год выпуска</translation>
+        <translation>Год</translation>
     </message>
     <message>
         <source>车牌号</source>
-        <translation>Номерной знак</translation>
+        <translation>Госномер</translation>
     </message>
     <message>
         <source>公里数</source>
@@ -1014,7 +1014,7 @@
     </message>
     <message>
         <source>手机号码</source>
-        <translation>Мобильный телефон</translation>
+        <translation>Телефон</translation>
     </message>
     <message>
         <source>地址</source>

@@ -13,8 +13,8 @@ namespace WidgetFit {
 // object name (or its class and its parent's name) and the text.
 QStringList unfitTexts(QWidget* window, const QString& language, const QString& windowName);
 
-// Every text the window and its widgets show or hold (hidden pages included; a date field's displayed text too), one "path<TAB>text" line each in
-// a stable order, for comparing two windows built the same way.
+// Every text the window and its widgets show or hold (hidden pages included; a date field's displayed text too), one
+// "path<TAB>text" line each in a stable order, for comparing two windows built the same way.
 QStringList allTexts(QWidget* window);
 
 } // namespace WidgetFit

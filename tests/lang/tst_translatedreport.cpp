@@ -136,27 +136,30 @@ void TestTranslatedReport::captionsFitTheirFields()
             int flags = field->alignment;
             if (field->textWrap)
                 flags |= Qt::TextWordWrap;
-            const QRectF painted = QFontMetricsF(field->font, device).boundingRect(QRectF(0, 0, w, h), flags, text);
+            const QFontMetricsF metrics(field->font, device);
+            const QRectF painted = metrics.boundingRect(QRectF(0, 0, w, h), flags, text);
             const QString where = QStringLiteral("%1\t%2\t\"%3\"\t").arg(language, field->name, text);
             // In template units, as the template gives the fields.
             const auto units = [scaleX](double device) { return QString::number(device / scaleX, 'f', 1); };
             if (painted.left() < 0 || painted.right() > w)
                 problems << where + QStringLiteral("painted %1 wide, the field has %2")
                                         .arg(units(painted.width()), units(w));
-            if (painted.top() < 0 || painted.bottom() > h)
-                problems << where + QStringLiteral("painted %1 high (wrapped), the field has %2")
-                                        .arg(QString::number(painted.height() / scaleY, 'f', 1),
-                                             QString::number(h / scaleY, 'f', 1));
+            // The template's titles are a little lower than one line of their font; a caption may take as many
+            // lines as its field holds, and one line always.
+            const int lines = qRound(painted.height() / metrics.lineSpacing());
+            const int room = qMax(1, int(h / metrics.lineSpacing()));
+            if (lines > room)
+                problems << where + QStringLiteral("wraps onto %1 lines, the field holds %2").arg(lines).arg(room);
             if (const RepFieldObject* next = nextField(band, field)) {
                 const double end = int(field->rect.left() * scaleX) + painted.right();
                 if (end > int(next->rect.left() * scaleX))
-                    problems << where + QStringLiteral("reaches %1 into %2").arg(units(end - next->rect.left() * scaleX),
-                                                                                 next->name);
+                    problems << where + QStringLiteral("reaches %1 into %2")
+                                            .arg(units(end - next->rect.left() * scaleX), next->name);
             }
             if (painted.width() / w > widest) {
                 widest = painted.width() / w;
-                widestCaption = QStringLiteral("%1 \"%2\" %3 of %4").arg(field->name, text, units(painted.width()),
-                                                                         units(w));
+                widestCaption =
+                    QStringLiteral("%1 \"%2\" %3 of %4").arg(field->name, text, units(painted.width()), units(w));
             }
         }
     }
