@@ -13,7 +13,11 @@ class QWidget;
 // no translated header is cut.
 void widenSectionsToTexts(QHeaderView* header);
 
-// Widens each column of the table to its header text and to the size hints of its cell widgets.
+// The width an item's text and icon take in its cell.
+int itemContentWidth(const QTableWidget* table, int row, int column);
+
+// Widens each column of the table to its header text, its items' texts and icons and the size hints of its cell
+// widgets.
 void widenColumnsToContents(QTableWidget* table);
 
 // A widget to which the form gives a fixed or capped width grows to the width of its size hint: the form's

@@ -247,7 +247,7 @@
     </message>
     <message>
         <source>A-自学习 S-静态学习 O-OBD学习 C-克隆学习</source>
-        <translation>A-Automatisches Anlernen S-Stationäres Anlernen O-OBD-Anlernen C-Klonen</translation>
+        <translation>A-Automatisch S-Stationär O-Über OBD C-Klonen</translation>
     </message>
     <message>
         <source>用户信息</source>
@@ -315,7 +315,7 @@
     </message>
     <message>
         <source>位置(轮胎)</source>
-        <translation>Reifenposition</translation>
+        <translation>Reifen</translation>
     </message>
     <message>
         <source>状态</source>
@@ -339,7 +339,7 @@
     </message>
     <message>
         <source>OBD sensor ID(Hex)</source>
-        <translation>OBD-Sensor-ID (hex)</translation>
+        <translation>OBD-ID (hex)</translation>
     </message>
     <message>
         <source>记录</source>

@@ -291,7 +291,7 @@
     </message>
     <message>
         <source>位置(轮胎)</source>
-        <translation>Position (tyre)</translation>
+        <translation>Tyre</translation>
     </message>
     <message>
         <source>状态</source>
@@ -315,7 +315,7 @@
     </message>
     <message>
         <source>OBD sensor ID(Hex)</source>
-        <translation>OBD sensor ID (hex)</translation>
+        <translation>OBD ID (hex)</translation>
     </message>
     <message>
         <source>记录</source>

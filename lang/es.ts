@@ -247,7 +247,7 @@
     </message>
     <message>
         <source>A-自学习 S-静态学习 O-OBD学习 C-克隆学习</source>
-        <translation>A-Reaprendizaje automático S-Reaprendizaje estático O-Reaprendizaje OBD C-Reaprendizaje por clonación</translation>
+        <translation>A-Automático S-Estático O-Por OBD C-Por clonación</translation>
     </message>
     <message>
         <source>用户信息</source>
@@ -315,7 +315,7 @@
     </message>
     <message>
         <source>位置(轮胎)</source>
-        <translation>Posición (neumático)</translation>
+        <translation>Rueda</translation>
     </message>
     <message>
         <source>状态</source>
@@ -339,7 +339,7 @@
     </message>
     <message>
         <source>OBD sensor ID(Hex)</source>
-        <translation>ID del sensor OBD (hex)</translation>
+        <translation>ID OBD (hex)</translation>
     </message>
     <message>
         <source>记录</source>
@@ -1595,7 +1595,7 @@
     </message>
     <message>
         <source>设备类型</source>
-        <translation>Tipo de herramienta</translation>
+        <translation>Herramienta</translation>
     </message>
     <message>
         <source>设备SN</source>

@@ -315,7 +315,7 @@
     </message>
     <message>
         <source>位置(轮胎)</source>
-        <translation>Positie (band)</translation>
+        <translation>Band</translation>
     </message>
     <message>
         <source>状态</source>
@@ -339,7 +339,7 @@
     </message>
     <message>
         <source>OBD sensor ID(Hex)</source>
-        <translation>OBD-sensor-ID (hex)</translation>
+        <translation>OBD-ID (hex)</translation>
     </message>
     <message>
         <source>记录</source>

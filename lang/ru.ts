@@ -247,7 +247,7 @@
     </message>
     <message>
         <source>A-自学习 S-静态学习 O-OBD学习 C-克隆学习</source>
-        <translation>A-автоматическое обучение S-статическое обучение O-обучение через OBD C-клонирование</translation>
+        <translation>A-автоматическое S-статическое O-через OBD C-клонирование</translation>
     </message>
     <message>
         <source>用户信息</source>
@@ -315,11 +315,11 @@
     </message>
     <message>
         <source>位置(轮胎)</source>
-        <translation>Позиция шины</translation>
+        <translation>Шина</translation>
     </message>
     <message>
         <source>状态</source>
-        <translation>Состояние</translation>
+        <translation>Статус</translation>
     </message>
     <message>
         <source>ID(Hex)</source>
@@ -339,7 +339,7 @@
     </message>
     <message>
         <source>OBD sensor ID(Hex)</source>
-        <translation>ID датчика OBD (hex)</translation>
+        <translation>ID OBD (hex)</translation>
     </message>
     <message>
         <source>记录</source>
