@@ -59,6 +59,14 @@ int itemContentWidth(const QTableWidget* table, int row, int column)
     return table->itemDelegate(index)->sizeHint(option, index).width();
 }
 
+void widenColumnTo(QTableWidget* table, int column, int contentWidth)
+{
+    // The grid line takes a pixel of the column.
+    const int wanted = contentWidth + (table->showGrid() ? 1 : 0);
+    if (table->columnWidth(column) < wanted)
+        table->setColumnWidth(column, wanted);
+}
+
 void widenColumnsToContents(QTableWidget* table)
 {
     widenSectionsToTexts(table->horizontalHeader());
@@ -70,11 +78,8 @@ void widenColumnsToContents(QTableWidget* table)
             if (table->item(row, column))
                 wanted = qMax(wanted, itemContentWidth(table, row, column));
         }
-        // The grid line takes a pixel of the column.
-        if (wanted > 0 && table->showGrid())
-            ++wanted;
-        if (table->columnWidth(column) < wanted)
-            table->setColumnWidth(column, wanted);
+        if (wanted > 0)
+            widenColumnTo(table, column, wanted);
     }
 }
 

@@ -54,9 +54,7 @@ void setButtonCell(QTableWidget* table, int row, int column, QPushButton* button
     // At least the 60 x 20 of the form; wider where a translation needs it, and the column with it.
     growWidthToSizeHint(button, 60);
     widenSectionsToTexts(table->horizontalHeader());
-    const int wanted = cell->sizeHint().width() + (table->showGrid() ? 1 : 0);
-    if (table->columnWidth(column) < wanted)
-        table->setColumnWidth(column, wanted);
+    widenColumnTo(table, column, cell->sizeHint().width());
 }
 
 } // namespace
@@ -296,7 +294,7 @@ void MainWindow::AddAvailableRow(const AppOffer& offer, int mode)
     // A name or an icon that the form's width cannot hold widens its column.
     for (int column = 0; column <= notesColumn; ++column) {
         if (column != progressColumn)
-            table->setColumnWidth(column, qMax(table->columnWidth(column), itemContentWidth(table, row, column)));
+            widenColumnTo(table, column, itemContentWidth(table, row, column));
     }
     if (mode == 0)
         return;

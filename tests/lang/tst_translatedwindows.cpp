@@ -101,6 +101,8 @@ private slots:
 
     void nothingIsCut_data();
     void nothingIsCut();
+    void oldToolUpdatePage_data();
+    void oldToolUpdatePage();
     void switchGivesAFreshStart_data();
     void switchGivesAFreshStart();
 
@@ -291,6 +293,35 @@ void TestTranslatedWindows::nothingIsCut()
     QVERIFY2(problems.isEmpty(), qPrintable(QStringLiteral("\nTexts that do not fit (language, window, widget, "
                                                            "text, room):\n") +
                                             problems.join(QLatin1Char('\n'))));
+}
+
+void TestTranslatedWindows::oldToolUpdatePage_data()
+{
+    nothingIsCut_data();
+}
+
+// A tool of the first generation is offered the older file names ("manager.bin"), which the update table holds
+// as well.
+void TestTranslatedWindows::oldToolUpdatePage()
+{
+    QFETCH(int, language);
+    const QString code = QString::fromLatin1(languageCodes[language]);
+    useLanguage(language);
+    tool->EditModel([](SimToolModel& model) { model.versionText = QByteArrayLiteral("V1.05"); });
+    std::unique_ptr<MainWindow> window = makeMainWindow();
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    QCOMPARE(window->size(), QSize(765, 565));
+    auto* rows = window->findChild<QTableWidget*>(QStringLiteral("tbUpdateList"));
+    QVERIFY(!rows->findItems(QStringLiteral("manager.bin"), Qt::MatchExactly).isEmpty());
+    QCoreApplication::processEvents();
+    const QString name = QStringLiteral("main window, update, first-generation tool");
+    const QStringList problems =
+        WidgetFit::unfitTexts(window.get(), code, name) + WidgetFit::outsideParents(window.get(), code, name);
+    const QString shot = QStringLiteral(CORVANE_SCREENSHOT_DIR "/%1-update-old-tool.png").arg(code);
+    QVERIFY2(window->grab().save(shot), qPrintable(shot));
+    MessageBoxSeam::takeShown();
+    QVERIFY2(problems.isEmpty(), qPrintable(QLatin1Char('\n') + problems.join(QLatin1Char('\n'))));
 }
 
 void TestTranslatedWindows::switchGivesAFreshStart_data()
