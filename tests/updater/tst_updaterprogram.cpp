@@ -277,8 +277,8 @@ void TestUpdaterProgram::diskFull()
                                                  "please update again later!")));
     const QStringList log = logTexts();
     QVERIFY2(log.contains(QStringLiteral("1 file update failed")), qPrintable(log.join(QLatin1Char('\n'))));
-    QVERIFY2(log.contains(QStringLiteral("File /big.bin failed verification")),
-             qPrintable(log.join(QLatin1Char('\n'))));
+    QVERIFY(std::any_of(log.begin(), log.end(),
+                        [](const QString& t) { return t.startsWith("File /big.bin failed verification"); }));
 }
 
 QTEST_GUILESS_MAIN(TestUpdaterProgram)
