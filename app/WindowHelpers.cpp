@@ -2,6 +2,7 @@
 
 #include <QGuiApplication>
 #include <QHeaderView>
+#include <QStyleOptionViewItem>
 #include <QTableWidget>
 #include <QWindow>
 
@@ -46,6 +47,26 @@ void widenSectionsToTexts(QHeaderView* header)
     }
 }
 
+int itemContentWidth(const QTableWidget* table, int row, int column)
+{
+    // As the delegate lays the item out, with the view's font and icon size; an option that names no widget leaves
+    // out the style sheet's least item width, which is no content.
+    QStyleOptionViewItem option;
+    option.font = table->font();
+    option.fontMetrics = table->fontMetrics();
+    option.decorationSize = table->iconSize();
+    const QModelIndex index = table->model()->index(row, column);
+    return table->itemDelegate(index)->sizeHint(option, index).width();
+}
+
+void widenColumnTo(QTableWidget* table, int column, int contentWidth)
+{
+    // The grid line takes a pixel of the column.
+    const int wanted = contentWidth + (table->showGrid() ? 1 : 0);
+    if (table->columnWidth(column) < wanted)
+        table->setColumnWidth(column, wanted);
+}
+
 void widenColumnsToContents(QTableWidget* table)
 {
     widenSectionsToTexts(table->horizontalHeader());
@@ -54,9 +75,11 @@ void widenColumnsToContents(QTableWidget* table)
         for (int row = 0; row < table->rowCount(); ++row) {
             if (const QWidget* cell = table->cellWidget(row, column))
                 wanted = qMax(wanted, cell->sizeHint().width());
+            if (table->item(row, column))
+                wanted = qMax(wanted, itemContentWidth(table, row, column));
         }
-        if (table->columnWidth(column) < wanted)
-            table->setColumnWidth(column, wanted);
+        if (wanted > 0)
+            widenColumnTo(table, column, wanted);
     }
 }
 

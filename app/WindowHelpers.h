@@ -13,7 +13,14 @@ class QWidget;
 // no translated header is cut.
 void widenSectionsToTexts(QHeaderView* header);
 
-// Widens each column of the table to its header text and to the size hints of its cell widgets.
+// The width an item's text and icon take in its cell.
+int itemContentWidth(const QTableWidget* table, int row, int column);
+
+// Widens the column where it is narrower than `contentWidth` and the grid line beside it.
+void widenColumnTo(QTableWidget* table, int column, int contentWidth);
+
+// Widens each column of the table to its header text, its items' texts and icons and the size hints of its cell
+// widgets.
 void widenColumnsToContents(QTableWidget* table);
 
 // A widget to which the form gives a fixed or capped width grows to the width of its size hint: the form's

@@ -1127,6 +1127,10 @@
         <source>报表没有可打印的页面</source>
         <translation>报表没有可打印的页面</translation>
     </message>
+    <message>
+        <source>PDF文件 %1 已保存,但无法启动查看程序</source>
+        <translation>PDF文件 %1 已保存,但无法启动查看程序</translation>
+    </message>
 </context>
 <context>
     <name>SQLiteCipherDriver</name>

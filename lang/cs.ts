@@ -247,7 +247,7 @@
     </message>
     <message>
         <source>A-自学习 S-静态学习 O-OBD学习 C-克隆学习</source>
-        <translation>A-automatické učení S-statické učení O-učení přes OBD C-učení kopírováním</translation>
+        <translation>A-automatické S-statické O-přes OBD C-kopírováním</translation>
     </message>
     <message>
         <source>用户信息</source>
@@ -315,7 +315,7 @@
     </message>
     <message>
         <source>位置(轮胎)</source>
-        <translation>Poloha (pneumatika)</translation>
+        <translation>Kolo</translation>
     </message>
     <message>
         <source>状态</source>
@@ -339,7 +339,7 @@
     </message>
     <message>
         <source>OBD sensor ID(Hex)</source>
-        <translation>ID senzoru OBD (hex)</translation>
+        <translation>ID OBD (hex)</translation>
     </message>
     <message>
         <source>记录</source>
@@ -986,15 +986,15 @@
     </message>
     <message>
         <source>年款</source>
-        <translation>Modelový rok</translation>
+        <translation>Rok</translation>
     </message>
     <message>
         <source>车牌号</source>
-        <translation>Registrační značka</translation>
+        <translation>SPZ</translation>
     </message>
     <message>
         <source>公里数</source>
-        <translation>Najeté kilometry</translation>
+        <translation>Stav km</translation>
     </message>
     <message>
         <source>备注</source>
@@ -1126,6 +1126,10 @@
     <message>
         <source>报表没有可打印的页面</source>
         <translation>Sestava nemá žádnou stránku s tisknutelnou oblastí</translation>
+    </message>
+    <message>
+        <source>PDF文件 %1 已保存,但无法启动查看程序</source>
+        <translation>Soubor PDF %1 byl uložen, ale prohlížeč se nepodařilo spustit</translation>
     </message>
 </context>
 <context>

@@ -83,7 +83,7 @@
     </message>
     <message>
         <source>文件中没有数据表 data</source>
-        <translation>die Datei enthält keine Datentabelle</translation>
+        <translation>die Datei enthält keine Tabelle „data“</translation>
     </message>
     <message>
         <source>车型数据库 %1 无法使用:%2。车型查询将没有结果。</source>
@@ -247,7 +247,7 @@
     </message>
     <message>
         <source>A-自学习 S-静态学习 O-OBD学习 C-克隆学习</source>
-        <translation>A-Automatisches Anlernen S-Stationäres Anlernen O-OBD-Anlernen C-Klonen</translation>
+        <translation>A-Automatisch S-Stationär O-Über OBD C-Klonen</translation>
     </message>
     <message>
         <source>用户信息</source>
@@ -315,7 +315,7 @@
     </message>
     <message>
         <source>位置(轮胎)</source>
-        <translation>Reifenposition</translation>
+        <translation>Reifen</translation>
     </message>
     <message>
         <source>状态</source>
@@ -339,7 +339,7 @@
     </message>
     <message>
         <source>OBD sensor ID(Hex)</source>
-        <translation>OBD-Sensor-ID (hex)</translation>
+        <translation>OBD-ID (hex)</translation>
     </message>
     <message>
         <source>记录</source>
@@ -986,7 +986,7 @@
     </message>
     <message>
         <source>年款</source>
-        <translation>Baujahr</translation>
+        <translation>Bj.</translation>
     </message>
     <message>
         <source>车牌号</source>
@@ -994,7 +994,7 @@
     </message>
     <message>
         <source>公里数</source>
-        <translation>Kilometerstand</translation>
+        <translation>Km-Stand</translation>
     </message>
     <message>
         <source>备注</source>
@@ -1126,6 +1126,10 @@
     <message>
         <source>报表没有可打印的页面</source>
         <translation>Der Bericht enthält keine Seite mit druckbarem Bereich</translation>
+    </message>
+    <message>
+        <source>PDF文件 %1 已保存,但无法启动查看程序</source>
+        <translation>Die PDF-Datei %1 wurde gespeichert, aber kein Anzeigeprogramm ließ sich starten</translation>
     </message>
 </context>
 <context>

@@ -291,7 +291,7 @@
     </message>
     <message>
         <source>位置(轮胎)</source>
-        <translation>Position (tyre)</translation>
+        <translation>Tyre</translation>
     </message>
     <message>
         <source>状态</source>
@@ -315,7 +315,7 @@
     </message>
     <message>
         <source>OBD sensor ID(Hex)</source>
-        <translation>OBD sensor ID (hex)</translation>
+        <translation>OBD ID (hex)</translation>
     </message>
     <message>
         <source>记录</source>
@@ -411,7 +411,7 @@
     </message>
     <message>
         <source>文件中没有数据表 data</source>
-        <translation>the file holds no table data</translation>
+        <translation>the file has no table named &quot;data&quot;</translation>
     </message>
     <message>
         <source>车型数据库 %1 无法使用:%2。车型查询将没有结果。</source>
@@ -514,7 +514,7 @@
     </message>
     <message>
         <source>提示</source>
-        <translation>Note</translation>
+        <translation>Notice</translation>
     </message>
     <message>
         <source>将要删除固件,是否继续？</source>
@@ -907,7 +907,7 @@
     </message>
     <message>
         <source>提示</source>
-        <translation>Prompt</translation>
+        <translation>Notice</translation>
     </message>
     <message>
         <source>中国</source>
@@ -1126,6 +1126,10 @@
     <message>
         <source>报表没有可打印的页面</source>
         <translation>The report has no page with a printable area</translation>
+    </message>
+    <message>
+        <source>PDF文件 %1 已保存,但无法启动查看程序</source>
+        <translation>The PDF file %1 was saved, but no viewer could be started</translation>
     </message>
 </context>
 <context>
@@ -1487,7 +1491,7 @@
     </message>
     <message>
         <source>%1文件校验失败</source>
-        <translation>%1 file verification failed</translation>
+        <translation>File %1 failed verification</translation>
     </message>
 </context>
 <context>
@@ -1530,7 +1534,7 @@
     </message>
     <message>
         <source>提示</source>
-        <translation>Note</translation>
+        <translation>Notice</translation>
     </message>
     <message>
         <source>请先选择要上传的固件</source>

@@ -247,7 +247,7 @@
     </message>
     <message>
         <source>A-自学习 S-静态学习 O-OBD学习 C-克隆学习</source>
-        <translation>A-Reaprendizaje automático S-Reaprendizaje estático O-Reaprendizaje OBD C-Reaprendizaje por clonación</translation>
+        <translation>A-Automático S-Estático O-Por OBD C-Por clonación</translation>
     </message>
     <message>
         <source>用户信息</source>
@@ -315,7 +315,7 @@
     </message>
     <message>
         <source>位置(轮胎)</source>
-        <translation>Posición (neumático)</translation>
+        <translation>Rueda</translation>
     </message>
     <message>
         <source>状态</source>
@@ -339,7 +339,7 @@
     </message>
     <message>
         <source>OBD sensor ID(Hex)</source>
-        <translation>ID del sensor OBD (hex)</translation>
+        <translation>ID OBD (hex)</translation>
     </message>
     <message>
         <source>记录</source>
@@ -994,7 +994,7 @@
     </message>
     <message>
         <source>公里数</source>
-        <translation>Kilómetros</translation>
+        <translation>Km</translation>
     </message>
     <message>
         <source>备注</source>
@@ -1014,7 +1014,7 @@
     </message>
     <message>
         <source>邮箱</source>
-        <translation>Correo electrónico</translation>
+        <translation>Correo</translation>
     </message>
     <message>
         <source>手机号码</source>
@@ -1126,6 +1126,10 @@
     <message>
         <source>报表没有可打印的页面</source>
         <translation>El informe no tiene ninguna página con área de impresión</translation>
+    </message>
+    <message>
+        <source>PDF文件 %1 已保存,但无法启动查看程序</source>
+        <translation>El archivo PDF %1 se ha guardado, pero no se ha podido iniciar ningún visor</translation>
     </message>
 </context>
 <context>
@@ -1599,7 +1603,7 @@
     </message>
     <message>
         <source>设备类型</source>
-        <translation>Tipo de herramienta</translation>
+        <translation>Herramienta</translation>
     </message>
     <message>
         <source>设备SN</source>

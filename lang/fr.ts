@@ -315,7 +315,7 @@
     </message>
     <message>
         <source>位置(轮胎)</source>
-        <translation>Position (pneu)</translation>
+        <translation>Pneu</translation>
     </message>
     <message>
         <source>状态</source>
@@ -339,7 +339,7 @@
     </message>
     <message>
         <source>OBD sensor ID(Hex)</source>
-        <translation>ID capteur OBD (hex)</translation>
+        <translation>ID OBD (hex)</translation>
     </message>
     <message>
         <source>记录</source>
@@ -990,11 +990,11 @@
     </message>
     <message>
         <source>车牌号</source>
-        <translation>Immatriculation</translation>
+        <translation>Immat.</translation>
     </message>
     <message>
         <source>公里数</source>
-        <translation>Kilométrage</translation>
+        <translation>Km</translation>
     </message>
     <message>
         <source>备注</source>
@@ -1126,6 +1126,10 @@
     <message>
         <source>报表没有可打印的页面</source>
         <translation>Le rapport ne contient aucune page avec une zone imprimable</translation>
+    </message>
+    <message>
+        <source>PDF文件 %1 已保存,但无法启动查看程序</source>
+        <translation>Le fichier PDF %1 a été enregistré, mais aucune visionneuse n&apos;a pu être lancée</translation>
     </message>
 </context>
 <context>

@@ -315,7 +315,7 @@
     </message>
     <message>
         <source>位置(轮胎)</source>
-        <translation>Posizione (pneumatico)</translation>
+        <translation>Ruota</translation>
     </message>
     <message>
         <source>状态</source>
@@ -339,7 +339,7 @@
     </message>
     <message>
         <source>OBD sensor ID(Hex)</source>
-        <translation>ID sensore OBD (hex)</translation>
+        <translation>ID OBD (hex)</translation>
     </message>
     <message>
         <source>记录</source>
@@ -994,7 +994,7 @@
     </message>
     <message>
         <source>公里数</source>
-        <translation>Chilometraggio</translation>
+        <translation>Km</translation>
     </message>
     <message>
         <source>备注</source>
@@ -1126,6 +1126,10 @@
     <message>
         <source>报表没有可打印的页面</source>
         <translation>Il rapporto non ha pagine con un&apos;area stampabile</translation>
+    </message>
+    <message>
+        <source>PDF文件 %1 已保存,但无法启动查看程序</source>
+        <translation>Il file PDF %1 è stato salvato, ma non è stato possibile avviare un visualizzatore</translation>
     </message>
 </context>
 <context>

@@ -83,7 +83,7 @@
     </message>
     <message>
         <source>文件中没有数据表 data</source>
-        <translation>het bestand bevat geen gegevenstabel</translation>
+        <translation>het bestand bevat geen tabel „data”</translation>
     </message>
     <message>
         <source>车型数据库 %1 无法使用:%2。车型查询将没有结果。</source>
@@ -315,7 +315,7 @@
     </message>
     <message>
         <source>位置(轮胎)</source>
-        <translation>Positie (band)</translation>
+        <translation>Band</translation>
     </message>
     <message>
         <source>状态</source>
@@ -339,7 +339,7 @@
     </message>
     <message>
         <source>OBD sensor ID(Hex)</source>
-        <translation>OBD-sensor-ID (hex)</translation>
+        <translation>OBD-ID (hex)</translation>
     </message>
     <message>
         <source>记录</source>
@@ -986,7 +986,7 @@
     </message>
     <message>
         <source>年款</source>
-        <translation>Bouwjaar</translation>
+        <translation>Bwj.</translation>
     </message>
     <message>
         <source>车牌号</source>
@@ -994,7 +994,7 @@
     </message>
     <message>
         <source>公里数</source>
-        <translation>Kilometerstand</translation>
+        <translation>Km-stand</translation>
     </message>
     <message>
         <source>备注</source>
@@ -1126,6 +1126,10 @@
     <message>
         <source>报表没有可打印的页面</source>
         <translation>Het rapport bevat geen pagina met een afdrukbaar gebied</translation>
+    </message>
+    <message>
+        <source>PDF文件 %1 已保存,但无法启动查看程序</source>
+        <translation>Het pdf-bestand %1 is opgeslagen, maar er kon geen weergaveprogramma worden gestart</translation>
     </message>
 </context>
 <context>

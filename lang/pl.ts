@@ -247,7 +247,7 @@
     </message>
     <message>
         <source>A-自学习 S-静态学习 O-OBD学习 C-克隆学习</source>
-        <translation>A-uczenie automatyczne S-uczenie statyczne O-uczenie przez OBD C-uczenie przez kopiowanie</translation>
+        <translation>A-automatyczne S-statyczne O-przez OBD C-przez kopiowanie</translation>
     </message>
     <message>
         <source>用户信息</source>
@@ -315,7 +315,7 @@
     </message>
     <message>
         <source>位置(轮胎)</source>
-        <translation>Pozycja (opona)</translation>
+        <translation>Opona</translation>
     </message>
     <message>
         <source>状态</source>
@@ -339,7 +339,7 @@
     </message>
     <message>
         <source>OBD sensor ID(Hex)</source>
-        <translation>ID czujnika OBD (hex)</translation>
+        <translation>ID OBD (hex)</translation>
     </message>
     <message>
         <source>记录</source>
@@ -986,11 +986,11 @@
     </message>
     <message>
         <source>年款</source>
-        <translation>Rocznik</translation>
+        <translation>Rok</translation>
     </message>
     <message>
         <source>车牌号</source>
-        <translation>Nr rejestracyjny</translation>
+        <translation>Nr rej.</translation>
     </message>
     <message>
         <source>公里数</source>
@@ -1126,6 +1126,10 @@
     <message>
         <source>报表没有可打印的页面</source>
         <translation>Raport nie zawiera strony z obszarem wydruku</translation>
+    </message>
+    <message>
+        <source>PDF文件 %1 已保存,但无法启动查看程序</source>
+        <translation>Plik PDF %1 został zapisany, ale nie udało się uruchomić przeglądarki</translation>
     </message>
 </context>
 <context>

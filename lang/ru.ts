@@ -247,7 +247,7 @@
     </message>
     <message>
         <source>A-自学习 S-静态学习 O-OBD学习 C-克隆学习</source>
-        <translation>A-автоматическое обучение S-статическое обучение O-обучение через OBD C-клонирование</translation>
+        <translation>A-автоматическое S-статическое O-через OBD C-клонирование</translation>
     </message>
     <message>
         <source>用户信息</source>
@@ -315,11 +315,11 @@
     </message>
     <message>
         <source>位置(轮胎)</source>
-        <translation>Позиция шины</translation>
+        <translation>Шина</translation>
     </message>
     <message>
         <source>状态</source>
-        <translation>Состояние</translation>
+        <translation>Статус</translation>
     </message>
     <message>
         <source>ID(Hex)</source>
@@ -339,7 +339,7 @@
     </message>
     <message>
         <source>OBD sensor ID(Hex)</source>
-        <translation>ID датчика OBD (hex)</translation>
+        <translation>ID OBD (hex)</translation>
     </message>
     <message>
         <source>记录</source>
@@ -986,11 +986,11 @@
     </message>
     <message>
         <source>年款</source>
-        <translation>Год выпуска</translation>
+        <translation>Год</translation>
     </message>
     <message>
         <source>车牌号</source>
-        <translation>Номерной знак</translation>
+        <translation>Госномер</translation>
     </message>
     <message>
         <source>公里数</source>
@@ -1018,7 +1018,7 @@
     </message>
     <message>
         <source>手机号码</source>
-        <translation>Мобильный телефон</translation>
+        <translation>Телефон</translation>
     </message>
     <message>
         <source>地址</source>
@@ -1126,6 +1126,10 @@
     <message>
         <source>报表没有可打印的页面</source>
         <translation>В отчёте нет страницы с областью печати</translation>
+    </message>
+    <message>
+        <source>PDF文件 %1 已保存,但无法启动查看程序</source>
+        <translation>Файл PDF %1 сохранён, но программу просмотра запустить не удалось</translation>
     </message>
 </context>
 <context>

@@ -69,6 +69,13 @@ QJsonObject rowAsObject(const QSqlQuery& query, const char* const* keys, int cou
     return object;
 }
 
+// The database's own words for a failure; Qt's wrapper text ("Unable to fetch row") only when it gave none.
+QString reasonOf(const QSqlError& error)
+{
+    const QString own = error.databaseText().trimmed();
+    return own.isEmpty() ? error.text() : own;
+}
+
 } // namespace
 
 QString chooseRecordDatabase(const QString& programDir, const QString& userDir, const QString& seedPath)
@@ -100,7 +107,7 @@ bool insertTireRecord(QSqlDatabase& db, const QJsonObject& record, QString* erro
             .arg(columns.join(QLatin1String(", ")), QString(QStringLiteral("?, ")).repeated(columns.size()).chopped(2));
     if (!db.isOpen() || !query.prepare(sql)) {
         if (error)
-            *error = db.isOpen() ? query.lastError().text() : db.lastError().text();
+            *error = reasonOf(db.isOpen() ? query.lastError() : db.lastError());
         if (error && error->trimmed().isEmpty())
             *error = QStringLiteral("database not open");
         return false;
@@ -119,7 +126,7 @@ bool insertTireRecord(QSqlDatabase& db, const QJsonObject& record, QString* erro
     if (!query.exec()) {
         qCWarning(lcRecords).noquote() << "插入数据失败:" << query.lastError().text();
         if (error)
-            *error = query.lastError().text();
+            *error = reasonOf(query.lastError());
         return false;
     }
     return true;

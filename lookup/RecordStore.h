@@ -23,7 +23,8 @@ Q_DECLARE_LOGGING_CATEGORY(lcRecords)
 QString chooseRecordDatabase(const QString& programDir, const QString& userDir, const QString& seedPath);
 
 // Stores one record as a new row; `myid` comes from the database and is never reused. False when the statement
-// cannot be prepared or executed, or the database is not open; `error` then holds the database's reason.
+// cannot be prepared or executed, or the database is not open; `error` then holds the database's own reason
+// (Qt's wrapper text only when the database gave none).
 bool insertTireRecord(QSqlDatabase& db, const QJsonObject& record, QString* error = nullptr);
 
 // The record of that key with the fifteen keys "name" to "tire" (NULL reads as empty text, a `tire` text that is

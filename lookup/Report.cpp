@@ -81,6 +81,8 @@ void Report::on_btnSave_clicked()
     // The engine opens the file only once it is written.
     if (!engine->printToPdf(name, true))
         showInfoBox(this, QObject::tr("提示"), engine->outputError());
+    else if (!engine->openError().isEmpty())
+        showInfoBox(this, QObject::tr("提示"), engine->openError());
 }
 
 void Report::on_btnPrint_clicked()

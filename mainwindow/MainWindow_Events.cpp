@@ -143,8 +143,10 @@ void MainWindow::on_btnSetting_clicked()
 void MainWindow::OnLanguageChanged(int nLanguage)
 {
     loadTranslator(&appTranslator, nLanguage);
-    // Widgets take the default locale when they are made; the date field and its calendar follow the new one.
+    // Widgets take the default locale when they are made; the date field and its calendar follow the new one. A
+    // date field keeps the display format it was made with, so it is given the one a fresh start gives it.
     setLocale(QLocale());
+    ui->deDate->setDisplayFormat(QLocale().dateFormat(QLocale::ShortFormat));
     ui->retranslateUi(this);
 
     // The row buttons are not part of the form; each caption follows what its row offers.

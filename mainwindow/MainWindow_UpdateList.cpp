@@ -17,6 +17,7 @@
 #include "WindowHelpers.h"
 
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QIcon>
 #include <QPushButton>
 
@@ -53,8 +54,7 @@ void setButtonCell(QTableWidget* table, int row, int column, QPushButton* button
     // At least the 60 x 20 of the form; wider where a translation needs it, and the column with it.
     growWidthToSizeHint(button, 60);
     widenSectionsToTexts(table->horizontalHeader());
-    if (table->columnWidth(column) < cell->sizeHint().width())
-        table->setColumnWidth(column, cell->sizeHint().width());
+    widenColumnTo(table, column, cell->sizeHint().width());
 }
 
 } // namespace
@@ -165,6 +165,9 @@ void MainWindow::OnWriteFinish()
 void MainWindow::InstallProgressDelegate()
 {
     ui->tbUpdateList->setItemDelegateForColumn(progressColumn, new KvProgressBarDelegate(this));
+    // The progress bars take the room the other columns leave, so that the row buttons stay in view where a
+    // translation widens the other columns.
+    ui->tbUpdateList->horizontalHeader()->setSectionResizeMode(progressColumn, QHeaderView::Stretch);
 }
 
 void MainWindow::on_btnUpdate_clicked()
@@ -300,6 +303,11 @@ void MainWindow::AddAvailableRow(const AppOffer& offer, int mode)
     table->setItem(row, 4, new QTableWidgetItem(formatBytes(static_cast<quint32>(offer.size))));
     table->setItem(row, progressColumn, new QTableWidgetItem(QString()));
     table->setItem(row, notesColumn, new QTableWidgetItem(QIcon(QStringLiteral(":/images/Info.ico")), QString()));
+    // A name or an icon that the form's width cannot hold widens its column.
+    for (int column = 0; column <= notesColumn; ++column) {
+        if (column != progressColumn)
+            widenColumnTo(table, column, itemContentWidth(table, row, column));
+    }
     if (mode == 0)
         return;
 

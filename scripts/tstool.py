@@ -166,7 +166,23 @@ def rule_mnemonic(lang, context, source, text):
     return (mnemonics(source) > 0) == (mnemonics(text) == 1) and (mnemonics(source) > 0 or mnemonics(text) == 0)
 
 
+# Per language, the abbreviations a translation may end with where its source has no final mark ("Bj." for a
+# caption): lang/checks/<lang>.abbreviations beside the checked file, one a line. Read by check_file.
+ABBREVIATIONS = {}
+
+
+def read_abbreviations(path, lang):
+    listed = os.path.join(os.path.dirname(os.path.abspath(path)), "checks", lang + ".abbreviations")
+    if not os.path.exists(listed):
+        return set()
+    with open(listed, encoding="utf-8") as f:
+        return {line.strip() for line in f if line.strip() and not line.startswith("#")}
+
+
 def rule_final_punctuation(lang, context, source, text):
+    if final_class(source) == "none" and final_class(text) == ".":
+        words = visible(text).split()
+        return bool(words) and words[-1] in ABBREVIATIONS.get(lang, set())
     return final_class(source) == final_class(text)
 
 
@@ -244,6 +260,7 @@ RULES = (
 def check_file(path):
     """(context, source, translation, rule) for every broken rule of the file's finished messages."""
     lang = language_of(path)
+    ABBREVIATIONS[lang] = read_abbreviations(path, lang)
     _, root = load(path)
     faults = []
     for context, msg in messages(root):

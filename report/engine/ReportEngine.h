@@ -127,6 +127,9 @@ public:
     // wrote last, are never touched.
     bool printToHtml(const QString& fileName, bool open);
     QString outputError() const { return m_outputError; }
+    // After a written file that was to be opened: why no viewer could be started for it; empty when one was (or
+    // none was asked for).
+    QString openError() const { return m_openError; }
     bool eventFilter(QObject* watched, QEvent* event) override;
 
     // ---- Painting (device units on painter; template units scaled by scaleX and scaleY) ----
@@ -245,6 +248,7 @@ private:
     // The printer the run in progress lays out on (the engine's own, a preview's, or the HTML layout printer).
     QPrinter* m_runPrinter = nullptr;
     QString m_outputError;
+    QString m_openError;
     // The engine's printer writes the file of the last printToPdf.
     bool m_printerSetToPdf = false;
     QAction* m_actExpToPdf = nullptr;

@@ -158,6 +158,7 @@ void ReportEngine::exportTo()
 bool ReportEngine::printToPdf(const QString& fileName, bool open)
 {
     m_outputError.clear();
+    m_openError.clear();
     if (RepActivity::busy()) {
         m_outputError = tr("报表正在生成中,请稍候再试");
         return false;
@@ -193,8 +194,8 @@ bool ReportEngine::printToPdf(const QString& fileName, bool open)
         m_outputError = tr("PDF文件 %1 未能写入: %2").arg(fileName, m_outputError);
         return false;
     }
-    if (open) {
-        QDesktopServices::openUrl(QUrl::fromLocalFile(fileName));
+    if (open && !QDesktopServices::openUrl(QUrl::fromLocalFile(fileName))) {
+        m_openError = tr("PDF文件 %1 已保存,但无法启动查看程序").arg(fileName);
     }
     return true;
 }

@@ -1,6 +1,8 @@
 #include "WidgetFit.h"
 
 #include <QAbstractButton>
+#include <QAbstractScrollArea>
+#include <QAbstractSpinBox>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
@@ -8,6 +10,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QTabBar>
@@ -128,6 +131,22 @@ void checkHeader(const QHeaderView* header, const QString& where, QStringList* p
     }
 }
 
+// What a cell shows, in pixels: its widget's hint, or its item's text and icon, each with the style's margins on
+// both sides.
+int cellWidth(const QTableWidget* table, int row, int column)
+{
+    if (const QWidget* cell = table->cellWidget(row, column))
+        return cell->sizeHint().width();
+    const QTableWidgetItem* item = table->item(row, column);
+    if (!item)
+        return 0;
+    const int margins = 2 * (table->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, table) + 1);
+    int width = item->text().isEmpty() ? 0 : QFontMetrics(item->font()).horizontalAdvance(item->text()) + margins;
+    if (!item->icon().isNull())
+        width += item->icon().actualSize(table->iconSize()).width() + margins;
+    return width;
+}
+
 } // namespace
 
 namespace WidgetFit {
@@ -166,6 +185,59 @@ QStringList unfitTexts(QWidget* window, const QString& language, const QString& 
     return problems;
 }
 
+QStringList outsideParents(QWidget* window, const QString& language, const QString& windowName,
+                           const QStringList& mayScroll)
+{
+    QStringList problems;
+    const QString prefix = language + QLatin1Char('\t') + windowName + QLatin1Char('\t');
+    const auto size = [](const QRect& r) {
+        return QStringLiteral("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
+    };
+    const QList<QWidget*> widgets = window->findChildren<QWidget*>();
+    for (QWidget* widget : widgets) {
+        if (!widget->isVisible() || widget->isWindow())
+            continue;
+        const QWidget* parent = widget->parentWidget();
+        const auto* area = parent ? qobject_cast<const QAbstractScrollArea*>(parent->parentWidget()) : nullptr;
+        if (parent && !(area && area->viewport() == parent) && !parent->rect().contains(widget->geometry()))
+            problems << prefix + nameOf(widget) +
+                            QStringLiteral("\t\tat %1, outside %2 (%3x%4)")
+                                .arg(size(widget->geometry()), nameOf(parent))
+                                .arg(parent->width())
+                                .arg(parent->height());
+        if (auto* scrolled = qobject_cast<QAbstractScrollArea*>(widget)) {
+            if (scrolled->horizontalScrollBar()->isVisible() && !mayScroll.contains(scrolled->objectName()))
+                problems << prefix + nameOf(scrolled) + QStringLiteral("\t\tshows a horizontal scroll bar");
+        }
+        auto* table = qobject_cast<QTableWidget*>(widget);
+        if (!table || table->horizontalHeader()->isHidden())
+            continue;
+        const QHeaderView* header = table->horizontalHeader();
+        if (header->length() > table->viewport()->width() && !mayScroll.contains(table->objectName()))
+            problems << prefix + nameOf(table) +
+                            QStringLiteral("\t\tcolumns take %1 px, the view shows %2")
+                                .arg(header->length())
+                                .arg(table->viewport()->width());
+        for (int column = 0; column < table->columnCount(); ++column) {
+            if (header->isSectionHidden(column))
+                continue;
+            int wanted = 0;
+            for (int row = 0; row < table->rowCount(); ++row)
+                wanted = qMax(wanted, cellWidth(table, row, column));
+            // The grid line takes a pixel of the column.
+            if (wanted > 0 && table->showGrid())
+                ++wanted;
+            if (wanted > table->columnWidth(column))
+                problems << prefix + nameOf(table) +
+                                QStringLiteral(" column %1\t\tcontents need %2 px, has %3")
+                                    .arg(column)
+                                    .arg(wanted)
+                                    .arg(table->columnWidth(column));
+        }
+    }
+    return problems;
+}
+
 QStringList allTexts(QWidget* window)
 {
     QStringList lines;
@@ -188,6 +260,8 @@ QStringList allTexts(QWidget* window)
             add(QStringLiteral("text"), label->text());
         else if (auto* button = qobject_cast<QAbstractButton*>(widget))
             add(QStringLiteral("text"), button->text());
+        else if (auto* spin = qobject_cast<QAbstractSpinBox*>(widget))
+            add(QStringLiteral("shown"), spin->text());
         else if (auto* edit = qobject_cast<QLineEdit*>(widget))
             add(QStringLiteral("placeholder"), edit->placeholderText());
         else if (auto* group = qobject_cast<QGroupBox*>(widget))

@@ -24,6 +24,8 @@ CASES = (
     ("fr.ts", "MainWindow", "打开(&O)", "mnemonic"),
     ("fr.ts", "UserInfo", "打开(&O)", None),
     ("fr.ts", "MainWindow", "完成。", "final_punctuation"),
+    ("fr.ts", "MainWindow", "完成", "final_punctuation"),
+    ("fr.ts", "MainWindow", "车牌号", None),
     ("fr.ts", "MainWindow", "请选择 main.app", "file_names"),
     ("fr.ts", "QObject", "lang", "lang_marker"),
     ("fr.ts", "UpdateInfo", "/vavezoz/update/ver/UpdatelogCn.txt", "release_notes"),

@@ -60,12 +60,17 @@ QJsonObject file(const QString& appName, const QString& notes = QString())
 QByteArray listBody()
 {
     const QJsonArray files{file("CN_sensor_V1.3.app", "更快的学习"), file("CN_main_V2.1.app"), file("main_V1.0.res"),
-                           file("DE_Diag_V1.1.app")};
+                           file("CN_manager_V2.1.bin"), file("DE_Diag_V1.1.app")};
     const QJsonObject reply{{"code", "000000"},
                             {"type", ToolModels::Ravenor},
                             {"list", QJsonObject{{"root", "./Upload/pellix"}, {"files", files}}}};
     return QJsonDocument(reply).toJson(QJsonDocument::Compact);
 }
+
+// The tables that may scroll sideways: the look-up pages' results, whose columns are fitted to whatever the
+// vehicle data holds, and the record list, whose nine columns keep the form's default width.
+const QStringList wideTables{QStringLiteral("tableWidget"), QStringLiteral("tableWidget_2"),
+                             QStringLiteral("tbPrintLog")};
 
 struct Page
 {
@@ -101,6 +106,8 @@ private slots:
 
     void nothingIsCut_data();
     void nothingIsCut();
+    void oldToolUpdatePage_data();
+    void oldToolUpdatePage();
     void switchGivesAFreshStart_data();
     void switchGivesAFreshStart();
 
@@ -176,6 +183,7 @@ QStringList TestTranslatedWindows::shown(QWidget* window, const QString& languag
         return {language + QLatin1Char('\t') + name + QStringLiteral("\tthe window was not shown")};
     QCoreApplication::processEvents();
     QStringList problems = WidgetFit::unfitTexts(window, language, name);
+    problems << WidgetFit::outsideParents(window, language, name);
     QString file = name;
     file.replace(QRegularExpression(QStringLiteral("[^A-Za-z0-9]+")), QStringLiteral("-"));
     const QString shot = QStringLiteral(CORVANE_SCREENSHOT_DIR "/%1-%2.png").arg(language, file);
@@ -203,6 +211,8 @@ void TestTranslatedWindows::nothingIsCut()
         std::unique_ptr<MainWindow> window = makeMainWindow();
         window->show();
         QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        // Every page is checked at the window's default size.
+        QCOMPARE(window->size(), QSize(765, 565));
         QVERIFY2(window->findChild<QTableWidget*>(QStringLiteral("tbUpdateList"))->rowCount() > 0,
                  "the update page has no rows");
         auto* stack = window->findChild<QStackedWidget*>(QStringLiteral("stackedWidget"));
@@ -217,12 +227,15 @@ void TestTranslatedWindows::nothingIsCut()
             const QString pageName = QLatin1String(page.name);
             const QList<QTabWidget*> tabs = stack->currentWidget()->findChildren<QTabWidget*>();
             problems << WidgetFit::unfitTexts(window.get(), code, QStringLiteral("main window, ") + pageName);
+            problems << WidgetFit::outsideParents(window.get(), code, QStringLiteral("main window, ") + pageName,
+                                                  wideTables);
             for (QTabWidget* tab : tabs) {
                 for (int i = 1; i < tab->count(); ++i) {
                     tab->setCurrentIndex(i);
                     QCoreApplication::processEvents();
-                    problems << WidgetFit::unfitTexts(window.get(), code,
-                                                      QStringLiteral("main window, %1 tab %2").arg(pageName).arg(i));
+                    const QString where = QStringLiteral("main window, %1 tab %2").arg(pageName).arg(i);
+                    problems << WidgetFit::unfitTexts(window.get(), code, where);
+                    problems << WidgetFit::outsideParents(window.get(), code, where, wideTables);
                 }
                 tab->setCurrentIndex(0);
             }
@@ -270,16 +283,50 @@ void TestTranslatedWindows::nothingIsCut()
                                             problems.join(QLatin1Char('\n'))));
 }
 
-void TestTranslatedWindows::switchGivesAFreshStart_data()
+void TestTranslatedWindows::oldToolUpdatePage_data()
 {
     nothingIsCut_data();
 }
 
-void TestTranslatedWindows::switchGivesAFreshStart()
+// A tool of the first generation is offered the older file names ("manager.bin"), which the update table holds
+// as well.
+void TestTranslatedWindows::oldToolUpdatePage()
 {
     QFETCH(int, language);
+    const QString code = QString::fromLatin1(languageCodes[language]);
+    useLanguage(language);
+    tool->EditModel([](SimToolModel& model) { model.versionText = QByteArrayLiteral("V1.05"); });
+    std::unique_ptr<MainWindow> window = makeMainWindow();
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    QCOMPARE(window->size(), QSize(765, 565));
+    auto* rows = window->findChild<QTableWidget*>(QStringLiteral("tbUpdateList"));
+    QVERIFY(!rows->findItems(QStringLiteral("manager.bin"), Qt::MatchExactly).isEmpty());
+    QCoreApplication::processEvents();
+    const QString name = QStringLiteral("main window, update, first-generation tool");
+    const QStringList problems =
+        WidgetFit::unfitTexts(window.get(), code, name) + WidgetFit::outsideParents(window.get(), code, name);
+    const QString shot = QStringLiteral(CORVANE_SCREENSHOT_DIR "/%1-update-old-tool.png").arg(code);
+    QVERIFY2(window->grab().save(shot), qPrintable(shot));
+    MessageBoxSeam::takeShown();
+    QVERIFY2(problems.isEmpty(), qPrintable(QLatin1Char('\n') + problems.join(QLatin1Char('\n'))));
+}
+
+void TestTranslatedWindows::switchGivesAFreshStart_data()
+{
+    QTest::addColumn<int>("start");
+    QTest::addColumn<int>("language");
     // From Simplified Chinese, or from English to Simplified Chinese.
-    const int start = language == 0 ? 2 : 0;
+    for (int i = 0; i < int(sizeof(languageCodes) / sizeof(languageCodes[0])); ++i)
+        QTest::newRow(languageCodes[i]) << (i == 0 ? 2 : 0) << i;
+    // Between two languages whose dates read differently ("16.12.2026", "16/12/2026").
+    QTest::newRow("ru to en") << 3 << 2;
+}
+
+void TestTranslatedWindows::switchGivesAFreshStart()
+{
+    QFETCH(int, start);
+    QFETCH(int, language);
     useLanguage(start);
     QStringList switched;
     {

@@ -55,6 +55,7 @@ private slots:
     void hostileValuesPrintLiterally();
     void printsAroundASave();
     void unwritablePdfIsReported();
+    void viewerThatDoesNotStartIsReported();
     void reportPageFollowsTheLanguage();
 
 private:
@@ -645,6 +646,26 @@ void TestPrintPage::unwritablePdfIsReported()
     QTest::mouseClick(report()->findChild<QPushButton*>(QStringLiteral("btnSave")), Qt::LeftButton);
     QCOMPARE(MessageBoxSeam::takeShown().size(), 0);
     QCOMPARE(m_viewer.opened.size(), 0);
+}
+
+void TestPrintPage::viewerThatDoesNotStartIsReported()
+{
+    fillForm(QStringLiteral("no viewer"));
+    print(QMessageBox::No);
+    // Without a handler the platform is asked, and the offscreen one starts no viewer.
+    QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
+    const QString pdf = m_dir.filePath(QStringLiteral("no-viewer.pdf"));
+    FileQuestion::queueSaveFileName(pdf);
+    QTest::mouseClick(report()->findChild<QPushButton*>(QStringLiteral("btnSave")), Qt::LeftButton);
+    QDesktopServices::setUrlHandler(QStringLiteral("file"), &m_viewer, "open");
+    QVERIFY(QFileInfo(pdf).size() > 0);
+    const QList<MessageBoxSeam::Shown> shown = MessageBoxSeam::takeShown();
+    QCOMPARE(shown.size(), 1);
+    QCOMPARE(shown.at(0).text, QStringLiteral("The PDF file %1 was saved, but no viewer could be started").arg(pdf));
+
+    // A viewer that starts is not reported.
+    QCOMPARE(save(QStringLiteral("viewer.pdf")), m_dir.filePath(QStringLiteral("viewer.pdf")));
+    QCOMPARE(MessageBoxSeam::takeShown().size(), 0);
 }
 
 void TestPrintPage::reportPageFollowsTheLanguage()

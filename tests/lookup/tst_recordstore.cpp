@@ -257,7 +257,8 @@ void TestRecordStore::insertFailureGivesTheReason()
         "CREATE TRIGGER refuse BEFORE INSERT ON tire_data BEGIN SELECT RAISE(ABORT, 'disk says no'); END")));
     QString reason;
     QVERIFY(!insertTireRecord(m_db, record(QStringLiteral("a"), QStringLiteral("2025-01-01")), &reason));
-    QVERIFY2(reason.contains(QLatin1String("disk says no")), qPrintable(reason));
+    // The database's own words, without Qt's wrapper text.
+    QCOMPARE(reason, QStringLiteral("disk says no"));
     const QStringList warned = lookuptest::WarningGuard::take();
     QCOMPARE(warned.size(), 1);
     QVERIFY(warned.at(0).startsWith(QStringLiteral("插入数据失败:")));

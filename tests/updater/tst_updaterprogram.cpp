@@ -137,7 +137,7 @@ void TestUpdaterProgram::updatesChangedAndNewFiles()
     m_server.setRoute(QStringLiteral("/files/plugins/extra.so"), "extra");
 
     QCOMPARE(runUpdater(), 0);
-    QCOMPARE(boxes(), QStringList(QStringLiteral("Prompt\tThe update is complete and the program will restart soon")));
+    QCOMPARE(boxes(), QStringList(QStringLiteral("Notice\tThe update is complete and the program will restart soon")));
     QCOMPARE(m_server.requests(), QStringList({QStringLiteral("/Update.json"), QStringLiteral("/files/lib.so"),
                                                QStringLiteral("/files/plugins/extra.so")}));
     QCOMPARE(readFile(folder() + QStringLiteral("/lib.so")), library);
@@ -154,7 +154,7 @@ void TestUpdaterProgram::nothingToUpdate()
     writeFile(folder() + QStringLiteral("/same.dat"), "same");
     setManifest(manifestJson(root(), {entryJson("/same.dat", "same", true)}));
     QCOMPARE(runUpdater(), 0);
-    QCOMPARE(boxes(), QStringList(QStringLiteral("Prompt\tIt is the latest version and there are no files to update")));
+    QCOMPARE(boxes(), QStringList(QStringLiteral("Notice\tIt is the latest version and there are no files to update")));
     QVERIFY(!corvaneStarted());
 }
 
@@ -182,7 +182,7 @@ void TestUpdaterProgram::hostileManifest()
     m_server.setRoute(QStringLiteral("/files/good.dat"), "good");
     const QStringList before = QDir(folder()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
     QCOMPARE(runUpdater(), 0);
-    QCOMPARE(boxes(), QStringList(QStringLiteral("Prompt\t") + message));
+    QCOMPARE(boxes(), QStringList(QStringLiteral("Notice\t") + message));
     QCOMPARE(m_server.requests(), QStringList(QStringLiteral("/Update.json")));
     QStringList after = QDir(folder()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
     after.removeAll(QStringLiteral("log"));
@@ -197,7 +197,7 @@ void TestUpdaterProgram::secondUpdaterIsTurnedAway()
     QLockFile running(folder() + QStringLiteral("/update.lock"));
     QVERIFY(running.tryLock(0));
     QCOMPARE(runUpdater(), 0);
-    QCOMPARE(boxes(), QStringList(QStringLiteral("Prompt\tThe update assistant is already running")));
+    QCOMPARE(boxes(), QStringList(QStringLiteral("Notice\tThe update assistant is already running")));
     QVERIFY(m_server.requests().isEmpty());
     QVERIFY(!QFile::exists(folder() + QStringLiteral("/new.dat")));
 }
@@ -257,9 +257,9 @@ void TestUpdaterProgram::killedAtRandomMoments()
         for (int i = 0; i < fileCount; ++i)
             QCOMPARE(readFile(folder() + QStringLiteral("/part%1.bin").arg(i)), newVersions.at(i));
         QCOMPARE(boxes(), QStringList(replaced == fileCount
-                                          ? QStringLiteral("Prompt\tIt is the latest version and there are no files "
+                                          ? QStringLiteral("Notice\tIt is the latest version and there are no files "
                                                            "to update")
-                                          : QStringLiteral("Prompt\tThe update is complete and the program will "
+                                          : QStringLiteral("Notice\tThe update is complete and the program will "
                                                            "restart soon")));
     }
 }
@@ -277,11 +277,12 @@ void TestUpdaterProgram::diskFull()
     QCOMPARE(readFile(folder() + QStringLiteral("/big.bin")), QByteArray("old big"));
     QCOMPARE(readFile(folder() + QStringLiteral("/small.bin")), QByteArray("small"));
     QVERIFY(!QFile::exists(folder() + QStringLiteral("/big.bin.~tmp")));
-    QCOMPARE(boxes(), QStringList(QStringLiteral("Prompt\tThe update is complete, but some files failed to update, "
+    QCOMPARE(boxes(), QStringList(QStringLiteral("Notice\tThe update is complete, but some files failed to update, "
                                                  "please update again later!")));
     const QStringList log = logTexts();
     QVERIFY2(log.contains(QStringLiteral("1 file update failed")), qPrintable(log.join(QLatin1Char('\n'))));
-    QVERIFY(std::any_of(log.begin(), log.end(), [](const QString& t) { return t.startsWith("/big.bin file"); }));
+    QVERIFY(std::any_of(log.begin(), log.end(),
+                        [](const QString& t) { return t.startsWith("File /big.bin failed verification"); }));
 }
 
 QTEST_GUILESS_MAIN(TestUpdaterProgram)
