@@ -14,10 +14,21 @@
 
 namespace {
 
+// The program's environment: a temporary folder of its own, which lives as long as the suite.
+QProcessEnvironment ownEnvironment()
+{
+    static QTemporaryDir temporary;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("TMPDIR"), temporary.path());
+    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), temporary.path());
+    return env;
+}
+
 // Starts the simulated tool program and points the device object at its port; false when it does not start.
 bool startTool(QProcess& tool, const QStringList& arguments)
 {
     tool.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    tool.setProcessEnvironment(ownEnvironment());
     tool.start(QStringLiteral(CORVANE_SIMTOOL_PROGRAM), arguments);
     if (!tool.waitForStarted(5000) || !tool.waitForReadyRead(5000))
         return false;
@@ -118,6 +129,7 @@ void TestSimToolProgram::badOptionsAreRejected()
     QFETCH(QStringList, arguments);
     QFETCH(QByteArray, message);
     QProcess tool;
+    tool.setProcessEnvironment(ownEnvironment());
     tool.start(QStringLiteral(CORVANE_SIMTOOL_PROGRAM), arguments);
     QVERIFY(tool.waitForFinished(5000));
     QCOMPARE(tool.exitCode(), 2);

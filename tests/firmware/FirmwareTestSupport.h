@@ -2,15 +2,13 @@
 
 // What the firmware suites share: the fake service reached through the proxy, and the requests it received.
 
-#include "AppGlobals.h"
 #include "FakeMaker.h"
 #include "HttpFunctions.h"
+#include "WindowTestSupport.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QtTest>
-
-#include <curl/curl.h>
 
 namespace firmwaretest {
 
@@ -19,19 +17,10 @@ inline const QString firmwareUrl = QStringLiteral("http://127.0.0.2:19320/univer
 // Starts the fake as the proxy of every transfer, with short limits so that a stalled reply ends in a second.
 inline bool startFake(FakeMaker& fake)
 {
-    curl_global_init(CURL_GLOBAL_ALL);
-    QString error;
-    if (!fake.start(&error)) {
-        qWarning("%s", qPrintable(error));
-        return false;
-    }
-    fake.useAsProxy();
-    serverHost = QStringLiteral("127.0.0.2");
     TransferLimits limits;
     limits.connectTimeoutSeconds = 2;
     limits.lowSpeedSeconds = 1;
-    setTransferLimits(limits);
-    return true;
+    return startFakeAsProxy(fake, limits);
 }
 
 // The decoded command objects the service received, oldest first.

@@ -92,11 +92,14 @@ private slots:
     void closingBeforeARun();
 
 private:
+    // An empty working folder and temporary folder of the suite's own.
+    WindowTestFolder folder{QStringList()};
     FakeMaker fake;
 };
 
 void TestBulkUpload::initTestCase()
 {
+    QVERIFY2(folder.isValid(), qPrintable(folder.errorString()));
     QVERIFY(startFake(fake));
     QtWarningGuard::install();
 }

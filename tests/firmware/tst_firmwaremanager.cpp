@@ -101,11 +101,14 @@ private slots:
     void noFirmwareNoBulkWindow();
 
 private:
+    // An empty working folder and temporary folder of the suite's own.
+    WindowTestFolder folder{QStringList()};
     FakeMaker fake;
 };
 
 void TestFirmwareManager::initTestCase()
 {
+    QVERIFY2(folder.isValid(), qPrintable(folder.errorString()));
     QVERIFY(startFake(fake));
     QVERIFY(!seed().isEmpty());
 }

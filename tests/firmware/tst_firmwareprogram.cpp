@@ -33,6 +33,8 @@ void TestFirmwareProgram::listAfterTheProbe()
     env.insert("http_proxy", fake.baseUrl());
     env.insert("no_proxy", "");
     env.insert("XDG_CONFIG_HOME", folder.filePath("xdg"));
+    env.insert("TMPDIR", folder.path());
+    env.insert("XDG_RUNTIME_DIR", folder.path());
     process.setProcessEnvironment(env);
     process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     process.start(program, QStringList());

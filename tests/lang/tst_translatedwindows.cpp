@@ -17,7 +17,6 @@
 #include "SettingDlg.h"
 #include "SimTool.h"
 #include "ToolModels.h"
-#include "ToolPortSeam.h"
 #include "Translation.h"
 #include "UpLoad.h"
 #include "UpdateLog.h"
@@ -26,12 +25,12 @@
 #include "UserReg.h"
 #include "UserResetPassword.h"
 #include "WidgetFit.h"
+#include "WindowTestSupport.h"
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
-#include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QPointer>
@@ -40,11 +39,8 @@
 #include <QStackedWidget>
 #include <QTabWidget>
 #include <QTableWidget>
-#include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
-
-#include <curl/curl.h>
 
 #include <functional>
 #include <memory>
@@ -77,6 +73,15 @@ struct Page
     const char* name;
 };
 
+// The program folder's files the windows read: every language, the vehicle database and the region list.
+QStringList programFiles()
+{
+    QStringList files{QStringLiteral("tpms.bin"), QStringLiteral("regioncode.txt")};
+    for (const char* code : languageCodes)
+        files << QStringLiteral("lang/%1.qm").arg(QLatin1String(code));
+    return files;
+}
+
 const Page pages[] = {
     {"btnUpdate", "update"},  {"btnPrint", "installed"}, {"btnPrintScan", "print"},
     {"btnCheck", "vehicles"}, {"btnHelp", "manual"},
@@ -105,34 +110,20 @@ private:
     // Shows the window, lists what does not fit, and closes it.
     QStringList shown(QWidget* window, const QString& language, const QString& name);
 
+    WindowTestFolder folder{programFiles()};
     FakeMaker fake;
-    QTemporaryDir folder;
-    QString link;
-    std::unique_ptr<SimTool> tool;
+    LinkedSimTool tool{folder.toolLink()};
 };
 
 void TestTranslatedWindows::initTestCase()
 {
-    QVERIFY(folder.isValid());
-    QVERIFY(QDir::setCurrent(folder.path()));
-    qputenv("XDG_CONFIG_HOME", QFile::encodeName(folder.filePath(QStringLiteral("config"))));
-    QDir().mkpath(QStringLiteral("lang"));
-    for (const char* code : languageCodes) {
-        const QString name = QStringLiteral("lang/%1.qm").arg(QLatin1String(code));
-        QVERIFY2(QFile::copy(QStringLiteral(CORVANE_DIST_DIR "/") + name, folder.filePath(name)), qPrintable(name));
-    }
-    for (const char* name : {"tpms.bin", "regioncode.txt"})
-        QVERIFY(QFile::copy(QStringLiteral(CORVANE_DIST_DIR "/") + QLatin1String(name),
-                            folder.filePath(QLatin1String(name))));
+    QVERIFY2(folder.isValid(), qPrintable(folder.errorString()));
 
     // The program's font, as its start-up sets it.
     installFontSubstitutions();
     QApplication::setFont(QFont(QStringLiteral("Microsoft YaHei UI"), 9));
 
     QVERIFY(firmwaretest::startFake(fake));
-    link = folder.filePath(QStringLiteral("tool"));
-    qputenv(toolPortVariable(), QFile::encodeName(link));
-    Pellix::SetTimeScale(0.05);
     QDir().mkpath(QStringLiteral(CORVANE_SCREENSHOT_DIR));
 }
 
@@ -144,18 +135,15 @@ void TestTranslatedWindows::init()
     MessageBoxSeam::setCollecting(true);
     configMode = 0;
     deviceSerial.clear();
-    tool = std::make_unique<SimTool>();
-    tool->SetBaud(0);
     QString error;
-    QVERIFY2(tool->Start(&error), qPrintable(error));
+    QVERIFY2(tool.start(&error), qPrintable(error));
     tool->EditModel([](SimToolModel& model) { model.SetInstalled(3, QStringLiteral("V1.2")); });
-    QVERIFY(QFile::link(tool->TerminalName(), link));
+    QVERIFY(tool.plugIn());
 }
 
 void TestTranslatedWindows::cleanup()
 {
-    tool.reset();
-    QFile::remove(link);
+    tool.stop();
     MessageBoxSeam::reset();
 }
 
@@ -176,8 +164,8 @@ std::unique_ptr<MainWindow> TestTranslatedWindows::makeMainWindow()
     QCoreApplication::processEvents();
     auto* rows = window->findChild<QTableWidget*>(QStringLiteral("tbUpdateList"));
     // The tool is identified while the window is built; its update list follows from the service.
-    for (int i = 0; i < 100 && rows && rows->rowCount() == 0; ++i)
-        QTest::qWait(50);
+    if (!QTest::qWaitFor([rows] { return !rows || rows->rowCount() > 0; }, 30000))
+        qWarning("the update page got no rows");
     return window;
 }
 
@@ -312,8 +300,7 @@ void TestTranslatedWindows::switchGivesAFreshStart()
         QCoreApplication::processEvents();
         switched = WidgetFit::allTexts(window.get());
     }
-    tool.reset();
-    QFile::remove(link);
+    tool.stop();
     init();
 
     useLanguage(language);

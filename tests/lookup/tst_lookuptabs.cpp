@@ -6,6 +6,7 @@
 #include "SettingDlg.h"
 #include "Translation.h"
 #include "VehicleDatabase.h"
+#include "WindowTestSupport.h"
 
 #include <QtSql>
 #include <QtTest>
@@ -46,7 +47,8 @@ private:
     QStringList plain(const QString& sql) const;
 
     lookuptest::WarningGuard m_guard;
-    QTemporaryDir m_dir;
+    // The program folder: the window reads "./tpms.bin" and "./lang/*.qm" from its working folder.
+    WindowTestFolder m_dir{{QStringLiteral("lang")}};
     std::unique_ptr<MainWindow> m_pages;
 };
 
@@ -115,32 +117,18 @@ QString resultColumns()
 constexpr int simplifiedChinese = 0;
 constexpr int english = 2;
 
-bool copyFolder(const QString& from, const QString& to)
-{
-    QDir().mkpath(to);
-    for (const QFileInfo& file : QDir(from).entryInfoList(QDir::Files)) {
-        if (!QFile::copy(file.absoluteFilePath(), to + QLatin1Char('/') + file.fileName()))
-            return false;
-    }
-    return true;
-}
-
 } // namespace
 
 void TestLookupTabs::initTestCase()
 {
-    QVERIFY(m_dir.isValid());
-    // The program folder: the window reads "./tpms.bin" and "./lang/*.qm" from its working folder.
+    QVERIFY2(m_dir.isValid(), qPrintable(m_dir.errorString()));
     QCOMPARE(lookuptest::makeDatabase(m_dir.filePath(QStringLiteral("tpms.bin")), lookupCsv()), QString());
     QCOMPARE(
         lookuptest::makeDatabase(m_dir.filePath(QStringLiteral("plain.db")), lookupCsv(), {QStringLiteral("--plain")}),
         QString());
-    QVERIFY(copyFolder(QStringLiteral(CORVANE_DIST_DIR "/lang"), m_dir.filePath(QStringLiteral("lang"))));
     QVERIFY(QDir::setCurrent(m_dir.path()));
     QLocale::setDefault(QLocale(QLocale::Chinese, QLocale::China));
     MessageBoxSeam::setCollecting(true);
-    // No tool here: the window watches a port that never appears instead of the machine's serial ports.
-    qputenv("CORVANE_TOOL_PORT", QFile::encodeName(m_dir.filePath(QStringLiteral("no-tool"))));
 }
 
 void TestLookupTabs::init()
@@ -432,9 +420,9 @@ void TestLookupTabs::unusableFile()
 void TestLookupTabs::vehicleTabPicture()
 {
     closeWindow();
-    const QString folder = m_dir.filePath(QStringLiteral("sample"));
-    QVERIFY(copyFolder(QStringLiteral(CORVANE_DIST_DIR "/lang"), folder + QStringLiteral("/lang")));
-    QVERIFY(QFile::copy(QStringLiteral(CORVANE_DIST_DIR "/tpms.bin"), folder + QStringLiteral("/tpms.bin")));
+    const QString folder =
+        m_dir.programFolder(QStringLiteral("sample"), {QStringLiteral("lang"), QStringLiteral("tpms.bin")});
+    QVERIFY2(!folder.isEmpty(), qPrintable(m_dir.errorString()));
     QVERIFY(QDir::setCurrent(folder));
     openWindow(simplifiedChinese);
     m_pages->findChild<QToolButton*>(QStringLiteral("btnCheck"))->click();

@@ -8,6 +8,7 @@
 #include "RecordTestSupport.h"
 #include "Report.h"
 #include "Translation.h"
+#include "WindowTestSupport.h"
 
 #include <QDesktopServices>
 #include <QPrinter>
@@ -69,7 +70,7 @@ private:
     void fillTyres(int count);
     QString save(const QString& name);
     // A program folder with the built sample vehicle database.
-    QString sampleFolder(const QString& name) const;
+    QString sampleFolder(const QString& name);
     // Shows the window and keeps a picture of it beside the suites.
     void savePicture(const QString& file);
     Report* report() const { return m_window->findChild<Report*>(); }
@@ -80,7 +81,8 @@ private:
 
     // Made once the test library has its own message handler, so that both see every message.
     std::unique_ptr<lookuptest::WarningGuard> m_guard;
-    QTemporaryDir m_dir;
+    // Holds the program folders; the window watches its tool link, which never appears.
+    WindowTestFolder m_dir{QStringList()};
     QString m_folder;
     std::unique_ptr<MainWindow> m_window;
     ViewerSpy m_viewer;
@@ -95,16 +97,6 @@ const QByteArray severalMakes = "area,platform,model,year,dev,printingnumber,par
                                 "中国,比亚迪,汉,2021,T1,P3,N3,433MHz,S,M\n";
 const QByteArray oneMake = "area,platform,model,year,dev,printingnumber,partnumber,Frequency,Type,Manufacturer\n"
                            "中国,岚图,FREE,2023,T1,P1,N1,433MHz,A,M\n";
-
-bool copyFolder(const QString& from, const QString& to)
-{
-    QDir().mkpath(to);
-    for (const QFileInfo& file : QDir(from).entryInfoList(QDir::Files)) {
-        if (!QFile::copy(file.absoluteFilePath(), to + QLatin1Char('/') + file.fileName()))
-            return false;
-    }
-    return true;
-}
 
 QStringList items(const QComboBox* combo)
 {
@@ -121,10 +113,10 @@ void typeText(QWidget* field, const QString& text)
         QTest::sendKeyEvent(QTest::Click, field, Qt::Key_unknown, QString(c), Qt::NoModifier);
 }
 
-QString makeFolder(const QTemporaryDir& dir, const QString& name, const QByteArray& csv)
+QString makeFolder(WindowTestFolder& dir, const QString& name, const QByteArray& csv)
 {
-    const QString folder = dir.filePath(name);
-    if (!copyFolder(QStringLiteral(CORVANE_DIST_DIR "/lang"), folder + QStringLiteral("/lang")))
+    const QString folder = dir.programFolder(name, {QStringLiteral("lang")});
+    if (folder.isEmpty())
         return QString();
     if (!lookuptest::makeDatabase(folder + QStringLiteral("/tpms.bin"), csv).isEmpty())
         return QString();
@@ -136,13 +128,12 @@ QString makeFolder(const QTemporaryDir& dir, const QString& name, const QByteArr
 void TestPrintPage::initTestCase()
 {
     m_guard = std::make_unique<lookuptest::WarningGuard>();
-    QVERIFY(m_dir.isValid());
+    QVERIFY2(m_dir.isValid(), qPrintable(m_dir.errorString()));
     QStandardPaths::setTestModeEnabled(true);
     QLocale::setDefault(QLocale(QLocale::Chinese, QLocale::China));
     MessageBoxSeam::setCollecting(true);
     installFontSubstitutions();
     QDesktopServices::setUrlHandler(QStringLiteral("file"), &m_viewer, "open");
-    qputenv("CORVANE_TOOL_PORT", QFile::encodeName(m_dir.filePath(QStringLiteral("no-tool"))));
 }
 
 void TestPrintPage::init()
@@ -673,13 +664,9 @@ void TestPrintPage::reportPageFollowsTheLanguage()
     QCOMPARE(report()->findChild<QPushButton*>(QStringLiteral("btnSave"))->text(), QStringLiteral("Save"));
 }
 
-QString TestPrintPage::sampleFolder(const QString& name) const
+QString TestPrintPage::sampleFolder(const QString& name)
 {
-    const QString folder = m_dir.filePath(name);
-    if (!copyFolder(QStringLiteral(CORVANE_DIST_DIR "/lang"), folder + QStringLiteral("/lang")) ||
-        !QFile::copy(QStringLiteral(CORVANE_DIST_DIR "/tpms.bin"), folder + QStringLiteral("/tpms.bin")))
-        return QString();
-    return folder;
+    return m_dir.programFolder(name, {QStringLiteral("lang"), QStringLiteral("tpms.bin")});
 }
 
 void TestPrintPage::savePicture(const QString& file)

@@ -1,11 +1,19 @@
 #include "WindowTestSupport.h"
 
+#include "AppGlobals.h"
+#include "FakeMaker.h"
+#include "HttpFunctions.h"
+#include "SimTool.h"
 #include "ToolPortSeam.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QMutex>
+#include <QPair>
 #include <QtGlobal>
+
+#include <curl/curl.h>
 
 namespace {
 
@@ -51,17 +59,127 @@ QStringList OwnWarnings::take()
     return result;
 }
 
-WindowTestFolder::WindowTestFolder()
+WindowTestFolder::WindowTestFolder(const QStringList& programFiles)
 {
-    QDir::setCurrent(dir.path());
-    QDir().mkpath(QStringLiteral("lang"));
-    QFile::copy(QStringLiteral(CORVANE_DIST_DIR "/lang/en.qm"), dir.filePath(QStringLiteral("lang/en.qm")));
-    // The sample vehicle database, so that opening the window shows no message about it.
-    QFile::copy(QStringLiteral(CORVANE_DIST_DIR "/tpms.bin"), dir.filePath(QStringLiteral("tpms.bin")));
-    qputenv(toolPortVariable(), toolLink().toLocal8Bit());
+    if (!dir.isValid()) {
+        error = QStringLiteral("no temporary folder: ") + dir.errorString();
+        return;
+    }
+    const QString temporary = dir.filePath(QStringLiteral("tmp"));
+    const QString runtime = dir.filePath(QStringLiteral("run"));
+    QDir().mkpath(temporary);
+    QDir().mkpath(runtime);
+    // Qt takes a runtime folder only when no one else may enter it.
+    QFile::setPermissions(runtime, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    const QPair<const char*, QString> variables[] = {
+        {"TMPDIR", temporary},
+        {"XDG_RUNTIME_DIR", runtime},
+        {"XDG_CONFIG_HOME", dir.filePath(QStringLiteral("config"))},
+        {toolPortVariable(), toolLink()},
+    };
+    for (const auto& variable : variables) {
+        const QByteArray name(variable.first);
+        savedVariables.append({name, qEnvironmentVariableIsSet(name) ? qgetenv(name) : QByteArray("\0", 1)});
+        qputenv(name, QFile::encodeName(variable.second));
+    }
+    enter();
+    copyProgramFiles(programFiles);
 }
 
-QString WindowTestFolder::toolLink() const
+WindowTestFolder::~WindowTestFolder()
 {
-    return dir.filePath(QStringLiteral("tool"));
+    for (const auto& variable : savedVariables) {
+        if (variable.second == QByteArray("\0", 1))
+            qunsetenv(variable.first);
+        else
+            qputenv(variable.first, variable.second);
+    }
+}
+
+QStringList WindowTestFolder::defaultProgramFiles()
+{
+    return {QStringLiteral("lang/en.qm"), QStringLiteral("tpms.bin")};
+}
+
+bool WindowTestFolder::enter() const
+{
+    return QDir::setCurrent(dir.path());
+}
+
+bool WindowTestFolder::copyProgramFiles(const QStringList& names, const QString& into)
+{
+    const QDir programFolder(QStringLiteral(CORVANE_DIST_DIR));
+    const QDir target(into.isEmpty() ? dir.path() : dir.filePath(into));
+    for (const QString& name : names) {
+        const QFileInfo source(programFolder.filePath(name));
+        QStringList files;
+        if (source.isDir()) {
+            for (const QString& file : QDir(source.filePath()).entryList(QDir::Files))
+                files << name + QLatin1Char('/') + file;
+        } else {
+            files << name;
+        }
+        for (const QString& file : files) {
+            const QString copy = target.filePath(file);
+            QDir().mkpath(QFileInfo(copy).path());
+            if (!QFile::copy(programFolder.filePath(file), copy)) {
+                error = QStringLiteral("cannot copy %1 of the program folder to %2").arg(file, copy);
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
+QString WindowTestFolder::programFolder(const QString& name, const QStringList& names)
+{
+    QDir().mkpath(dir.filePath(name));
+    return copyProgramFiles(names, name) ? dir.filePath(name) : QString();
+}
+
+bool startFakeAsProxy(FakeMaker& fake, const TransferLimits& limits)
+{
+    curl_global_init(CURL_GLOBAL_ALL);
+    QString error;
+    if (!fake.start(&error)) {
+        qWarning("%s", qPrintable(error));
+        return false;
+    }
+    fake.useAsProxy();
+    serverHost = QStringLiteral("127.0.0.2");
+    setTransferLimits(limits);
+    return true;
+}
+
+LinkedSimTool::LinkedSimTool(const QString& link)
+    : linkPath(link)
+{}
+
+LinkedSimTool::~LinkedSimTool()
+{
+    stop();
+}
+
+bool LinkedSimTool::start(QString* error)
+{
+    stop();
+    tool = std::make_unique<SimTool>();
+    tool->SetBaud(0);
+    return tool->Start(error);
+}
+
+void LinkedSimTool::stop()
+{
+    tool.reset();
+    pull();
+}
+
+bool LinkedSimTool::plugIn() const
+{
+    return tool && QFile::link(tool->TerminalName(), linkPath);
+}
+
+void LinkedSimTool::pull() const
+{
+    QFile::remove(linkPath);
 }

@@ -19,12 +19,17 @@ trap cleanup EXIT
 cp -a "$dist" "$run/dist"
 dist="$run/dist"
 sed -i 's/^showguide=.*/showguide=false/' "$dist/config.ini"
+# A temporary, runtime and configuration folder of its own: a Corvane the user runs keeps its single-instance
+# guard in the user's temporary folder, and must not make this one stop at start-up.
+mkdir -p "$run/tmp" "$run/runtime" "$run/config"
+chmod 700 "$run/runtime"
+export TMPDIR="$run/tmp" XDG_RUNTIME_DIR="$run/runtime" XDG_CONFIG_HOME="$run/config"
 
 "$bin/corvane-simtool" --link "$run/tool" --dump-dir "$run/flash" --installed 3=V1.2 >"$run/simtool.log" 2>&1 &
 pids+=($!)
 python3 "$fake" --port-file "$run/fake.port" --script "$catalogue" >"$run/fake.log" 2>&1 &
 pids+=($!)
-for _ in $(seq 100); do
+for _ in $(seq 600); do
     [ -s "$run/fake.port" ] && [ -e "$run/tool" ] && break
     sleep 0.1
 done
@@ -32,17 +37,45 @@ port="$(cat "$run/fake.port")"
 export CORVANE_TOOL_PORT="$run/tool" QT_QPA_PLATFORM=xcb
 export http_proxy="http://127.0.0.1:$port" no_proxy="" all_proxy="" NO_PROXY="" ALL_PROXY=""
 rm -f "$out"
-xvfb-run -a -s "-screen 0 1280x800x24" bash -c '
-    "$1/Corvane" & pid=$!
-    sleep 10
-    import -window root "$2"
-    # One-key update through the window, answered with the question box'"'"'s default button.
+# Inside the X server: each step waits for what the window does, checked every tenth of a second.
+cat >"$run/inside.sh" <<'INSIDE'
+set -u
+dist="$1" before="$2" after="$3" port="$4" flash="$5"
+# Waits for a condition at most `$1` tenths of a second.
+within() {
+    local tenths="$1"
+    shift
+    for _ in $(seq "$tenths"); do
+        if "$@"; then return 0; fi
+        sleep 0.1
+    done
+    return 1
+}
+lists() { curl -s --noproxy "*" "http://127.0.0.1:$port/_fake/log" | grep -o "/api/tpms/getlist" | wc -l; }
+windows() { xdotool search --onlyvisible --pid "$pid" 2>/dev/null | wc -l; }
+listAsked() { [ "$(lists)" -ge 1 ] && [ "$(windows)" -ge 1 ]; }
+questionOpen() { [ "$(windows)" -gt "$shown" ]; }
+updateDone() { [ "$(ls "$flash"/flash-*.bin 2>/dev/null | wc -l)" -ge 3 ] && [ "$(lists)" -ge 2 ]; }
+
+"$dist/Corvane" & pid=$!
+trap 'kill $pid 2>/dev/null; wait $pid 2>/dev/null' EXIT
+within 900 listAsked || { echo "demo: the window never asked for the list" >&2; exit 1; }
+shown="$(windows)"
+# The one-key button shows once the list is filled: it is clicked until its question box opens, and the
+# picture taken just before that click is the one of the filled list.
+asked=false
+for _ in $(seq 120); do
+    import -window root "$before"
     xdotool mousemove 695 523 click 1
-    sleep 2
-    xdotool key Return
-    sleep 12
-    import -window root "$3"
-    kill $pid; wait $pid || true' _ "$dist" "$out" "${out%.png}-after.png"
+    if within 10 questionOpen; then asked=true; break; fi
+done
+$asked || { echo "demo: the one-key update asked nothing" >&2; exit 1; }
+# Answered with the question box's default button.
+xdotool key Return
+within 1200 updateDone || { echo "demo: the update did not end" >&2; exit 1; }
+import -window root "$after"
+INSIDE
+xvfb-run -a -s "-screen 0 1280x800x24" bash "$run/inside.sh" "$dist" "$out" "${out%.png}-after.png" "$port" "$run/flash"
 test -s "$out"
 curl -s --noproxy "*" "http://127.0.0.1:$port/_fake/log" | grep -q "/api/tpms/getlist"
 # The one-key update wrote the three listed applications.

@@ -13,7 +13,7 @@
 #include "Pellix.h"
 #include "SimTool.h"
 #include "ToolModels.h"
-#include "ToolPortSeam.h"
+#include "WindowTestSupport.h"
 
 #include <QAbstractButton>
 #include <QDir>
@@ -29,8 +29,6 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
-
-#include <curl/curl.h>
 
 #include <memory>
 
@@ -111,36 +109,27 @@ private:
     QString statusText() const { return window->findChild<QStatusBar*>("statusBar")->currentMessage(); }
     int requestsTo(const QString& url) const;
     int commandCount(quint8 command) const;
+    // The commands the tool received after the last `command`, in order.
+    QList<quint8> commandsAfterTheLast(quint8 command) const;
     void waitForTransfers() const;
     bool loadCatalogue();
 
+    WindowTestFolder folder{{QStringLiteral("tpms.bin")}};
     FakeMaker fake;
-    QTemporaryDir folder;
-    QString link;
-    std::unique_ptr<SimTool> tool;
+    LinkedSimTool tool{folder.toolLink()};
     std::unique_ptr<MainWindow> window;
 };
 
 void TestInstall::initTestCase()
 {
-    curl_global_init(CURL_GLOBAL_ALL);
-    QVERIFY(folder.isValid());
-    QVERIFY(QDir::setCurrent(folder.path()));
-    // The sample vehicle database, so that opening the window shows no message about it.
-    QVERIFY(QFile::copy(QStringLiteral(CORVANE_DIST_DIR "/tpms.bin"), folder.filePath(QStringLiteral("tpms.bin"))));
-    QString error;
-    QVERIFY2(fake.start(&error), qPrintable(error));
-    fake.useAsProxy();
-    serverHost = QStringLiteral("127.0.0.2");
+    QVERIFY2(folder.isValid(), qPrintable(folder.errorString()));
     TransferLimits limits;
     limits.connectTimeoutSeconds = 2;
     limits.lowSpeedBytes = 200;
     limits.lowSpeedSeconds = 2;
     limits.multiLowSpeedBytes = 200;
     limits.multiLowSpeedSeconds = 1;
-    setTransferLimits(limits);
-    link = QDir(folder.path()).filePath(QStringLiteral("tool"));
-    qputenv(toolPortVariable(), QFile::encodeName(link));
+    QVERIFY(startFakeAsProxy(fake, limits));
 }
 
 bool TestInstall::loadCatalogue()
@@ -160,11 +149,9 @@ void TestInstall::init()
     MessageBoxSeam::reset();
     MessageBoxSeam::setCollecting(true);
     configMode = 0;
-    QVERIFY(QDir::setCurrent(folder.path()));
-    tool = std::make_unique<SimTool>();
-    tool->SetBaud(0);
+    QVERIFY(folder.enter());
     QString error;
-    QVERIFY2(tool->Start(&error), qPrintable(error));
+    QVERIFY2(tool.start(&error), qPrintable(error));
     // Two upgrades (sensor V1.2, main V2.0) and one install (main.res) in CN's list.
     tool->EditModel([](SimToolModel& model) {
         model.SetInstalled(3, QStringLiteral("V1.2"));
@@ -176,8 +163,7 @@ void TestInstall::init()
 void TestInstall::cleanup()
 {
     window.reset();
-    tool.reset();
-    QFile::remove(link);
+    tool.stop();
 }
 
 void TestInstall::cleanupTestCase()
@@ -194,12 +180,12 @@ void TestInstall::makeWindow()
 
 void TestInstall::plugIn()
 {
-    QVERIFY(QFile::link(tool->TerminalName(), link));
+    QVERIFY(tool.plugIn());
 }
 
 void TestInstall::pull()
 {
-    QFile::remove(link);
+    tool.pull();
 }
 
 QPushButton* TestInstall::rowButton(const char* tableName, int row, int column) const
@@ -222,6 +208,19 @@ int TestInstall::commandCount(quint8 command) const
     for (const QByteArray& payload : tool->Requests())
         count += static_cast<quint8>(payload.at(0)) == command ? 1 : 0;
     return count;
+}
+
+QList<quint8> TestInstall::commandsAfterTheLast(quint8 command) const
+{
+    QList<quint8> after;
+    for (const QByteArray& payload : tool->Requests()) {
+        const quint8 received = static_cast<quint8>(payload.at(0));
+        if (received == command)
+            after.clear();
+        else
+            after << received;
+    }
+    return after;
 }
 
 void TestInstall::waitForTransfers() const
@@ -477,9 +476,7 @@ void TestInstall::toolPulledMidChain()
         // The hang-up closed the port already; the removal of the link must be seen on its own before a new
         // tool, which may get the old terminal's name, appears at the same place.
         QTest::qWait(500);
-        tool = std::make_unique<SimTool>();
-        tool->SetBaud(0);
-        QVERIFY(tool->Start());
+        QVERIFY(tool.start());
     }
     tool->ClearRequests();
     plugIn();
@@ -568,7 +565,7 @@ void TestInstall::bootUpdateAndRestart()
         model.modelText = "Ravenor 3";
         model.SetInstalled(1, QStringLiteral("V2.1"));
     });
-    tool->SetReboot(300, "V2.06", link);
+    tool->SetReboot(300, "V2.06", tool.link());
     MessageBoxSeam::setNextAnswer(QMessageBox::Yes);
     makeWindow();
     QTRY_VERIFY_WITH_TIMEOUT(tool->Model().bootFinishCount == 1, 15000);
@@ -576,8 +573,11 @@ void TestInstall::bootUpdateAndRestart()
              unpackedByPython(QStringLiteral(CORVANE_APP_FIXTURES "/boot-images/boot/ravenor_boot_V206.bin")));
     QVERIFY(window->bootUpdated);
 
-    // The tool restarts with its new version: application 1 goes, once.
-    QTRY_VERIFY_WITH_TIMEOUT(!tool->Model().Installed().contains(1), 15000);
+    // The tool restarts with its new version: application 1 goes, once. The boot image's own erase already
+    // takes it off the tool, so what is waited for is the window's uninstall on the new connection and the
+    // software list it reads again afterwards.
+    QTRY_COMPARE_WITH_TIMEOUT(commandCount(0x25), 1, 15000);
+    QTRY_VERIFY_WITH_TIMEOUT(commandsAfterTheLast(0x25).contains(0x13), 15000);
     QTRY_VERIFY(window->toolReady);
     waitForTransfers();
     QCOMPARE(commandCount(0x25), 1);

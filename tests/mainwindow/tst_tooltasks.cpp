@@ -11,7 +11,7 @@
 #include "Pellix.h"
 #include "SimTool.h"
 #include "ToolModels.h"
-#include "ToolPortSeam.h"
+#include "WindowTestSupport.h"
 
 #include <QAbstractButton>
 #include <QButtonGroup>
@@ -27,17 +27,13 @@
 #include <QStackedWidget>
 #include <QStatusBar>
 #include <QTableWidget>
-#include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
-
-#include <curl/curl.h>
 
 #include <memory>
 
 namespace {
 
-const QString host = QStringLiteral("127.0.0.2");
 const QString listUrl = QStringLiteral("http://127.0.0.2:19320/api/tpms/getlist");
 const QString busyText = QStringLiteral("有任务正在进行,请稍候再操作.");
 
@@ -123,32 +119,20 @@ private:
     QStringList regionsOfRows() const;
     int listRequests() const;
 
+    WindowTestFolder folder{{QStringLiteral("tpms.bin")}};
     FakeMaker fake;
-    QTemporaryDir folder;
-    QString link;
-    std::unique_ptr<SimTool> tool;
+    LinkedSimTool tool{folder.toolLink()};
     std::unique_ptr<MainWindow> window;
 };
 
 void TestToolTasks::initTestCase()
 {
-    curl_global_init(CURL_GLOBAL_ALL);
-    QVERIFY(folder.isValid());
-    // The window reads its program folder's files from the working folder.
-    QVERIFY(QDir::setCurrent(folder.path()));
-    // The sample vehicle database, so that opening the window shows no message about it.
-    QVERIFY(QFile::copy(QStringLiteral(CORVANE_DIST_DIR "/tpms.bin"), folder.filePath(QStringLiteral("tpms.bin"))));
-    QString error;
-    QVERIFY2(fake.start(&error), qPrintable(error));
-    fake.useAsProxy();
-    serverHost = host;
+    QVERIFY2(folder.isValid(), qPrintable(folder.errorString()));
     TransferLimits limits;
     limits.connectTimeoutSeconds = 2;
     limits.multiLowSpeedBytes = 200;
     limits.multiLowSpeedSeconds = 1;
-    setTransferLimits(limits);
-    link = QDir(folder.path()).filePath(QStringLiteral("tool"));
-    qputenv(toolPortVariable(), QFile::encodeName(link));
+    QVERIFY(startFakeAsProxy(fake, limits));
     MessageBoxSeam::setCollecting(true);
 }
 
@@ -160,10 +144,8 @@ void TestToolTasks::init()
     MessageBoxSeam::setCollecting(true);
     configMode = 0;
     deviceSerial.clear();
-    tool = std::make_unique<SimTool>();
-    tool->SetBaud(0);
     QString error;
-    QVERIFY2(tool->Start(&error), qPrintable(error));
+    QVERIFY2(tool.start(&error), qPrintable(error));
     tool->EditModel([](SimToolModel& model) { model.SetInstalled(3, QStringLiteral("V1.2")); });
     plugIn();
 }
@@ -171,8 +153,7 @@ void TestToolTasks::init()
 void TestToolTasks::cleanup()
 {
     window.reset();
-    tool.reset();
-    QFile::remove(link);
+    tool.stop();
 }
 
 void TestToolTasks::cleanupTestCase()
@@ -190,12 +171,12 @@ void TestToolTasks::makeWindow()
 
 void TestToolTasks::pull()
 {
-    QFile::remove(link);
+    tool.pull();
 }
 
 void TestToolTasks::plugIn()
 {
-    QVERIFY(QFile::link(tool->TerminalName(), link));
+    QVERIFY(tool.plugIn());
 }
 
 QList<QAbstractButton*> TestToolTasks::regionButtons() const

@@ -25,6 +25,7 @@ Run run(const QString& program, const QStringList& arguments, const QProcessEnvi
     QTemporaryDir runtime;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
+    environment.insert(QStringLiteral("TMPDIR"), runtime.path());
     for (const QString& key : extra.keys()) {
         environment.insert(key, extra.value(key));
     }

@@ -22,6 +22,7 @@ private:
         QTemporaryDir runtime;
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
+        environment.insert(QStringLiteral("TMPDIR"), runtime.path());
         process.setProcessEnvironment(environment);
         process.start(QStringLiteral(CORVANE_REPORT_RENDER), arguments);
         Result result;

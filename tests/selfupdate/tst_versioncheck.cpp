@@ -4,9 +4,9 @@
 #include "HttpFunctions.h"
 #include "VersionCheck.h"
 
-#include <QElapsedTimer>
 #include <QPointer>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QtTest>
 
 class TestVersionCheck : public QObject
@@ -116,11 +116,19 @@ void TestVersionCheck::stalledServerDoesNotHoldExit()
     QVERIFY(fake.answer(address, stall));
     QProcess probe;
     probe.setProcessChannelMode(QProcess::ForwardedChannels);
-    QElapsedTimer clock;
-    clock.start();
+    // A temporary folder of its own.
+    QTemporaryDir temporary;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("TMPDIR"), temporary.path());
+    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), temporary.path());
+    probe.setProcessEnvironment(env);
     probe.start(QStringLiteral(VERSIONCHECK_PROBE), {address});
     QVERIFY(probe.waitForStarted());
-    const bool ended = probe.waitForFinished(3000);
+    // Once the request is at the server, the program is told to quit; the stalled reply would hold it for half a
+    // minute (the transfer's low-speed limit).
+    QTRY_VERIFY_WITH_TIMEOUT(!fake.requests().isEmpty(), 30000);
+    probe.closeWriteChannel();
+    const bool ended = probe.waitForFinished(10000);
     if (!ended) {
         probe.kill();
         probe.waitForFinished();

@@ -1,10 +1,12 @@
-// Starts the version check against the address in argv[1] and quits as soon as the request has gone out.
+// Starts the version check against the address in argv[1] and quits once its standard input ends, which the test
+// does when the request has reached the server.
 #include "VersionCheck.h"
 
 #include <QCoreApplication>
-#include <QTimer>
+#include <QSocketNotifier>
 
 #include <curl/curl.h>
+#include <unistd.h>
 
 int main(int argc, char** argv)
 {
@@ -12,6 +14,13 @@ int main(int argc, char** argv)
     curl_global_init(CURL_GLOBAL_ALL);
     VersionCheck check;
     check.Start(QString::fromLocal8Bit(argv[1]));
-    QTimer::singleShot(300, &app, &QCoreApplication::quit);
+    QSocketNotifier input(STDIN_FILENO, QSocketNotifier::Read);
+    QObject::connect(&input, &QSocketNotifier::activated, &app, [&input] {
+        char byte;
+        if (::read(STDIN_FILENO, &byte, 1) <= 0) {
+            input.setEnabled(false);
+            QCoreApplication::quit();
+        }
+    });
     return QCoreApplication::exec();
 }

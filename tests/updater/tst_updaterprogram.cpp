@@ -85,6 +85,8 @@ int TestUpdaterProgram::runUpdater(const QString& wrapper)
     QProcess process;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("CORVANE_UPDATE_BOX_LOG"), m_dir->path() + QStringLiteral("/boxes.txt"));
+    env.insert(QStringLiteral("TMPDIR"), m_dir->path());
+    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), m_dir->path());
     process.setProcessEnvironment(env);
     process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     process.setWorkingDirectory(m_dir->path());
@@ -226,6 +228,8 @@ void TestUpdaterProgram::killedAtRandomMoments()
         process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert(QStringLiteral("CORVANE_UPDATE_BOX_LOG"), m_dir->path() + QStringLiteral("/boxes.txt"));
+        env.insert(QStringLiteral("TMPDIR"), m_dir->path());
+        env.insert(QStringLiteral("XDG_RUNTIME_DIR"), m_dir->path());
         process.setProcessEnvironment(env);
         process.start(installed(), QStringList());
         QVERIFY(process.waitForStarted());
