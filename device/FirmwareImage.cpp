@@ -1,8 +1,8 @@
 #include "FirmwareImage.h"
 
+#include "FolderFile.h"
 #include "HttpFunctions.h"
 
-#include <QFile>
 #include <QJsonObject>
 #include <QJsonValue>
 #include <QUrl>
@@ -25,15 +25,13 @@ bool startsLikeQCompress(const QByteArray& bytes)
     return (cmf & 0x0F) == 8 && (cmf >> 4) <= 7 && ((cmf << 8) | flg) % 31 == 0;
 }
 
-QByteArray readFile(const QString& path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    return file.readAll();
-}
-
 } // namespace
+
+QByteArray readLocalImage(const QString& path)
+{
+    QByteArray bytes;
+    return readFolderFile(path, MaxImageFileBytes, &bytes) == FolderFileRead::Ok ? bytes : QByteArray();
+}
 
 bool isWebAddress(const QString& address)
 {
@@ -81,8 +79,11 @@ QString newerBootImage(const QByteArray& list, int modelNumber, int version)
 
 QByteArray localBootImage(int modelNumber, int version)
 {
-    const QString path = newerBootImage(readFile(QStringLiteral("./boot/update.json")), modelNumber, version);
-    return path.isEmpty() ? QByteArray() : readFile(path);
+    QByteArray list;
+    if (readFolderFile(QStringLiteral("./boot/update.json"), MaxBootListBytes, &list) != FolderFileRead::Ok)
+        return {};
+    const QString path = newerBootImage(list, modelNumber, version);
+    return path.isEmpty() ? QByteArray() : readLocalImage(path);
 }
 
 QByteArray serverBootImage(const QString& host, int modelNumber, int version, QObject* progressReceiver)

@@ -8,6 +8,16 @@ class QObject;
 // Application and boot images on their way to the tool's flash: where they are downloaded from, how they are
 // unpacked, and the boot lists that name a newer boot image. Plain functions; the downloads block their thread.
 
+// The largest application or boot image file of the local sources that is read: the firmware service's limit
+// on a firmware file (10 MiB), which every flash area of the tool fits in.
+constexpr qint64 MaxImageFileBytes = 10485760;
+// The largest local boot list that is read.
+constexpr qint64 MaxBootListBytes = 64 * 1024;
+
+// An image file of the local sources, as readFolderFile reads it with MaxImageFileBytes: empty when it is
+// missing or refused (not a regular file, too large), so that nothing is written.
+QByteArray readLocalImage(const QString& path);
+
 // Whether `address` is an absolute http or https URL with a host. Anything else (a relative text, which
 // libcurl would take for a host name, file://, ftp://) is never requested.
 bool isWebAddress(const QString& address);
@@ -26,7 +36,8 @@ QByteArray imageToWrite(const QByteArray& bytes);
 QString newerBootImage(const QByteArray& list, int modelNumber, int version);
 
 // The boot image of the local sources: "./boot/update.json" and the file its entry names, relative to the
-// working folder. Empty when there is no newer image or a file cannot be read.
+// working folder, read as readFolderFile does (the list up to MaxBootListBytes, the image as readLocalImage).
+// Empty when there is no newer image or a file is missing or refused.
 QByteArray localBootImage(int modelNumber, int version);
 
 // The boot image of the tool-software service: "http://<host>:19320/boot/update.json" and the web address its

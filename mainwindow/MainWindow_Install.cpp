@@ -37,14 +37,6 @@ QByteArray FirmwareDownloadTask(Pellix* device, const QString& address, QObject*
     return httpGet(address, progressReceiver);
 }
 
-QByteArray readImageFile(const QString& path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    return file.readAll();
-}
-
 } // namespace
 
 bool MainWindow::RefuseWhileBusy()
@@ -115,7 +107,7 @@ void MainWindow::OnInstallApp(QString path, uint flashAddress)
     if (chain != installChain)
         return;
     if (configMode == 1)
-        WriteTaskImage(chain, flashAddress, readImageFile(path), true);
+        WriteTaskImage(chain, flashAddress, readLocalImage(path), true);
     else
         StartDownload(chain, path, flashAddress);
 }

@@ -1,10 +1,10 @@
 #include "RegionCodes.h"
 
 #include "AccountRequest.h"
+#include "FolderFile.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
-#include <QFile>
 
 QString defaultRegionFilePath()
 {
@@ -14,11 +14,12 @@ QString defaultRegionFilePath()
 QStringList readRegionLines(const QString& path)
 {
     QStringList lines;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+    QByteArray bytes;
+    if (readFolderFile(path, MaxRegionFileBytes, &bytes) != FolderFileRead::Ok)
         return lines;
-    while (!file.atEnd()) {
-        const QString line = QString::fromUtf8(file.readLine()).trimmed();
+    const QList<QByteArray> read = bytes.split('\n');
+    for (const QByteArray& bytesOfLine : read) {
+        const QString line = QString::fromUtf8(bytesOfLine).trimmed();
         if (!line.isEmpty())
             lines.append(line);
     }

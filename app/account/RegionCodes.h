@@ -11,7 +11,11 @@ class QComboBox;
 
 QString defaultRegionFilePath(); // "./regioncode.txt"
 
-// The trimmed, non-empty lines in file order; empty when the file cannot be read.
+// The largest region file that is read; the maker's list is a few kilobytes.
+constexpr qint64 MaxRegionFileBytes = 64 * 1024;
+
+// The trimmed, non-empty lines in file order; empty when the file is missing or refused by readFolderFile (not
+// a regular file, more than MaxRegionFileBytes).
 QStringList readRegionLines(const QString& path = defaultRegionFilePath());
 
 // The part after the first "+", trimmed; the whole trimmed line when it has no "+".

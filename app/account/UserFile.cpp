@@ -1,6 +1,7 @@
 #include "UserFile.h"
 
 #include "DigestProtection.h"
+#include "FolderFile.h"
 
 #include <QFile>
 #include <QJsonDocument>
@@ -60,12 +61,9 @@ UserFileContents readUserFile(const QString& path)
     if (lstat(QFile::encodeName(path).constData(), &info) != 0 && errno == ENOENT)
         return contents;
     contents.state = UserFileState::Unusable;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly) || file.size() > MaxUserFileSize)
-        return contents;
-    const QByteArray data = file.read(MaxUserFileSize + 1);
+    QByteArray data;
     QByteArray json;
-    if (data.size() > MaxUserFileSize || !uncompressFramed(data, &json))
+    if (readFolderFile(path, MaxUserFileSize, &data) != FolderFileRead::Ok || !uncompressFramed(data, &json))
         return contents;
     const QJsonDocument document = QJsonDocument::fromJson(json);
     if (!document.isObject())

@@ -29,7 +29,8 @@ struct UserFileContents
 
 QString defaultUserFilePath(); // "./User.bin"
 
-// Reads the file. A file over MaxUserFileSize, or one declaring more than MaxUserFileContent uncompressed bytes,
+// Reads the file as readFolderFile does: anything but a regular file (a pipe, a folder, a device) is Unusable
+// and never blocks. A file over MaxUserFileSize, or one declaring more than MaxUserFileContent uncompressed bytes,
 // is refused before anything is decompressed.
 UserFileContents readUserFile(const QString& path = defaultUserFilePath());
 

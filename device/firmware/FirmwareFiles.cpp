@@ -3,7 +3,6 @@
 #include "FirmwareRequest.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QQueue>
 #include <QSet>
@@ -68,29 +67,14 @@ QString firmwareRelativeDir(const QString& rootDir, const QString& filePath)
 
 FirmwareFileCheck readFirmwareFile(const QString& path, QByteArray* data)
 {
-    const QFileInfo info(path);
-    if (path.isEmpty() || !info.exists())
-        return FirmwareFileCheck::Missing;
-    if (!info.isFile())
-        return FirmwareFileCheck::Unreadable;
-    if (info.size() > MaxFirmwareBytes)
-        return FirmwareFileCheck::TooLarge;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return FirmwareFileCheck::Unreadable;
-    QByteArray bytes = file.read(MaxFirmwareBytes + 1);
-    if (file.error() != QFileDevice::NoError)
-        return FirmwareFileCheck::Unreadable;
-    if (bytes.size() > MaxFirmwareBytes)
-        return FirmwareFileCheck::TooLarge;
-    *data = std::move(bytes);
-    return FirmwareFileCheck::Ok;
+    return readFolderFile(path, MaxFirmwareBytes, data);
 }
 
 QString readFirmwareNotes(const QString& path)
 {
-    QFile file(path + QStringLiteral(".txt"));
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+    QByteArray bytes;
+    if (readFolderFile(path + QStringLiteral(".txt"), MaxFirmwareNotesBytes, &bytes) != FolderFileRead::Ok)
         return {};
-    return QString::fromUtf8(file.readAll());
+    // As a text-mode read gives them.
+    return QString::fromUtf8(bytes).remove(QLatin1Char('\r'));
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "FolderFile.h"
+
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
@@ -20,12 +22,15 @@ QString firmwareRootDir(const QString& chosenFolder);
 // give "fw/s/r/t". A folder outside rootDir gives an empty text.
 QString firmwareRelativeDir(const QString& rootDir, const QString& filePath);
 
-enum class FirmwareFileCheck { Ok, Missing, TooLarge, Unreadable };
+using FirmwareFileCheck = FolderFileRead;
 
-// Reads a firmware file whole. Anything but a regular file (a folder, a device, a pipe) is Unreadable; at most
-// MaxFirmwareBytes + 1 bytes are read, so a file that grows past the limit after its size was checked is still
-// TooLarge.
+// Reads a firmware file whole, as readFolderFile does with the limit MaxFirmwareBytes: anything but a regular
+// file (a folder, a device, a pipe, a link to one) is Unreadable, a larger file TooLarge.
 FirmwareFileCheck readFirmwareFile(const QString& path, QByteArray* data);
 
-// The notes beside a file: the UTF-8 text of "<path>.txt", empty when there is none or it does not open.
+// The largest notes file beside a firmware file that is read.
+constexpr qint64 MaxFirmwareNotesBytes = 64 * 1024;
+
+// The notes beside a file: the UTF-8 text of "<path>.txt" without carriage returns; empty when there is none or
+// it is refused by readFolderFile (not a regular file, more than MaxFirmwareNotesBytes).
 QString readFirmwareNotes(const QString& path);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "FirmwareImage.h"
+
 #include <QByteArray>
 #include <QJsonArray>
 #include <QJsonObject>
@@ -16,7 +18,7 @@ enum FirmwareCommand {
 };
 
 // The largest firmware file the windows send: 10 MiB; a file of exactly this size is sent.
-constexpr qint64 MaxFirmwareBytes = 10485760;
+constexpr qint64 MaxFirmwareBytes = MaxImageFileBytes;
 
 // "http://<serverHost>:19320/universalex.kva".
 QString firmwareServiceUrl();

@@ -1,5 +1,6 @@
 // The region list: which lines become entries, which code each entry sends, and that the code comes from the
 // untranslated line whatever the translation shows.
+#include "RefusedFiles.h"
 #include "RegionCodes.h"
 
 #include <QComboBox>
@@ -33,6 +34,8 @@ private slots:
     void lines_data();
     void lines();
     void missingFile();
+    void refusedFile_data();
+    void refusedFile();
     void shippedList();
     void codeIgnoresTheTranslation();
 
@@ -86,6 +89,24 @@ void TestRegionCodes::missingFile()
     fillRegionCombo(&combo, folder.filePath(QStringLiteral("absent.txt")));
     QCOMPARE(combo.count(), 0);
     QCOMPARE(currentRegionCode(&combo), QString());
+}
+
+void TestRegionCodes::refusedFile_data()
+{
+    addRefusedFileRows();
+}
+
+void TestRegionCodes::refusedFile()
+{
+    QFETCH(RefusedKind, refused);
+    QTemporaryDir programFolder;
+    const QString path = programFolder.filePath(QStringLiteral("regioncode.txt"));
+    RefusedFileAt file(refused, path, MaxRegionFileBytes);
+    QVERIFY(file.isMade());
+    QComboBox combo;
+    fillRegionCombo(&combo, path);
+    QCOMPARE(combo.count(), 0);
+    QVERIFY(!file.pipeWasOpened());
 }
 
 void TestRegionCodes::shippedList()

@@ -5,6 +5,7 @@
 #include "AccountTestSupport.h"
 #include "DigestProtection.h"
 #include "MessageBoxes.h"
+#include "RefusedFiles.h"
 #include "UserFile.h"
 #include "UserManage.h"
 
@@ -64,6 +65,8 @@ private slots:
     void layoutForAnOutsideReader();
     void unusableFile_data();
     void unusableFile();
+    void refusedFile_data();
+    void refusedFile();
     void missingFileIsSilent();
     void legacyDigestIsTaken();
     void protectionFailureStoresNothing();
@@ -232,6 +235,24 @@ void TestUserFile::unusableFile()
     QCOMPARE(MessageBoxSeam::takeShown().value(0).text, Unusable);
     QCOMPARE(window.findChild<QLineEdit*>("edtUserName")->text(), name);
     QCOMPARE(window.findChild<QLineEdit*>("edtPassword")->text(), QString());
+}
+
+void TestUserFile::refusedFile_data()
+{
+    addRefusedFileRows();
+}
+
+void TestUserFile::refusedFile()
+{
+    QFETCH(RefusedKind, refused);
+    RefusedFileAt file(refused, QStringLiteral("User.bin"), MaxUserFileSize);
+    QVERIFY(file.isMade());
+    QCOMPARE(readUserFile().state, UserFileState::Unusable);
+    UserManage window;
+    QCoreApplication::processEvents();
+    QCOMPARE(MessageBoxSeam::takeShown().value(0).text, Unusable);
+    QCOMPARE(window.findChild<QLineEdit*>("edtPassword")->text(), QString());
+    QVERIFY(!file.pipeWasOpened());
 }
 
 void TestUserFile::missingFileIsSilent()

@@ -5,8 +5,10 @@
 #include "AccountTestSupport.h"
 #include "BulkUpload.h"
 #include "FirmwareFiles.h"
+#include "FirmwareRequest.h"
 #include "FirmwareTestSupport.h"
 #include "Manager.h"
+#include "RefusedFiles.h"
 
 #include <QCheckBox>
 #include <QFile>
@@ -83,6 +85,8 @@ private slots:
     void relativeDir_data();
     void relativeDir();
     void run();
+    void refusedFolderFiles_data();
+    void refusedFolderFiles();
     void closingMidTransfer();
     void clearingTheTableMidRun();
     void closingBeforeARun();
@@ -188,6 +192,40 @@ void TestBulkUpload::run()
     QCOMPARE(data(2).value("data").toString(), QStringLiteral("00ab10"));
     QCOMPARE(data(2).value("log").toString(), QStringLiteral("说明 \"one\"\n"));
     QCOMPARE(data(2).value("encrypt").toInt(), 1);
+}
+
+void TestBulkUpload::refusedFolderFiles_data()
+{
+    addRefusedFileRows();
+}
+
+// A refused firmware file is marked and skipped; refused notes are no notes. Neither blocks the run or the close.
+void TestBulkUpload::refusedFolderFiles()
+{
+    QFETCH(RefusedKind, refused);
+    QTemporaryDir temp;
+    const QString fw = QFileInfo(temp.path()).canonicalFilePath() + "/fw";
+    writeFile(fw + "/a.bin", "\x01");
+    Manager manager;
+    BulkUpload window(&manager);
+    RefusedFileAt notes(refused, fw + "/a.bin.txt", MaxFirmwareNotesBytes);
+    RefusedFileAt firmware(refused, fw + "/b.bin", MaxFirmwareBytes);
+    QVERIFY(notes.isMade() && firmware.isMade());
+    window.SetRootDir(fw);
+    window.SetFiles({fw + "/a.bin", fw + "/b.bin"});
+    window.show();
+    QTest::mouseClick(window.findChild<QPushButton*>("btnUpload"), Qt::LeftButton);
+    QTRY_VERIFY_WITH_TIMEOUT(!window.isRunning(), 10000);
+    QTRY_COMPARE(statuses(window),
+                 QStringList({refused == RefusedKind::Oversized ? "文件过大" : "文件不可读", "上传成功"}));
+    QTRY_COMPARE(commandNumbers(fake), QList<int>({98, 99}));
+    const QJsonObject sent = firmwareCommands(fake).first().value("data").toObject();
+    QCOMPARE(sent.value("name").toString(), QStringLiteral("a.bin"));
+    QCOMPARE(sent.value("log").toString(), QString());
+    window.close();
+    QVERIFY(!window.isVisible());
+    QVERIFY(!notes.pipeWasOpened());
+    QVERIFY(!firmware.pipeWasOpened());
 }
 
 void TestBulkUpload::closingMidTransfer()

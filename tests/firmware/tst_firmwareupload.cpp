@@ -2,9 +2,11 @@
 
 #include "AccountTestSupport.h"
 #include "FileChoosers.h"
+#include "FirmwareRequest.h"
 #include "FirmwareTestSupport.h"
 #include "Manager.h"
 #include "MessageBoxes.h"
+#include "RefusedFiles.h"
 #include "UpLoad.h"
 
 #include <QApplication>
@@ -50,6 +52,8 @@ private slots:
 
     void refusedFiles_data();
     void refusedFiles();
+    void refusedFolderFiles_data();
+    void refusedFolderFiles();
     void largestFileIsSent();
     void whatIsSent_data();
     void whatIsSent();
@@ -110,6 +114,29 @@ void TestFirmwareUpload::refusedFiles()
     QCOMPARE(success.count(), 0);
     QVERIFY(part<QPushButton>(window, "btnUpload")->isEnabled());
     QVERIFY(part<QCheckBox>(window, "cbEncrypt")->isEnabled());
+}
+
+void TestFirmwareUpload::refusedFolderFiles_data()
+{
+    addRefusedFileRows();
+}
+
+void TestFirmwareUpload::refusedFolderFiles()
+{
+    QFETCH(RefusedKind, refused);
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("fw.bin"));
+    RefusedFileAt file(refused, path, MaxFirmwareBytes);
+    QVERIFY(file.isMade());
+    UpLoad window;
+    part<QLineEdit>(window, "edtFirewarePath")->setText(path);
+    QTest::mouseClick(part<QPushButton>(window, "btnUpload"), Qt::LeftButton);
+    const QList<MessageBoxSeam::Shown> shown = MessageBoxSeam::takeShown();
+    QCOMPARE(shown.size(), 1);
+    QCOMPARE(shown.at(0).text, refused == RefusedKind::Oversized ? QStringLiteral("文件过大了，可能不是固件。")
+                                                                 : QStringLiteral("读取固件失败。"));
+    QVERIFY(firmwareCommands(fake).isEmpty());
+    QVERIFY(!file.pipeWasOpened());
 }
 
 void TestFirmwareUpload::largestFileIsSent()

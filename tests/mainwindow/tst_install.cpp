@@ -1,9 +1,12 @@
 // Install, upgrade, one-key update and uninstall through the main window, with the simulated tool and the fake
 // maker services serving the generated catalogue; the downloads that must not be written; a tool pulled out
-// mid-chain; the boot-image offer of a sibling tool and the restart that follows it.
+// mid-chain; the boot-image offer of a sibling tool and the restart that follows it; local files that are
+// refused.
 
+#include "../app/RefusedFiles.h"
 #include "AppGlobals.h"
 #include "FakeMaker.h"
+#include "FirmwareImage.h"
 #include "HttpFunctions.h"
 #include "MainWindow.h"
 #include "MessageBoxes.h"
@@ -101,6 +104,8 @@ private slots:
     void bootUpdateAndRestart();
     void bootImageWaitsForTheChain();
     void updateNowWaitsForAFlashWrite();
+    void refusedLocalFiles_data();
+    void refusedLocalFiles();
 
 private:
     void makeWindow();
@@ -763,6 +768,64 @@ void TestInstall::updateNowWaitsForAFlashWrite()
     QTRY_VERIFY_WITH_TIMEOUT(!window->chainActive, 30000);
     QCOMPARE(tool->Dump(0x00460000u), unpackedByPython(imagePath("CN_sensor_V1.3.app")));
     QVERIFY(!QFile::exists(programFolder + QStringLiteral("/updater-ran")));
+}
+
+void TestInstall::refusedLocalFiles_data()
+{
+    QTest::addColumn<QString>("place");
+    QTest::addColumn<RefusedKind>("refused");
+    for (const char* place : {"image", "boot list", "boot image"}) {
+        for (const auto& kind : refusedKinds())
+            QTest::addRow("%s: %s", place, qPrintable(kind.first)) << QString::fromLatin1(place) << kind.second;
+    }
+}
+
+// Mode 1 reads the images and the boot list from the program folder: whatever stands under their names, nothing
+// blocks, nothing is written to the tool, and a refused image says that it could not be had.
+void TestInstall::refusedLocalFiles()
+{
+    QFETCH(QString, place);
+    QFETCH(RefusedKind, refused);
+    QTemporaryDir programFolder;
+    QVERIFY(QDir(programFolder.path()).mkpath(QStringLiteral("boot")));
+    QVERIFY(QDir::setCurrent(programFolder.path()));
+    std::unique_ptr<RefusedFileAt> file;
+    if (place == QLatin1String("image")) {
+        file = std::make_unique<RefusedFileAt>(refused, QStringLiteral("update/CN_sensor_V1.3.app"), MaxImageFileBytes);
+        makeWindow();
+        configMode = 1;
+        QSignalSpy texts(window->device, &Pellix::FeedbackMsg);
+        QPushButton* button = rowButton("tbUpdateList", 0, 7);
+        QVERIFY(button);
+        button->setProperty("AppPath", QStringLiteral("./update/CN_sensor_V1.3.app"));
+        MessageBoxSeam::setNextAnswer(QMessageBox::Yes);
+        button->click();
+        QTRY_VERIFY_WITH_TIMEOUT(!window->chainActive, 10000);
+        bool failed = false;
+        for (const QList<QVariant>& text : texts)
+            failed = failed || text.at(0).toString() == failedText;
+        QVERIFY(failed);
+    } else {
+        configMode = 1;
+        const QString list = QStringLiteral("boot/update.json");
+        const QString image = QStringLiteral("boot/boot.bin");
+        if (place == QLatin1String("boot list")) {
+            file = std::make_unique<RefusedFileAt>(refused, list, MaxBootListBytes);
+        } else {
+            QFile out(list);
+            const QByteArray body = QJsonDocument(bootList(206, ToolModels::Ravenor, "./" + image)).toJson();
+            QVERIFY(out.open(QIODevice::WriteOnly) && out.write(body) == body.size());
+            file = std::make_unique<RefusedFileAt>(refused, image, MaxImageFileBytes);
+        }
+        tool->EditModel([](SimToolModel& model) { model.modelText = "Ravenor 3"; });
+        makeWindow();
+        waitForTransfers();
+        QVERIFY(MessageBoxSeam::takeQuestions().isEmpty());
+    }
+    QVERIFY(file->isMade());
+    QCOMPARE(commandCount(0x2A), 0);
+    QVERIFY(!file->pipeWasOpened());
+    window.reset();
 }
 
 QTEST_MAIN(TestInstall)

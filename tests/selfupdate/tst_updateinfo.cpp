@@ -1,6 +1,7 @@
-// The release-notes dialog: the notes of the user's language from the web host, and the hand-over to a real
-// updater in a program folder of the test's own.
+// The release-notes dialog: the notes of the user's language from the web host, notes that name local files,
+// and the hand-over to a real updater in a program folder of the test's own.
 #include "../app/AccountTestSupport.h"
+#include "../app/RefusedFiles.h"
 
 #include "ExecutableName.h"
 #include "FakeMaker.h"
@@ -8,12 +9,63 @@
 #include "UpdaterTestFolder.h"
 #include "WindowTestSupport.h"
 
+#include <QBuffer>
+#include <QElapsedTimer>
+#include <QImage>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTextEdit>
 #include <QTranslator>
 #include <QtTest>
 
+#include <sys/inotify.h>
+
 using namespace UpdaterTestFolder;
+
+namespace {
+
+// The names of the files that anyone opened in a folder since the watch began.
+class OpenWatch
+{
+public:
+    explicit OpenWatch(const QString& folder)
+        : fd(inotify_init1(IN_NONBLOCK | IN_CLOEXEC))
+    {
+        if (fd >= 0)
+            watching = inotify_add_watch(fd, QFile::encodeName(folder).constData(), IN_OPEN | IN_ACCESS) >= 0;
+    }
+    ~OpenWatch()
+    {
+        if (fd >= 0)
+            ::close(fd);
+    }
+    OpenWatch(const OpenWatch&) = delete;
+    OpenWatch& operator=(const OpenWatch&) = delete;
+
+    bool isWatching() const { return watching; }
+
+    QStringList opened() const
+    {
+        QStringList names;
+        alignas(inotify_event) char buffer[4096];
+        for (;;) {
+            const ssize_t got = ::read(fd, buffer, sizeof buffer);
+            if (got <= 0)
+                return names;
+            for (ssize_t at = 0; at < got;) {
+                const auto* event = reinterpret_cast<const inotify_event*>(buffer + at);
+                names << (event->len > 0 ? QString::fromUtf8(event->name) : QStringLiteral("(the folder)"));
+                at += static_cast<ssize_t>(sizeof(inotify_event) + event->len);
+            }
+        }
+    }
+
+private:
+    const int fd;
+    bool watching = false;
+};
+
+} // namespace
 
 class TestUpdateInfo : public QObject
 {
@@ -25,6 +77,8 @@ private slots:
     void cleanup();
     void notesOfTheLanguage_data();
     void notesOfTheLanguage();
+    void notesNamingLocalFiles_data();
+    void notesNamingLocalFiles();
     void withoutUpdaterTheDialogStays();
     void maximiseToggles();
     // Last: the application quits, which no later test could undo.
@@ -110,6 +164,95 @@ void TestUpdateInfo::notesOfTheLanguage()
         }
     }
     QCoreApplication::removeTranslator(&translator);
+}
+
+void TestUpdateInfo::notesNamingLocalFiles_data()
+{
+    QTest::addColumn<QString>("notes"); // "%1" stands for the test's folder, "%2" for a picture in base 64
+    QTest::addColumn<QString>("image"); // an image name the notes give, or empty
+    QTest::addColumn<bool>("loaded");   // whether that image is the program's own and is shown
+    QTest::newRow("endless device") << "<p>Fixes</p><img src=\"file:///dev/zero\">"
+                                    << "file:///dev/zero" << false;
+    QTest::newRow("pipe") << "<p>Fixes</p><img src=\"file://%1/pipe.png\">"
+                          << "file://%1/pipe.png" << false;
+    QTest::newRow("relative name") << "<p>Fixes</p><img src=\"picture.png\">"
+                                   << "picture.png" << false;
+    QTest::newRow("absolute file name") << "<p>Fixes</p><img src=\"%1/picture.png\">"
+                                        << "%1/picture.png" << false;
+    QTest::newRow("data address") << "<p>Fixes</p><img src=\"data:image/png;base64,%2\">"
+                                  << "data:image/png;base64,%2" << false;
+    QTest::newRow("CSS url()") << "<p style=\"background-image: url(picture.png)\">Fixes</p>" << QString() << false;
+    QTest::newRow("CSS @import") << "<html><head><style>@import url(\"style.css\");</style></head>"
+                                    "<body><p>Fixes</p></body></html>"
+                                 << QString() << false;
+    QTest::newRow("link") << "<html><head><link rel=\"stylesheet\" type=\"text/css\" href=\"style.css\">"
+                             "</head><body><p>Fixes</p></body></html>"
+                          << QString() << false;
+    QTest::newRow("table background") << "<table background=\"picture.png\"><tr><td>Fixes</td></tr></table>"
+                                      << QString() << false;
+    QTest::newRow("compiled-in picture") << "<p>Fixes</p><img src=\":/images/Icon_464.ico\">"
+                                         << "qrc:/images/Icon_464.ico" << true;
+}
+
+void TestUpdateInfo::notesNamingLocalFiles()
+{
+    QFETCH(QString, notes);
+    QFETCH(QString, image);
+    QFETCH(bool, loaded);
+    // A picture and a style sheet that would show if they were read: the style sheet hides the notes' text.
+    QImage picture(300, 200, QImage::Format_RGB32);
+    picture.fill(Qt::red);
+    QVERIFY(picture.save(dir->filePath(QStringLiteral("picture.png"))));
+    QByteArray png;
+    {
+        QBuffer buffer(&png);
+        QVERIFY(buffer.open(QIODevice::WriteOnly) && picture.save(&buffer, "PNG"));
+    }
+    writeFile(dir->filePath(QStringLiteral("style.css")), "p { font-size: 1px; color: red; }");
+    RefusedFileAt pipe(RefusedKind::Pipe, dir->filePath(QStringLiteral("pipe.png")), 0);
+    QVERIFY(pipe.isMade());
+    for (QString* text : {&notes, &image})
+        text->replace(QLatin1String("%1"), dir->path())
+            .replace(QLatin1String("%2"), QString::fromLatin1(png.toBase64()));
+    QVERIFY(fake.answer(releaseNotesAddress(), FakeMaker::reply(200, notes.toUtf8())));
+    // Relative names would be looked up in the working folder.
+    const QString working = QDir::currentPath();
+    const auto back = qScopeGuard([&working] { QDir::setCurrent(working); });
+    QVERIFY(QDir::setCurrent(dir->path()));
+    const OpenWatch watch(dir->path());
+    QVERIFY(watch.isWatching());
+
+    QElapsedTimer clock;
+    clock.start();
+    {
+        UpdateInfo dialog;
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        auto* view = dialog.findChild<QTextEdit*>(QStringLiteral("edtUpdateLog"));
+        const QImage shown = view->viewport()->grab().toImage();
+        QVERIFY2(clock.elapsed() < 1000, qPrintable(QString::number(clock.elapsed())));
+        QVERIFY(view->toPlainText().contains(QLatin1String("Fixes")));
+        if (!image.isEmpty()) {
+            const QVariant resource = view->document()->resource(QTextDocument::ImageResource, QUrl(image));
+            QPixmap drawn;
+            if (resource.userType() == QMetaType::QByteArray)
+                drawn.loadFromData(resource.toByteArray());
+            else
+                drawn = resource.value<QPixmap>();
+            QCOMPARE(drawn.width() > 1, loaded);
+        }
+        // Nothing red: neither the picture nor the style sheet's text colour.
+        bool red = false;
+        for (int y = 0; y < shown.height() && !red; y += 2) {
+            for (int x = 0; x < shown.width() && !red; x += 2)
+                red = shown.pixelColor(x, y) == QColor(Qt::red);
+        }
+        QVERIFY(!red);
+        if (QTest::currentDataTag() == QLatin1String("link"))
+            saveScreenshot(&dialog, QStringLiteral("updateinfo-notes-naming-files"));
+    }
+    QCOMPARE(watch.opened(), QStringList());
+    QVERIFY(!pipe.pipeWasOpened());
 }
 
 void TestUpdateInfo::makeProgramFolder(const QString& folder)

@@ -22,6 +22,7 @@ private slots:
     void nameRule_data();
     void nameRule();
     void showsNotesLiterallyAndClosesItself();
+    void nameAndVersionFromTheServerAreLiteral();
 };
 
 void TestUpdateLog::nameRule_data()
@@ -62,6 +63,22 @@ void TestUpdateLog::showsNotesLiterallyAndClosesItself()
     saveScreenshot(window.data(), QStringLiteral("updatelog"));
     QTest::mouseClick(window->findChild<QPushButton*>(QStringLiteral("btnClose")), Qt::LeftButton);
     QTRY_VERIFY(window.isNull());
+}
+
+// The name and version come from the service's list like the notes: markup in them is text, and no picture it
+// names is read.
+void TestUpdateLog::nameAndVersionFromTheServerAreLiteral()
+{
+    const QString name = QStringLiteral("<img src=\"file:///dev/zero\">APP");
+    const QString version = QStringLiteral("<img src=\"file:///dev/zero\"> 1.2");
+    UpdateLog window;
+    window.SetInfo(name, version, QString());
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    for (const char* label : {"lbName", "lbVer"})
+        QCOMPARE(window.findChild<QLabel*>(QLatin1String(label))->textFormat(), Qt::PlainText);
+    QCOMPARE(window.findChild<QLabel*>(QStringLiteral("lbVer"))->text(), version);
+    QVERIFY(!window.grab().isNull());
 }
 
 QTEST_MAIN(TestUpdateLog)
