@@ -12,7 +12,26 @@
 #include <QTest>
 #include <QTimer>
 
+#include <functional>
 #include <memory>
+
+namespace {
+
+// Runs `action` once `reached` holds, from inside whatever wait runs then. `reached` looks at the simulated tool,
+// whose thread sends no signal, so it is checked on every millisecond timer tick.
+void whenReached(QTimer& poll, const std::function<bool()>& reached, const std::function<void()>& action)
+{
+    poll.setInterval(1);
+    QObject::connect(&poll, &QTimer::timeout, &poll, [&poll, reached, action] {
+        if (!reached())
+            return;
+        poll.stop();
+        action();
+    });
+    poll.start();
+}
+
+} // namespace
 
 class TestPellixCommands : public QObject
 {
@@ -353,19 +372,26 @@ void TestPellixCommands::eraseWaitsForASlowTool()
 
 void TestPellixCommands::secondCommandDuringAWaitIsRefused()
 {
+    // The nested commands come once the tool has the version request; its reply is late by far more than they
+    // take, and the time-out is longer still.
+    Pellix::SetTimeScale(1.0);
+    auto restore = qScopeGuard([] { Pellix::SetTimeScale(0.2); });
     SimFault late{SimFault::Late, 0x10};
-    late.delayMs = 300;
+    late.delayMs = 1000;
     tool->AddFault(late);
     QVERIFY(device->OpenDevice());
 
     QString nestedModel = QStringLiteral("unset");
     int nestedVersion = 0;
     int requestsDuringWait = -1;
-    QTimer::singleShot(50, device.get(), [&] {
-        nestedModel = device->ReadModel();
-        nestedVersion = device->ReadVersion();
-        requestsDuringWait = tool->Requests().size();
-    });
+    QTimer nested;
+    whenReached(
+        nested, [&] { return tool->Requests().size() == 1; },
+        [&] {
+            nestedModel = device->ReadModel();
+            nestedVersion = device->ReadVersion();
+            requestsDuringWait = tool->Requests().size();
+        });
     QCOMPARE(device->ReadVersion(), 205);
     QCOMPARE(nestedModel, QString());
     QCOMPARE(nestedVersion, 1);
@@ -376,14 +402,21 @@ void TestPellixCommands::secondCommandDuringAWaitIsRefused()
 
 void TestPellixCommands::reconnectDuringAWaitRunsItsCommands()
 {
+    // The tool swallows the model request; the reconnect comes once it has, so the request cannot still be on its
+    // way when the port closes. The time-out is long, so that only the reconnect ends the wait.
+    Pellix::SetTimeScale(1.0);
+    auto restore = qScopeGuard([] { Pellix::SetTimeScale(0.2); });
     tool->AddFault({SimFault::Silence, 0x11});
     QVERIFY(device->OpenDevice());
     int versionOnConnect = 0;
     connect(device.get(), &Pellix::Connected, device.get(), [&] { versionOnConnect = device->ReadVersion(); });
-    QTimer::singleShot(50, device.get(), [&] {
-        device->CloseDevice();
-        device->OpenDevice();
-    });
+    QTimer reconnect;
+    whenReached(
+        reconnect, [&] { return tool->Requests().size() == 1; },
+        [&] {
+            device->CloseDevice();
+            device->OpenDevice();
+        });
     QCOMPARE(device->ReadModel(), QString());
     QCOMPARE(versionOnConnect, 205);
     QVERIFY(!device->IsBusy());

@@ -49,7 +49,8 @@ private slots:
 void TestDeviceChanges::initTestCase()
 {
     OwnWarnings::install();
-    Pellix::SetTimeScale(0.05);
+    // The time-outs keep their real length: the simulated tool answers every command of a connection, and a
+    // shortened time-out would let a slow answer on a loaded machine close the port as if the tool were gone.
 }
 
 void TestDeviceChanges::cleanup()
