@@ -44,6 +44,28 @@ bool groupKeyLess(const GroupKeyRecord& a, const GroupKeyRecord& b)
     return a.key2.toString() < b.key2.toString();
 }
 
+// How far the band's built cross tables have printed: the sum of their next cells, and whether one of them has
+// begun and not ended.
+struct CrossTableProgress
+{
+    int cells = 0;
+    bool goesOn = false;
+};
+
+CrossTableProgress crossTableProgress(const RepBand* band)
+{
+    CrossTableProgress progress;
+    for (const RepFieldObject* field : band->fields) {
+        const RepCrossTabObject* table = field->fieldType == FieldCrossTab ? field->crossTab : nullptr;
+        if (table && table->isBuilt()) {
+            const int next = table->getCurrentIndex();
+            progress.cells += next;
+            progress.goesOn = progress.goesOn || (next > 0 && next < table->cells.size());
+        }
+    }
+    return progress;
+}
+
 } // namespace
 
 void ReportEngine::printPreview(QPrinter* printer_)
@@ -619,16 +641,8 @@ void ReportEngine::processMasterData(QPrinter* printer_, int* y, bool draw, int*
 void ReportEngine::continueCrossTables(QPrinter* printer_, int* y, bool draw, int* pageIndex, RepBand* masterData)
 {
     for (;;) {
-        int printed = 0;
-        bool goesOn = false;
-        for (const RepFieldObject* field : qAsConst(masterData->fields)) {
-            const RepCrossTabObject* table = field->fieldType == FieldCrossTab ? field->crossTab : nullptr;
-            if (table && table->isBuilt()) {
-                printed += table->getCurrentIndex();
-                goesOn = goesOn || (table->getCurrentIndex() > 0 && table->getCurrentIndex() < table->cells.size());
-            }
-        }
-        if (!goesOn || m_runStopped) {
+        const CrossTableProgress before = crossTableProgress(masterData);
+        if (!before.goesOn || m_runStopped) {
             return;
         }
         if (outputKind != 2) {
@@ -649,14 +663,8 @@ void ReportEngine::continueCrossTables(QPrinter* printer_, int* y, bool draw, in
             skipCrossTableBlocks(masterData);
         }
         advance(y, masterData->height);
-        int after = 0;
-        for (const RepFieldObject* field : qAsConst(masterData->fields)) {
-            if (field->fieldType == FieldCrossTab && field->crossTab && field->crossTab->isBuilt()) {
-                after += field->crossTab->getCurrentIndex();
-            }
-        }
         // A table that printed nothing this time (its condition turned false) would never end.
-        if (after == printed) {
+        if (crossTableProgress(masterData).cells == before.cells) {
             return;
         }
     }
