@@ -57,6 +57,8 @@ MainWindow::MainWindow(QWidget* parent)
     icons->SetIcon(ui->btnMin, QChar(0xF068), 12);
     icons->SetIcon(ui->btnUserLogin, QChar(0xF2BE), 12);
 
+    // The serial is the tool's own text: never read as rich text, which could name files to load.
+    serialLabel.setTextFormat(Qt::PlainText);
     ui->progressBar->hide();
     ui->wgOptions->hide();
     ui->cbbSearch->setView(new QListView);

@@ -18,6 +18,7 @@
 #include <QDir>
 #include <QFile>
 #include <QHBoxLayout>
+#include <QImage>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QLabel>
@@ -97,6 +98,7 @@ private slots:
     void identityWithoutASerialKeepsTheTool_data();
     void identityWithoutASerialKeepsTheTool();
     void failedIdentityReadClosesThePort();
+    void serialThatReadsLikeMarkupIsShownAsText();
     void listFailureKeepsTheRegionButtons_data();
     void listFailureKeepsTheRegionButtons();
     void localSourcesInModeOne_data();
@@ -392,6 +394,24 @@ void TestToolTasks::failedIdentityReadClosesThePort()
     QCOMPARE(window->findChild<QStatusBar*>("statusBar")->currentMessage(),
              QStringLiteral("无法读取设备序列号,请重新连接设备"));
     QCOMPARE(listRequests(), 0);
+}
+
+void TestToolTasks::serialThatReadsLikeMarkupIsShownAsText()
+{
+    // A serial naming a picture of the folder as markup would load it, and a device or a pipe in its place would
+    // end or block the window.
+    QImage picture(200, 200, QImage::Format_RGB32);
+    picture.fill(Qt::red);
+    const QString path = QDir::current().filePath(QStringLiteral("red.png"));
+    QVERIFY(picture.save(path));
+    const QString serial = QStringLiteral("<img src=\"%1\">").arg(path);
+    tool->EditModel([&](SimToolModel& model) { model.identityText = serial.toUtf8() + "|ID"; });
+    makeWindow();
+    QVERIFY(window->toolReady);
+    QCOMPARE(deviceSerial, serial);
+    QCOMPARE(window->serialLabel.text(), QStringLiteral("序列号:%1\t").arg(serial));
+    QVERIFY2(window->serialLabel.sizeHint().height() < picture.height(),
+             qPrintable(QString::number(window->serialLabel.sizeHint().height())));
 }
 
 void TestToolTasks::listFailureKeepsTheRegionButtons_data()
