@@ -1131,6 +1131,14 @@
         <source>PDF文件 %1 已保存,但无法启动查看程序</source>
         <translation>PDF文件 %1 已保存,但无法启动查看程序</translation>
     </message>
+    <message>
+        <source>HTML文件 %1 已保存,但无法启动查看程序</source>
+        <translation>HTML文件 %1 已保存,但无法启动查看程序</translation>
+    </message>
+    <message>
+        <source>提示</source>
+        <translation>提示</translation>
+    </message>
 </context>
 <context>
     <name>SQLiteCipherDriver</name>

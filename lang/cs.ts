@@ -1131,6 +1131,14 @@
         <source>PDF文件 %1 已保存,但无法启动查看程序</source>
         <translation>Soubor PDF %1 byl uložen, ale prohlížeč se nepodařilo spustit</translation>
     </message>
+    <message>
+        <source>HTML文件 %1 已保存,但无法启动查看程序</source>
+        <translation>Soubor HTML %1 byl uložen, ale prohlížeč se nepodařilo spustit</translation>
+    </message>
+    <message>
+        <source>提示</source>
+        <translation>Upozornění</translation>
+    </message>
 </context>
 <context>
     <name>SQLiteCipherDriver</name>

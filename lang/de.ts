@@ -1131,6 +1131,14 @@
         <source>PDF文件 %1 已保存,但无法启动查看程序</source>
         <translation>Die PDF-Datei %1 wurde gespeichert, aber kein Anzeigeprogramm ließ sich starten</translation>
     </message>
+    <message>
+        <source>HTML文件 %1 已保存,但无法启动查看程序</source>
+        <translation>Die HTML-Datei %1 wurde gespeichert, aber kein Anzeigeprogramm ließ sich starten</translation>
+    </message>
+    <message>
+        <source>提示</source>
+        <translation>Hinweis</translation>
+    </message>
 </context>
 <context>
     <name>SQLiteCipherDriver</name>

@@ -1131,6 +1131,14 @@
         <source>PDF文件 %1 已保存,但无法启动查看程序</source>
         <translation>The PDF file %1 was saved, but no viewer could be started</translation>
     </message>
+    <message>
+        <source>HTML文件 %1 已保存,但无法启动查看程序</source>
+        <translation>The HTML file %1 was saved, but no viewer could be started</translation>
+    </message>
+    <message>
+        <source>提示</source>
+        <translation>Notice</translation>
+    </message>
 </context>
 <context>
     <name>SQLiteCipherDriver</name>

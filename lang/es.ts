@@ -1131,6 +1131,14 @@
         <source>PDF文件 %1 已保存,但无法启动查看程序</source>
         <translation>El archivo PDF %1 se ha guardado, pero no se ha podido iniciar ningún visor</translation>
     </message>
+    <message>
+        <source>HTML文件 %1 已保存,但无法启动查看程序</source>
+        <translation>El archivo HTML %1 se ha guardado, pero no se ha podido iniciar ningún visor</translation>
+    </message>
+    <message>
+        <source>提示</source>
+        <translation>Aviso</translation>
+    </message>
 </context>
 <context>
     <name>SQLiteCipherDriver</name>

@@ -1131,6 +1131,14 @@
         <source>PDF文件 %1 已保存,但无法启动查看程序</source>
         <translation>Le fichier PDF %1 a été enregistré, mais aucune visionneuse n&apos;a pu être lancée</translation>
     </message>
+    <message>
+        <source>HTML文件 %1 已保存,但无法启动查看程序</source>
+        <translation>Le fichier HTML %1 a été enregistré, mais aucune visionneuse n&apos;a pu être lancée</translation>
+    </message>
+    <message>
+        <source>提示</source>
+        <translation>Information</translation>
+    </message>
 </context>
 <context>
     <name>SQLiteCipherDriver</name>

@@ -1131,6 +1131,14 @@
         <source>PDF文件 %1 已保存,但无法启动查看程序</source>
         <translation>Il file PDF %1 è stato salvato, ma non è stato possibile avviare un visualizzatore</translation>
     </message>
+    <message>
+        <source>HTML文件 %1 已保存,但无法启动查看程序</source>
+        <translation>Il file HTML %1 è stato salvato, ma non è stato possibile avviare un visualizzatore</translation>
+    </message>
+    <message>
+        <source>提示</source>
+        <translation>Avviso</translation>
+    </message>
 </context>
 <context>
     <name>SQLiteCipherDriver</name>

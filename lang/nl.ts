@@ -1131,6 +1131,14 @@
         <source>PDF文件 %1 已保存,但无法启动查看程序</source>
         <translation>Het pdf-bestand %1 is opgeslagen, maar er kon geen weergaveprogramma worden gestart</translation>
     </message>
+    <message>
+        <source>HTML文件 %1 已保存,但无法启动查看程序</source>
+        <translation>Het HTML-bestand %1 is opgeslagen, maar er kon geen weergaveprogramma worden gestart</translation>
+    </message>
+    <message>
+        <source>提示</source>
+        <translation>Melding</translation>
+    </message>
 </context>
 <context>
     <name>SQLiteCipherDriver</name>

@@ -1131,6 +1131,14 @@
         <source>PDF文件 %1 已保存,但无法启动查看程序</source>
         <translation>Plik PDF %1 został zapisany, ale nie udało się uruchomić przeglądarki</translation>
     </message>
+    <message>
+        <source>HTML文件 %1 已保存,但无法启动查看程序</source>
+        <translation>Plik HTML %1 został zapisany, ale nie udało się uruchomić przeglądarki</translation>
+    </message>
+    <message>
+        <source>提示</source>
+        <translation>Komunikat</translation>
+    </message>
 </context>
 <context>
     <name>SQLiteCipherDriver</name>

@@ -1131,6 +1131,14 @@
         <source>PDF文件 %1 已保存,但无法启动查看程序</source>
         <translation>Файл PDF %1 сохранён, но программу просмотра запустить не удалось</translation>
     </message>
+    <message>
+        <source>HTML文件 %1 已保存,但无法启动查看程序</source>
+        <translation>Файл HTML %1 сохранён, но программу просмотра запустить не удалось</translation>
+    </message>
+    <message>
+        <source>提示</source>
+        <translation>Сообщение</translation>
+    </message>
 </context>
 <context>
     <name>SQLiteCipherDriver</name>

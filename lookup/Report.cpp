@@ -23,6 +23,9 @@ Report::Report(QWidget* parent)
     // The engine asks while it runs, on this thread: the answers are read as soon as each signal returns.
     connect(engine.get(), &ReportEngine::setValue, this, &Report::setValue);
     connect(engine.get(), &ReportEngine::setDSInfo, this, &Report::setDSInfo);
+    // A viewer that fails after the save has returned (xdg-open can wait for the viewer to close) says so then.
+    connect(engine.get(), &ReportEngine::viewerFailed, this,
+            [this](const QString& message) { showInfoBox(this, QObject::tr("提示"), message); });
 
     previewPrinter->setOutputFormat(QPrinter::PdfFormat);
     previewPrinter->setPageOrientation(QPageLayout::Portrait);
@@ -78,7 +81,7 @@ void Report::on_btnSave_clicked()
         return;
     if (!name.endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive))
         name += QLatin1String(".pdf");
-    // The engine opens the file only once it is written.
+    // The engine opens the file only once it is written; a viewer that cannot start may be found only later.
     if (!engine->printToPdf(name, true))
         showInfoBox(this, QObject::tr("提示"), engine->outputError());
     else if (!engine->openError().isEmpty())

@@ -16,6 +16,7 @@
 #include <QRect>
 #include <QScriptValue>
 #include <QString>
+#include <QUrl>
 #include <QVariant>
 
 class QAction;
@@ -126,9 +127,12 @@ public:
     // HTML is laid out on a device of its own with the printer's resolution: the engine's printer, and the PDF it
     // wrote last, are never touched.
     bool printToHtml(const QString& fileName, bool open);
+    // A written file that is to be opened goes to QDesktopServices::openUrl, whose "file" handler may be the
+    // launcher that sees a viewer fail (RepViewer).
     QString outputError() const { return m_outputError; }
-    // After a written file that was to be opened: why no viewer could be started for it; empty when one was (or
-    // none was asked for).
+    // After a written file that was to be opened: why no viewer could be started for it, when that was known before
+    // the output call returned; empty otherwise. A failure found later is sent by viewerFailed(), or, while the
+    // preview dialog is open, shown in a box over it (as the dialog's HTML save shows one found at once).
     QString openError() const { return m_openError; }
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -196,6 +200,9 @@ signals:
     void newPage(int page);
     void setDSInfo(DataSetInfo& dsInfo);
     void previewDestroyed();
+    // The viewer of a file written and opened by an output call that has returned could not be started; `message`
+    // names the file.
+    void viewerFailed(const QString& message);
 
 private slots:
     void exportTo();
@@ -230,6 +237,10 @@ private:
     QScriptValue callFieldHook(RepFieldObject* field, const char* suffix, const QString& argument, bool withArgument);
     void paintCrossTab(RepFieldObject* field, int bandTop, bool draw);
     void onPreviewDestroyed();
+    // Asks for a viewer of the written file; `failure` is what is said when none can be started.
+    void openInViewer(const QString& fileName, const QString& failure);
+    void onViewerFinished(const QUrl& url, bool opened);
+    void showPreviewNotice(const QString& text);
 
     bool m_pageUsable = true;
     // The frame preparePage worked out for its page object, in device units of an unturned sheet.
@@ -242,13 +253,14 @@ private:
     bool m_crossTabPending = false;
     bool m_continuingCrossTab = false;
     bool m_runStopped = false;
-    // The last run began painting on its device (a PDF printer has then begun its file).
-    bool m_runPainted = false;
     QPaintDevice* m_runDevice = nullptr;
     // The printer the run in progress lays out on (the engine's own, a preview's, or the HTML layout printer).
     QPrinter* m_runPrinter = nullptr;
     QString m_outputError;
     QString m_openError;
+    // What to say, per file given to the viewer, should its viewer not start.
+    QHash<QUrl, QString> m_viewerFailures;
+    bool m_openingViewer = false;
     // The engine's printer writes the file of the last printToPdf.
     bool m_printerSetToPdf = false;
     QAction* m_actExpToPdf = nullptr;

@@ -4,6 +4,8 @@
 #include "FileQuestion.h"
 #include "RepActivity.h"
 #include "RepMeasureDevice.h"
+#include "RepTargetFile.h"
+#include "RepViewer.h"
 #include "ReportEngine.h"
 
 #include <QAction>
@@ -11,6 +13,7 @@
 #include <QEvent>
 #include <QFile>
 #include <QGuiApplication>
+#include <QMessageBox>
 #include <QPainter>
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
@@ -149,8 +152,8 @@ void ReportEngine::exportTo()
     } else if (action->objectName() == QLatin1String("actExpToHtml")) {
         const QString name =
             FileQuestion::askSaveFileName(parentWidget, tr("Save File"), QString(), tr("HTML Files (*.html)"));
-        if (!name.isEmpty()) {
-            printToHtml(name, true);
+        if (!name.isEmpty() && printToHtml(name, true) && !m_openError.isEmpty()) {
+            showPreviewNotice(m_openError);
         }
     }
 }
@@ -163,39 +166,35 @@ bool ReportEngine::printToPdf(const QString& fileName, bool open)
         m_outputError = tr("报表正在生成中,请稍候再试");
         return false;
     }
-    // Asked first, so that an unwritable path is reported as such and no painter tries to begin on it.
-    {
-        QFile probe(fileName);
-        const bool existed = probe.exists();
-        if (!probe.open(QIODevice::WriteOnly | QIODevice::Append)) {
-            m_outputError = tr("PDF文件 %1 未能写入: %2").arg(fileName, probe.errorString());
-            return false;
-        }
-        probe.close();
-        if (!existed) {
-            probe.remove();
-        }
+    // Made first, so that an unwritable path is reported as such and no painter tries to begin on it.
+    RepTargetFile file(fileName);
+    if (!file.create()) {
+        m_outputError = tr("PDF文件 %1 未能写入: %2").arg(fileName, file.errorString());
+        return false;
     }
     outputKind = 1;
     if (!printer) {
         printer = new QPrinter(printerMode);
     }
     printer->setOutputFormat(QPrinter::PdfFormat);
-    printer->setOutputFileName(fileName);
+    printer->setOutputFileName(file.fileName());
     m_printerSetToPdf = true;
     if (!painter) {
         painter = new QPainter;
     }
-    if (!runReport(printer, printer)) {
-        // A file the printer began holds no report.
-        if (m_runPainted) {
-            QFile::remove(fileName);
-        }
+    const bool written = runReport(printer, printer);
+    // The printer names the file it was asked for, not the one it wrote into.
+    printer->setOutputFileName(fileName);
+    if (!written) {
         m_outputError = tr("PDF文件 %1 未能写入: %2").arg(fileName, m_outputError);
         return false;
     }
-    if (open && !QDesktopServices::openUrl(QUrl::fromLocalFile(fileName))) {
-        m_openError = tr("PDF文件 %1 已保存,但无法启动查看程序").arg(fileName);
+    if (!file.commit()) {
+        m_outputError = tr("PDF文件 %1 未能写入: %2").arg(fileName, file.errorString());
+        return false;
+    }
+    if (open) {
+        openInViewer(fileName, tr("PDF文件 %1 已保存,但无法启动查看程序").arg(fileName));
     }
     return true;
 }
@@ -203,12 +202,15 @@ bool ReportEngine::printToPdf(const QString& fileName, bool open)
 bool ReportEngine::printToHtml(const QString& fileName, bool open)
 {
     m_outputError.clear();
+    m_openError.clear();
     if (RepActivity::busy()) {
         m_outputError = tr("报表正在生成中,请稍候再试");
         return false;
     }
     outputKind = 2;
     html = QStringLiteral("<HTML><HEAD><meta charset=\"UTF-8\"></HEAD><BODY>");
+    // As with a PDF, a folder that takes no new file fails the output with the reason even when the target itself
+    // could be written (no direct-write fallback): a failing run leaves the target as it was.
     QSaveFile file(fileName);
     if (!file.open(QIODevice::WriteOnly)) {
         m_outputError = tr("HTML文件 %1 未能写入: %2").arg(fileName, file.errorString());
@@ -231,7 +233,54 @@ bool ReportEngine::printToHtml(const QString& fileName, bool open)
         return false;
     }
     if (open) {
-        QDesktopServices::openUrl(QUrl::fromLocalFile(fileName));
+        openInViewer(fileName, tr("HTML文件 %1 已保存,但无法启动查看程序").arg(fileName));
     }
     return true;
+}
+
+void ReportEngine::openInViewer(const QString& fileName, const QString& failure)
+{
+    m_openError.clear();
+    const QUrl url = QUrl::fromLocalFile(fileName);
+    connect(RepViewer::instance(), &RepViewer::finished, this, &ReportEngine::onViewerFinished, Qt::UniqueConnection);
+    // A handler other than the launcher never answers: its entry stays until the same file is opened again.
+    m_viewerFailures.insert(url, failure);
+    m_openingViewer = true;
+    const bool asked = QDesktopServices::openUrl(url);
+    m_openingViewer = false;
+    if (!asked) {
+        m_viewerFailures.remove(url);
+        m_openError = failure;
+    }
+}
+
+void ReportEngine::onViewerFinished(const QUrl& url, bool opened)
+{
+    const auto found = m_viewerFailures.find(url);
+    if (found == m_viewerFailures.end()) {
+        return;
+    }
+    const QString failure = found.value();
+    m_viewerFailures.erase(found);
+    if (opened) {
+        return;
+    }
+    if (m_openingViewer) {
+        // Known before the output call returns: it says so itself.
+        m_openError = failure;
+    } else if (previewWidget) {
+        showPreviewNotice(failure);
+    } else {
+        emit viewerFailed(failure);
+    }
+}
+
+void ReportEngine::showPreviewNotice(const QString& text)
+{
+    QWidget* dialog = previewWidget ? previewWidget->window() : dialogParent(parent());
+    // Shown without waiting, so that the dialog goes on as the box stands.
+    auto* box = new QMessageBox(QMessageBox::Information, tr("提示"), text, QMessageBox::Ok, dialog);
+    box->setTextFormat(Qt::PlainText);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->open();
 }

@@ -84,14 +84,14 @@ bool ReportEngine::runReport(QPrinter* layoutPrinter, QPaintDevice* device)
         m_outputError = tr("报表正在生成中,请稍候再试");
         return false;
     }
+    // Reset before any way out, so that nothing of the run before is taken for this one's.
+    m_runStopped = false;
+    m_crossTabPending = false;
     if (pageList.isEmpty()) {
         m_outputError = tr("报表模板没有页面");
         return false;
     }
     m_runPrinter = layoutPrinter;
-    m_runPainted = false;
-    m_runStopped = false;
-    m_crossTabPending = false;
     preparePage(layoutPrinter, 0);
     if (!painter) {
         painter = new QPainter;
@@ -101,7 +101,6 @@ bool ReportEngine::runReport(QPrinter* layoutPrinter, QPaintDevice* device)
         m_runPrinter = nullptr;
         return false;
     }
-    m_runPainted = true;
     fromPage = layoutPrinter->fromPage();
     toPage = layoutPrinter->toPage();
     resetEvaluationBudget();

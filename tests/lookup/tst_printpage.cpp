@@ -1,4 +1,5 @@
 #include "AppGlobals.h"
+#include "FakeXdgOpen.h"
 #include "FileQuestion.h"
 #include "FontSubstitutes.h"
 #include "LookupTestSupport.h"
@@ -6,6 +7,7 @@
 #include "MessageBoxes.h"
 #include "RecordStore.h"
 #include "RecordTestSupport.h"
+#include "RepViewer.h"
 #include "Report.h"
 #include "Translation.h"
 #include "WindowTestSupport.h"
@@ -56,6 +58,8 @@ private slots:
     void printsAroundASave();
     void unwritablePdfIsReported();
     void viewerThatDoesNotStartIsReported();
+    void viewerThatFailsLaterIsReported_data();
+    void viewerThatFailsLaterIsReported();
     void reportPageFollowsTheLanguage();
 
 private:
@@ -666,6 +670,47 @@ void TestPrintPage::viewerThatDoesNotStartIsReported()
     // A viewer that starts is not reported.
     QCOMPARE(save(QStringLiteral("viewer.pdf")), m_dir.filePath(QStringLiteral("viewer.pdf")));
     QCOMPARE(MessageBoxSeam::takeShown().size(), 0);
+}
+
+void TestPrintPage::viewerThatFailsLaterIsReported_data()
+{
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<bool>("reported");
+    QTest::newRow("no application for PDF files") << 3 << true;
+    QTest::newRow("viewer started") << 0 << false;
+    // The launcher then asks the platform, and the offscreen one starts no viewer.
+    QTest::newRow("no xdg-open") << -1 << true;
+}
+
+void TestPrintPage::viewerThatFailsLaterIsReported()
+{
+    QFETCH(int, exitCode);
+    QFETCH(bool, reported);
+    fillForm(QStringLiteral("late viewer"));
+    print(QMessageBox::No);
+    FakeXdgOpen xdgOpen(exitCode);
+    QVERIFY(xdgOpen.isValid());
+    RepViewer::install();
+    QSignalSpy ended(RepViewer::instance(), &RepViewer::finished);
+    const QString pdf = m_dir.filePath(QStringLiteral("late-viewer.pdf"));
+    FileQuestion::queueSaveFileName(pdf);
+    QTest::mouseClick(report()->findChild<QPushButton*>(QStringLiteral("btnSave")), Qt::LeftButton);
+    QVERIFY(QFileInfo(pdf).size() > 0);
+    if (exitCode >= 0) {
+        // The save has returned while the launcher still runs: the window is free and nothing is said yet.
+        QCOMPARE(ended.count(), 0);
+        QCOMPARE(MessageBoxSeam::takeShown().size(), 0);
+        xdgOpen.release();
+        QVERIFY(ended.wait(30000));
+    }
+    QDesktopServices::setUrlHandler(QStringLiteral("file"), &m_viewer, "open");
+    QCOMPARE(ended.count(), 1);
+    const QList<MessageBoxSeam::Shown> shown = MessageBoxSeam::takeShown();
+    QCOMPARE(shown.size(), reported ? 1 : 0);
+    if (reported)
+        QCOMPARE(shown.at(0).text,
+                 QStringLiteral("The PDF file %1 was saved, but no viewer could be started").arg(pdf));
+    QCOMPARE(m_viewer.opened.size(), 0);
 }
 
 void TestPrintPage::reportPageFollowsTheLanguage()

@@ -18,6 +18,8 @@
 #include <QSignalSpy>
 #include <QtTest>
 
+#include <sys/stat.h>
+
 namespace {
 
 // Images per page, by pdfimages' list.
@@ -379,6 +381,68 @@ private slots:
             QVERIFY(text.contains(QLatin1String("r3")));
             QVERIFY(!text.contains(QLatin1String("never")));
         }
+    }
+
+    // A run that fails leaves the file under the target's name as it was, whatever the run before it painted; the
+    // next run that succeeds replaces it with the same permission bits. No file of either is left beside it.
+    void failingRunKeepsTheTarget_data()
+    {
+        QTest::addColumn<QString>("fixture");
+        QTest::addColumn<QString>("page");
+        QTest::newRow("no page object") << QString() << QString();
+        QTest::newRow("nothing to print") << "hostile-layout.xml"
+                                          << "pageWidth=\"840\"";
+    }
+    void failingRunKeepsTheTarget()
+    {
+        QFETCH(QString, fixture);
+        QFETCH(QString, page);
+        QTemporaryDir dir;
+        const auto files = [&dir] { return QDir(dir.path()).entryList(QDir::Files | QDir::Hidden | QDir::System); };
+        // The file's own bits, without the "User" flags (what this process may do).
+        const auto bits = [](const QString& file) { return QFile::permissions(file) & 0x7077; };
+        const QFile::Permissions ownerWrites = QFile::ReadOwner | QFile::WriteOwner;
+        ReportEngine engine;
+        engine.setEvaluationLimits(200, 2000);
+        QVERIFY(load(&engine, dir, QStringLiteral("pages-summary.xml")));
+        // A new file gets what the umask leaves, as any file the user makes.
+        const QString first = dir.filePath(QStringLiteral("first.pdf"));
+        const mode_t umaskBefore = ::umask(027);
+        const bool firstWritten = engine.printToPdf(first, false);
+        ::umask(umaskBefore);
+        QVERIFY2(firstWritten, qPrintable(engine.outputError()));
+        QCOMPARE(bits(first), ownerWrites | QFile::ReadGroup);
+
+        const QString target = dir.filePath(QStringLiteral("keep.pdf"));
+        QFile keep(target);
+        QVERIFY(keep.open(QIODevice::WriteOnly));
+        keep.write("KEEP\n");
+        keep.close();
+        QVERIFY(keep.setPermissions(ownerWrites | QFile::ReadOther));
+        if (fixture.isEmpty()) {
+            QFile empty(dir.filePath(QStringLiteral("empty.xml")));
+            QVERIFY(empty.open(QIODevice::WriteOnly));
+            empty.write("<Reports/>");
+            empty.close();
+            QVERIFY(engine.openTemplate(empty.fileName()));
+        } else {
+            QVERIFY(load(&engine, dir, fixture, {{"PAGE", page}, {"ROW", "40"}}));
+        }
+        const QStringList before = files();
+        QVERIFY(!engine.printToPdf(target, false));
+        QVERIFY2(engine.outputError().contains(target), qPrintable(engine.outputError()));
+        QVERIFY(keep.open(QIODevice::ReadOnly));
+        QCOMPARE(keep.readAll(), QByteArray("KEEP\n"));
+        keep.close();
+        QCOMPARE(bits(target), ownerWrites | QFile::ReadOther);
+        QCOMPARE(files(), before);
+
+        QVERIFY(load(&engine, dir, QStringLiteral("pages-summary.xml")));
+        QVERIFY2(engine.printToPdf(target, false), qPrintable(engine.outputError()));
+        QCOMPARE(PopplerTools::pageTexts(target), PopplerTools::pageTexts(first));
+        QCOMPARE(bits(target), ownerWrites | QFile::ReadOther);
+        QCOMPARE(engine.printer->outputFileName(), target);
+        QCOMPARE(files(), before);
     }
 };
 

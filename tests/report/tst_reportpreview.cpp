@@ -1,14 +1,17 @@
 // The preview dialog of the report engine, driven through the file-question seam: its two export actions, what
 // they write and open, and what closing the dialog releases.
 
+#include "FakeXdgOpen.h"
 #include "FileQuestion.h"
 #include "FontSubstitutes.h"
+#include "RepViewer.h"
 #include "ReportEngine.h"
 #include "ReportTestHost.h"
 
 #include <QAction>
 #include <QDesktopServices>
 #include <QDialog>
+#include <QMessageBox>
 #include <QScreen>
 #include <QSignalSpy>
 #include <QToolBar>
@@ -98,6 +101,48 @@ private slots:
         QVERIFY(engine.printOrPreview(false, false, QString()));
         QCOMPARE(toolBarActions, first);
         QCOMPARE(destroyed.count(), 2);
+    }
+
+    // A viewer that cannot start for the saved HTML file is said in a box over the dialog, whether that is known at
+    // once (no xdg-open, no platform viewer) or when the launcher ends; the dialog is never held meanwhile.
+    void htmlViewerThatDoesNotStartIsShown_data()
+    {
+        QTest::addColumn<int>("exitCode");
+        QTest::newRow("no application for HTML files") << 3;
+        QTest::newRow("no xdg-open") << -1;
+    }
+    void htmlViewerThatDoesNotStartIsShown()
+    {
+        QFETCH(int, exitCode);
+        QTemporaryDir dir;
+        ReportEngine engine;
+        ReportTestHost host(&engine);
+        QVERIFY(engine.openTemplate(QStringLiteral(CORVANE_SOURCE_DIR "/resources/report/5.xml")));
+        FakeXdgOpen xdgOpen(exitCode);
+        QVERIFY(xdgOpen.isValid());
+        RepViewer::install();
+        const QString html = dir.filePath(QStringLiteral("shown.html"));
+        QString before;
+        QString after;
+        FileQuestion::setModalHandler([&](QDialog* dialog) {
+            FileQuestion::queueSaveFileName(html);
+            dialog->findChild<QToolBar*>()->actions().last()->trigger();
+            const auto boxText = [dialog] {
+                const QMessageBox* box = dialog->findChild<QMessageBox*>();
+                return box && box->isVisible() ? box->text() : QString();
+            };
+            before = boxText();
+            xdgOpen.release();
+            QTRY_VERIFY_WITH_TIMEOUT(!boxText().isEmpty(), 30000);
+            after = boxText();
+            dialog->reject();
+        });
+        QVERIFY(engine.printOrPreview(false, false, QString()));
+        QDesktopServices::setUrlHandler(QStringLiteral("file"), this, "openUrl");
+        const QString message = QStringLiteral("HTML文件 %1 已保存,但无法启动查看程序").arg(html);
+        QCOMPARE(before, exitCode < 0 ? message : QString());
+        QCOMPARE(after, message);
+        QVERIFY(QFileInfo(html).size() > 0);
     }
 
 private:
