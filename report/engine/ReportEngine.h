@@ -119,16 +119,17 @@ public:
 
     // ---- Output (printing, preview, PDF and HTML) ----
     // Each answers whether the output was written (painter began, printer not in error after the end, file
-    // written, at least one sheet printed); otherwise outputError() says why, nothing is opened and the run leaves no
-    // PDF or HTML file. A run asked for while one is in progress anywhere in the process does nothing and answers
-    // false.
+    // written, at least one sheet printed); otherwise outputError() says why and nothing is opened. A PDF or HTML
+    // file is written beside its target and takes the target's name only when the output succeeded, so a failing
+    // one leaves whatever stood under that name as it was. A run asked for while one is in progress anywhere in the
+    // process does nothing and answers false. A written file that is to be opened goes to
+    // QDesktopServices::openUrl, whose "file" handler may be the launcher that sees a viewer fail (RepViewer).
     bool printOrPreview(bool fitToWidth, bool direct, const QString& printerName);
+    // Afterwards the engine's printer names `fileName`.
     bool printToPdf(const QString& fileName, bool open);
     // HTML is laid out on a device of its own with the printer's resolution: the engine's printer, and the PDF it
     // wrote last, are never touched.
     bool printToHtml(const QString& fileName, bool open);
-    // A written file that is to be opened goes to QDesktopServices::openUrl, whose "file" handler may be the
-    // launcher that sees a viewer fail (RepViewer).
     QString outputError() const { return m_outputError; }
     // After a written file that was to be opened: why no viewer could be started for it, when that was known before
     // the output call returned; empty otherwise. A failure found later is sent by viewerFailed(), or, while the

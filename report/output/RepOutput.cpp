@@ -166,11 +166,14 @@ bool ReportEngine::printToPdf(const QString& fileName, bool open)
         m_outputError = tr("报表正在生成中,请稍候再试");
         return false;
     }
+    const auto notWritten = [this, &fileName](const QString& reason) {
+        m_outputError = tr("PDF文件 %1 未能写入: %2").arg(fileName, reason);
+        return false;
+    };
     // Made first, so that an unwritable path is reported as such and no painter tries to begin on it.
     RepTargetFile file(fileName);
     if (!file.create()) {
-        m_outputError = tr("PDF文件 %1 未能写入: %2").arg(fileName, file.errorString());
-        return false;
+        return notWritten(file.errorString());
     }
     outputKind = 1;
     if (!printer) {
@@ -186,12 +189,10 @@ bool ReportEngine::printToPdf(const QString& fileName, bool open)
     // The printer names the file it was asked for, not the one it wrote into.
     printer->setOutputFileName(fileName);
     if (!written) {
-        m_outputError = tr("PDF文件 %1 未能写入: %2").arg(fileName, m_outputError);
-        return false;
+        return notWritten(m_outputError);
     }
     if (!file.commit()) {
-        m_outputError = tr("PDF文件 %1 未能写入: %2").arg(fileName, file.errorString());
-        return false;
+        return notWritten(file.errorString());
     }
     if (open) {
         openInViewer(fileName, tr("PDF文件 %1 已保存,但无法启动查看程序").arg(fileName));
