@@ -17,6 +17,7 @@
 #include <QScriptValue>
 #include <QString>
 #include <QUrl>
+#include <QVarLengthArray>
 #include <QVariant>
 
 class QAction;
@@ -224,8 +225,10 @@ private:
     void processBands(QPrinter* printer, int* y, bool draw, int* pageIndex);
     void processMasterData(QPrinter* printer, int* y, bool draw, int* pageIndex, int bandNo, const QList<int>& records);
     void collectBandValues(RepBand* band);
-    void continueCrossTables(QPrinter* printer, int* y, bool draw, int* pageIndex, RepBand* masterData);
-    void skipCrossTableBlocks(RepBand* band);
+    void continueCrossTables(QPrinter* printer, int* y, bool draw, int* pageIndex, RepBand* masterData,
+                             QVarLengthArray<int, 4> before);
+    bool skipCrossTableBlocks(RepBand* band);
+    void skipSheetCrossTableBlocks(RepBand* band);
     // Each run starts on script engines of its own, so that nothing a formula or the report script added to the
     // standard objects (Math, String.prototype, ...) in an earlier run is seen.
     void startFreshScriptEngines();

@@ -13,6 +13,7 @@
 #include <QHash>
 #include <QPainter>
 #include <QSet>
+#include <QVarLengthArray>
 #include <algorithm>
 
 namespace {
@@ -44,26 +45,50 @@ bool groupKeyLess(const GroupKeyRecord& a, const GroupKeyRecord& b)
     return a.key2.toString() < b.key2.toString();
 }
 
-// How far the band's built cross tables have printed: the sum of their next cells, and whether one of them has
-// begun and not ended.
-struct CrossTableProgress
-{
-    int cells = 0;
-    bool goesOn = false;
-};
+// The cell each cross table of a band prints next, in field order; a table not built yet has printed none.
+using CrossTableMarks = QVarLengthArray<int, 4>;
 
-CrossTableProgress crossTableProgress(const RepBand* band)
+int nextCell(const RepFieldObject* field)
 {
-    CrossTableProgress progress;
+    const RepCrossTabObject* table = field->crossTab;
+    return table && table->isBuilt() ? table->getCurrentIndex() : 0;
+}
+
+CrossTableMarks crossTableMarks(const RepBand* band)
+{
+    CrossTableMarks marks;
     for (const RepFieldObject* field : band->fields) {
-        const RepCrossTabObject* table = field->fieldType == FieldCrossTab ? field->crossTab : nullptr;
-        if (table && table->isBuilt()) {
-            const int next = table->getCurrentIndex();
-            progress.cells += next;
-            progress.goesOn = progress.goesOn || (next > 0 && next < table->cells.size());
+        if (field->fieldType == FieldCrossTab) {
+            marks.append(nextCell(field));
         }
     }
-    return progress;
+    return marks;
+}
+
+// Whether one of the band's cross tables has begun, has not ended, and printed on since `before`. One that begun and
+// printed nothing since (hidden by its BeforeData hook or the host, or its printing condition turned false) has
+// ended there: it is taken to its end, so that no later row begins a sheet for it either.
+bool crossTablesGoOn(const RepBand* band, const CrossTableMarks& before)
+{
+    bool goesOn = false;
+    int k = 0;
+    for (const RepFieldObject* field : band->fields) {
+        if (field->fieldType != FieldCrossTab) {
+            continue;
+        }
+        const int next = nextCell(field);
+        const int was = before.value(k++);
+        RepCrossTabObject* table = field->crossTab;
+        if (next <= 0 || next >= table->cells.size()) {
+            continue;
+        }
+        if (next == was) {
+            table->setCurrentIndex(table->cells.size());
+        } else {
+            goesOn = true;
+        }
+    }
+    return goesOn;
 }
 
 } // namespace
@@ -135,14 +160,9 @@ bool ReportEngine::runReport(QPrinter* layoutPrinter, QPaintDevice* device)
                 field->crossTab->buildCells();
             }
         }
-        int count = pageUsable() ? curPage - start : 0;
-        // The sheets of a data row's cross table are laid out above; the page's first cross table adds its sheets
-        // here only when it is one of a page header or footer, which goes on over further sheets while painting.
-        const RepFieldObject* firstTable = page->crossTabFields().value(0);
-        const int firstBand = firstTable && firstTable->parentBand ? firstTable->parentBand->type : NoBandType;
-        if ((firstBand == PageHeader || firstBand == PageFooter) && page->crossTabPageCount() > 1) {
-            count += page->crossTabPageCount() - 1;
-        }
+        // The layout above took every sheet that a cross table goes on over, a data row's as well as a page header's
+        // or footer's, so these are all the page object's sheets.
+        const int count = pageUsable() ? curPage - start : 0;
         page->setPagesCount(quint16(qBound(0, count, maxSheets)));
     }
     int total = 0;
@@ -151,6 +171,9 @@ bool ReportEngine::runReport(QPrinter* layoutPrinter, QPaintDevice* device)
             total += page->pagesCount();
         }
     }
+    // What the report script changes from here on cannot be in this count: the script runs after the layout pass and
+    // its hooks (BeforeData, ...) only while painting, so a table that a hook hides, or a field it shows, prints
+    // fewer or more sheets than were laid out without it.
     totalPages = qMin(total, maxSheets);
     pageOrientation = 0;
     painter->resetTransform();
@@ -245,8 +268,10 @@ void ReportEngine::processPage(QPrinter* printer_, bool draw, int* pageIndex, bo
     }
     int y = 0;
     if (firstPage) {
-        drawPageFrame(draw);
-        drawWatermark(draw);
+        if (inRange(draw)) {
+            drawPageFrame(draw);
+            drawWatermark(draw);
+        }
         printPageHeader(&y, draw);
         m_sheetTop = y;
         if (curPage == 1) {
@@ -271,12 +296,16 @@ void ReportEngine::beginNextPage(QPrinter* printer_, int* y, bool draw, bool wit
         return;
     }
     // HTML is one long page: it never starts a sheet on a printer.
-    if (draw && outputKind != 2 && curPage >= fromPage && (toPage == 0 || curPage + 1 <= toPage) && printer_) {
+    const bool sheets = draw && outputKind != 2 && printer_;
+    if (sheets && curPage >= fromPage && (toPage == 0 || curPage + 1 <= toPage)) {
         printer_->newPage();
+    }
+    ++curPage;
+    // The first sheet of a print range is the printer's first, begun with the run; each later one is begun above.
+    if (sheets && inRange(draw)) {
         drawPageFrame(draw);
         drawWatermark(draw);
     }
-    ++curPage;
     if (draw) {
         emit newPage(curPage);
     }
@@ -307,6 +336,8 @@ void ReportEngine::printPageHeader(int* y, bool draw)
     }
     if (inRange(draw)) {
         drawBand(band, *y, true);
+    } else {
+        skipSheetCrossTableBlocks(band);
     }
     advance(y, band->height);
     // A cross table of the header that ran past this sheet goes on over further sheets, one after the other;
@@ -335,6 +366,8 @@ void ReportEngine::printPageFooter(bool draw)
     }
     if (inRange(draw)) {
         drawBand(band, available() - band->height, true);
+    } else {
+        skipSheetCrossTableBlocks(band);
     }
     if (m_crossTabPending && !m_continuingCrossTab) {
         m_continuingCrossTab = true;
@@ -618,6 +651,7 @@ void ReportEngine::processMasterData(QPrinter* printer_, int* y, bool draw, int*
         }
         ++lineNo;
         drawBand(masterData, *y, false);
+        const CrossTableMarks before = crossTableMarks(masterData);
         if (*y + masterData->realHeight > available() - mfH - pfH && outputKind != 2 && *y != m_sheetTop) {
             beginNextPage(printer_, y, draw, false);
             printMasterHeader(y, bandNo, draw, pageIndex);
@@ -630,20 +664,17 @@ void ReportEngine::processMasterData(QPrinter* printer_, int* y, bool draw, int*
             skipCrossTableBlocks(masterData);
         }
         advance(y, masterData->realHeight);
-        continueCrossTables(printer_, y, draw, pageIndex, masterData);
+        continueCrossTables(printer_, y, draw, pageIndex, masterData, before);
     }
 }
 
 // A cross table longer than its field goes on block by block, each on a sheet of its own below the page header
 // and the repeated master header (in HTML, below the block before). Both passes take these sheets, painted or
-// not, so that the layout pass counts them.
-void ReportEngine::continueCrossTables(QPrinter* printer_, int* y, bool draw, int* pageIndex, RepBand* masterData)
+// not, so that the layout pass counts them. `before` is where the tables stood before the row was printed.
+void ReportEngine::continueCrossTables(QPrinter* printer_, int* y, bool draw, int* pageIndex, RepBand* masterData,
+                                       CrossTableMarks before)
 {
-    for (;;) {
-        const CrossTableProgress before = crossTableProgress(masterData);
-        if (!before.goesOn || m_runStopped) {
-            return;
-        }
+    while (!m_runStopped && crossTablesGoOn(masterData, before)) {
         if (outputKind != 2) {
             beginNextPage(printer_, y, draw, false);
             if (m_runStopped) {
@@ -652,6 +683,7 @@ void ReportEngine::continueCrossTables(QPrinter* printer_, int* y, bool draw, in
             printMasterHeader(y, masterData->bandNo, draw, pageIndex);
             m_sheetTop = *y;
         }
+        before = crossTableMarks(masterData);
         if (inRange(draw)) {
             for (RepFieldObject* field : qAsConst(masterData->fields)) {
                 if (field->fieldType == FieldCrossTab) {
@@ -661,18 +693,18 @@ void ReportEngine::continueCrossTables(QPrinter* printer_, int* y, bool draw, in
         } else {
             skipCrossTableBlocks(masterData);
         }
-        advance(y, masterData->height);
-        // A table that printed nothing this time (its condition turned false) would never end.
-        if (crossTableProgress(masterData).cells == before.cells) {
-            return;
+        // A block that printed nothing takes no room: the rows after it begin at the sheet's top.
+        if (crossTableMarks(masterData) != before) {
+            advance(y, masterData->height);
         }
     }
 }
 
 // What painting a band's cross tables would do to them, for a band laid out but not painted on this sheet: each
-// table that would print moves on by one block.
-void ReportEngine::skipCrossTableBlocks(RepBand* band)
+// table that would print moves on by one block. True when one of them moved and has not ended.
+bool ReportEngine::skipCrossTableBlocks(RepBand* band)
 {
+    bool goesOn = false;
     for (RepFieldObject* field : qAsConst(band->fields)) {
         RepCrossTabObject* table = field->fieldType == FieldCrossTab ? field->crossTab : nullptr;
         if (!table || !field->visible || !evaluateFormula(field)) {
@@ -682,5 +714,25 @@ void ReportEngine::skipCrossTableBlocks(RepBand* band)
             table->buildCells();
         }
         table->setCurrentIndex(table->blockEnd(table->getCurrentIndex()));
+        goesOn = goesOn || table->getCurrentIndex() < table->cells.size();
+    }
+    return goesOn;
+}
+
+// The same for a page header or footer: the host is asked for each table as painting asks it (it sizes the table
+// the first time), and a table that has not ended makes the page object take another sheet, as painting does.
+void ReportEngine::skipSheetCrossTableBlocks(RepBand* band)
+{
+    bool tables = false;
+    for (RepFieldObject* field : qAsConst(band->fields)) {
+        if (field->fieldType == FieldCrossTab && field->crossTab) {
+            tables = true;
+            field->m_recNo = recNo;
+            field->reportPage = reportPage;
+            emit setField(*field);
+        }
+    }
+    if (tables && skipCrossTableBlocks(band)) {
+        m_crossTabPending = true;
     }
 }

@@ -74,13 +74,16 @@ QList<int> spied(const QSignalSpy& spy)
     return values;
 }
 
-// The host of the cross-table templates: the table "table" is seven rows long, and each cell reads
-// "cell<row>.<column>" ("early<row>.<column>" in the table "first").
+// The host of the cross-table templates: the table "table" is seven rows long, the table "first" three, and each
+// cell reads "cell<row>.<column>" ("early<row>.<column>" in the table "first").
 void answerCrossTables(ReportEngine* engine)
 {
     QObject::connect(engine, &ReportEngine::setField, engine, [](RepFieldObject& field) {
         if (field.crossTab && !field.crossTab->isBuilt() && field.name == QLatin1String("table")) {
             field.crossTab->rowCount = 7;
+        }
+        if (field.crossTab && !field.crossTab->isBuilt() && field.name == QLatin1String("first")) {
+            field.crossTab->rowCount = 3;
         }
         if (field.isCrossTabCell()) {
             const bool early = field.parentCrossTab->parentField->name == QLatin1String("first");
@@ -90,6 +93,40 @@ void answerCrossTables(ReportEngine* engine)
                               .arg(field.parentCrossTab->colIndex(&field));
         }
     });
+}
+
+// The frame of a page object of pages-border.xml, with the watermark when asked.
+QString frameAttributes(bool watermark)
+{
+    QString attributes =
+        QStringLiteral("border=\"1\" borderWidth=\"4\" borderColor=\"rgba(0,0,0,255)\" borderStyle=\"solid\"");
+    if (watermark) {
+        attributes +=
+            QStringLiteral(" watermark=\"1\" watermarkOpacity=\"0.5\" watermarkPixmap=\"%1\"").arg(watermarkBase64());
+    }
+    return attributes;
+}
+
+// Whether each sheet of the PDF is framed (nothing when a sheet is missing): along the middle of the sheet, left of the
+// printable area (10 mm from the edge), where the frame's left edge lies 2 mm from the edge.
+QList<bool> framedSheets(const QString& pdf, const QTemporaryDir& dir, int sheets)
+{
+    const QString prefix = dir.filePath(QFileInfo(pdf).baseName());
+    PopplerTools::run(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("50"), QStringLiteral("-gray"),
+                                                   QStringLiteral("-png"), pdf, prefix});
+    QList<bool> framed;
+    for (int sheet = 1; sheet <= sheets; ++sheet) {
+        const QImage image(prefix + QStringLiteral("-%1.png").arg(sheet));
+        if (image.isNull()) {
+            return {};
+        }
+        bool dark = false;
+        for (int x = 0; x < 15; ++x) {
+            dark = dark || qGray(image.pixel(x, image.height() / 2)) < 160;
+        }
+        framed.append(dark);
+    }
+    return framed;
 }
 
 // The rows of the table "table" on a sheet's text, by their first cells, joined by ",".
@@ -219,7 +256,7 @@ private slots:
     {
         QTemporaryDir dir;
         ReportEngine engine;
-        QVERIFY(load(&engine, dir, QStringLiteral("pages-crosstab-header.xml")));
+        QVERIFY(load(&engine, dir, QStringLiteral("pages-crosstab-header.xml"), {{"EARLIER", ""}, {"HEAD", ""}}));
         answerCrossTables(&engine);
         const QString pdf = dir.filePath(QStringLiteral("crosstab.pdf"));
         QVERIFY(engine.printToPdf(pdf, false));
@@ -275,30 +312,129 @@ private slots:
     {
         QTemporaryDir dir;
         ReportEngine engine;
-        QVERIFY(load(&engine, dir, QStringLiteral("pages-border.xml")));
+        QVERIFY(load(&engine, dir, QStringLiteral("pages-border.xml"),
+                     {{"FIRST", QString()}, {"MIDDLE", frameAttributes(false)}}));
         const QString pdf = dir.filePath(QStringLiteral("frames.pdf"));
         QVERIFY(engine.printToPdf(pdf, false));
         QCOMPARE(PopplerTools::pages(pdf), 4);
-        const QString prefix = dir.filePath(QStringLiteral("sheet"));
-        PopplerTools::run(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("50"),
-                                                       QStringLiteral("-gray"), QStringLiteral("-png"), pdf, prefix});
-        QList<bool> framed;
-        for (int sheet = 1; sheet <= 4; ++sheet) {
-            const QImage image(prefix + QStringLiteral("-%1.png").arg(sheet));
-            QVERIFY(!image.isNull());
-            // Along the middle of the sheet, left of the printable area (10 mm from the edge): the frame's left edge
-            // lies 2 mm from the edge.
-            bool dark = false;
-            for (int x = 0; x < 15; ++x) {
-                dark = dark || qGray(image.pixel(x, image.height() / 2)) < 160;
-            }
-            framed.append(dark);
-        }
-        QCOMPARE(framed, QList<bool>({false, true, true, false}));
+        QCOMPARE(framedSheets(pdf, dir, 4), QList<bool>({false, true, true, false}));
         const QStringList pages = PopplerTools::pageTexts(pdf);
         QCOMPARE(pages.size(), 4);
         QVERIFY(pages.at(1).contains(QLatin1String("framed one")));
         QVERIFY(pages.at(2).contains(QLatin1String("framed two")));
+    }
+
+    // A range of sheets: each printed sheet of the framed page object has its frame and its watermark, and no other
+    // sheet has either. The page objects hold one ("plain first"), two and one ("plain last") sheets.
+    void framedSheetsOfARange_data()
+    {
+        QTest::addColumn<QString>("framed");
+        QTest::addColumn<int>("from");
+        QTest::addColumn<int>("to");
+        QTest::addColumn<QStringList>("texts");
+        QTest::addColumn<QList<bool>>("frames");
+        QTest::newRow("middle framed, sheet 2") << "MIDDLE" << 2 << 2 << QStringList{"framed one"} << QList<bool>{true};
+        QTest::newRow("middle framed, sheets 2-3")
+            << "MIDDLE" << 2 << 3 << QStringList{"framed one", "framed two"} << QList<bool>{true, true};
+        QTest::newRow("middle framed, sheets 3-4")
+            << "MIDDLE" << 3 << 4 << QStringList{"framed two", "plain last"} << QList<bool>{true, false};
+        QTest::newRow("first framed, sheets 2-3")
+            << "FIRST" << 2 << 3 << QStringList{"framed one", "framed two"} << QList<bool>{false, false};
+    }
+    void framedSheetsOfARange()
+    {
+        QFETCH(QString, framed);
+        QFETCH(int, from);
+        QFETCH(int, to);
+        QFETCH(QStringList, texts);
+        QFETCH(QList<bool>, frames);
+        QTemporaryDir dir;
+        ReportEngine engine;
+        const QString frame = frameAttributes(true);
+        QVERIFY(load(
+            &engine, dir, QStringLiteral("pages-border.xml"),
+            {{"FIRST", framed == "FIRST" ? frame : QString()}, {"MIDDLE", framed == "MIDDLE" ? frame : QString()}}));
+        QVERIFY(engine.printToPdf(dir.filePath(QStringLiteral("all.pdf")), false));
+        engine.printer->setFromTo(from, to);
+        const QString pdf = dir.filePath(QStringLiteral("range.pdf"));
+        QVERIFY(engine.printToPdf(pdf, false));
+        const QStringList pages = PopplerTools::pageTexts(pdf);
+        QCOMPARE(pages.size(), texts.size());
+        for (int i = 0; i < pages.size(); ++i) {
+            QCOMPARE(pages.at(i).simplified(), texts.at(i));
+        }
+        QCOMPARE(framedSheets(pdf, dir, pages.size()), frames);
+        QList<int> watermarks;
+        for (const bool f : qAsConst(frames)) {
+            watermarks.append(f ? 1 : 0);
+        }
+        QCOMPARE(imagesPerPage(pdf, pages.size()), watermarks);
+    }
+
+    // A data row's cross table that stops before its last block has ended: it begins no more sheets, and the rows
+    // after it fill their sheets from the top, three to a sheet.
+    void stoppedCrossTableEnds()
+    {
+        QTemporaryDir dir;
+        ReportEngine engine;
+        QVERIFY(load(&engine, dir, QStringLiteral("pages-crosstab-stopped.xml")));
+        answerCrossTables(&engine);
+        const QString pdf = dir.filePath(QStringLiteral("stopped.pdf"));
+        QVERIFY(engine.printToPdf(pdf, false));
+        QStringList rows;
+        for (const QString& page : PopplerTools::pageTexts(pdf)) {
+            QStringList found;
+            for (auto it = QRegularExpression(QStringLiteral("r\\d|cell\\d\\.0")).globalMatch(page); it.hasNext();) {
+                found.append(it.next().captured());
+            }
+            rows.append(found.join(QLatin1Char(' ')));
+        }
+        // The table's first two blocks, its rows 0 and 1 with the first row and its rows 2 and 3 on a sheet of their
+        // own.
+        QCOMPARE(rows, QStringList({"cell0.0 r1 cell1.0", "cell2.0 cell3.0", "r2 r3 r4", "r5 r6 r7"}));
+    }
+
+    // <TotalPages> counts the sheets of the whole report, whichever cross table goes on over them and whichever
+    // sheets print: a report title's table of one block is listed before the page header's table of three blocks.
+    void totalPagesCountsEveryCrossTable_data()
+    {
+        QTest::addColumn<int>("from");
+        QTest::addColumn<int>("to");
+        QTest::addColumn<QStringList>("heads");
+        QTest::addColumn<QStringList>("tableRows");
+        QTest::newRow("whole report") << 0 << 0 << QStringList{"HEADER 1/3", "HEADER 2/3", "HEADER 3/3"}
+                                      << QStringList{"0,1,2", "3,4,5", ""};
+        QTest::newRow("sheets 2-3") << 2 << 3 << QStringList{"HEADER 2/3", "HEADER 3/3"} << QStringList{"3,4,5", ""};
+    }
+    void totalPagesCountsEveryCrossTable()
+    {
+        QFETCH(int, from);
+        QFETCH(int, to);
+        QFETCH(QStringList, heads);
+        QFETCH(QStringList, tableRows);
+        QTemporaryDir dir;
+        ReportEngine engine;
+        const QString title = QStringLiteral(
+            "<ReportBand name=\"title\" type=\"ReportTitle\" height=\"60\"><TContainerField name=\"first\" "
+            "type=\"crossTab\" left=\"0\" top=\"0\" width=\"400\" height=\"60\" rowHeight=\"20\" colCount=\"2\" "
+            "printing=\"1\"/></ReportBand>");
+        const QString head = QStringLiteral(
+            "<TContainerField name=\"head\" type=\"label\" value=\"HEADER &lt;Page&gt;/&lt;TotalPages&gt;\" "
+            "left=\"500\" top=\"0\" width=\"300\" height=\"40\" fontFamily=\"宋体\" fontSize=\"12\" printing=\"1\"/>");
+        QVERIFY(load(&engine, dir, QStringLiteral("pages-crosstab-header.xml"), {{"EARLIER", title}, {"HEAD", head}}));
+        answerCrossTables(&engine);
+        QVERIFY(engine.printToPdf(dir.filePath(QStringLiteral("all.pdf")), false));
+        engine.printer->setFromTo(from, to);
+        const QString pdf = dir.filePath(QStringLiteral("counted.pdf"));
+        QVERIFY(engine.printToPdf(pdf, false));
+        QCOMPARE(engine.totalPages, 3);
+        const QStringList pages = PopplerTools::pageTexts(pdf);
+        QCOMPARE(pages.size(), heads.size());
+        for (int i = 0; i < pages.size(); ++i) {
+            QVERIFY2(pages.at(i).contains(heads.at(i)), qPrintable(pages.at(i)));
+            QCOMPARE(tableRowsOf(pages.at(i)), tableRows.at(i));
+        }
+        QCOMPARE(pages.at(0).contains(QLatin1String("early1.0")), from <= 1);
     }
 
     // The whole text a small template prints: "Pressure < [pressure] kPa" prints the reference's value after the
