@@ -16,22 +16,46 @@ const QRegularExpression& referencePattern()
     return pattern;
 }
 
-bool isReferencePart(const QString& part)
+// The index of the "]" that ends a reference starting at `from` ("[", a character that is not a decimal digit, then
+// the text up to the next "]" with no other "[" before it), or -1 when no reference starts there.
+int referenceEnd(const QString& text, int from)
 {
-    return part.size() >= 3 && part.startsWith(QLatin1Char('[')) && part.endsWith(QLatin1Char(']')) &&
-           !(part.at(1) >= QLatin1Char('0') && part.at(1) <= QLatin1Char('9'));
+    const int n = text.size();
+    if (text.at(from) != QLatin1Char('[') || from + 2 >= n) {
+        return -1;
+    }
+    const QChar first = text.at(from + 1);
+    if ((first >= QLatin1Char('0') && first <= QLatin1Char('9')) || first == QLatin1Char('[') ||
+        first == QLatin1Char(']')) {
+        return -1;
+    }
+    for (int i = from + 2; i < n; ++i) {
+        const QChar c = text.at(i);
+        if (c == QLatin1Char(']')) {
+            return i;
+        }
+        if (c == QLatin1Char('[')) {
+            return -1;
+        }
+    }
+    return -1;
 }
 
-Part classify(const QString& text)
+// The first "<" or ">" at or after `from`, passing over whole references; -1 when there is none.
+int nextAngleBracket(const QString& text, int from)
 {
-    Part part;
-    part.text = text;
-    if (text.size() >= 2 && text.startsWith(QLatin1Char('<')) && text.endsWith(QLatin1Char('>'))) {
-        part.kind = isRichTextMark(text) ? Part::Mark : Part::Tag;
-    } else if (isReferencePart(text)) {
-        part.kind = Part::Reference;
+    const int n = text.size();
+    for (int i = from; i < n; ++i) {
+        const QChar c = text.at(i);
+        if (c == QLatin1Char('<') || c == QLatin1Char('>')) {
+            return i;
+        }
+        const int reference = referenceEnd(text, i);
+        if (reference >= 0) {
+            i = reference;
+        }
     }
-    return part;
+    return -1;
 }
 
 // Groups the integer digits of a fixed-notation number and puts the given decimal separator in.
@@ -70,39 +94,42 @@ bool isRichTextMark(const QString& part)
 QList<Part> splitFieldText(const QString& text)
 {
     QList<Part> parts;
-    QString current;
-    bool inTag = false;
-    const auto close = [&]() {
-        if (!current.isEmpty()) {
-            parts.append(classify(current));
-            current.clear();
+    Part literal;
+    // Characters that open nothing gather in one literal part up to the next reference or tag.
+    const auto append = [&parts, &literal](Part::Kind kind, const QString& content) {
+        if (!literal.text.isEmpty()) {
+            parts.append(literal);
+            literal.text.clear();
+        }
+        if (!content.isEmpty()) {
+            Part part;
+            part.kind = kind == Part::Tag && isRichTextMark(content) ? Part::Mark : kind;
+            part.text = content;
+            parts.append(part);
         }
     };
-    // A "<" with no ">" after it opens no tag: it is text, and a reference after it is a reference.
-    const int lastClose = text.lastIndexOf(QLatin1Char('>'));
-    for (int i = 0; i < text.size(); ++i) {
+    const int n = text.size();
+    int i = 0;
+    while (i < n) {
         const QChar c = text.at(i);
-        if (c == QLatin1Char('<') && i < lastClose) {
-            inTag = true;
-            close();
-            current = c;
-        } else if (c == QLatin1Char('>')) {
-            inTag = false;
-            current += c;
-            close();
-        } else if (inTag) {
-            current += c;
-        } else if (c == QLatin1Char('[')) {
-            close();
-            current = c;
-        } else if (c == QLatin1Char(']')) {
-            current += c;
-            close();
-        } else {
-            current += c;
+        const int reference = referenceEnd(text, i);
+        if (reference >= 0) {
+            append(Part::Reference, text.mid(i, reference + 1 - i));
+            i = reference + 1;
+            continue;
         }
+        if (c == QLatin1Char('<')) {
+            const int bracket = nextAngleBracket(text, i + 1);
+            if (bracket >= 0 && text.at(bracket) == QLatin1Char('>')) {
+                append(Part::Tag, text.mid(i, bracket + 1 - i));
+                i = bracket + 1;
+                continue;
+            }
+        }
+        literal.text += c;
+        ++i;
     }
-    close();
+    append(Part::Literal, QString());
     return parts;
 }
 

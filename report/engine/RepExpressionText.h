@@ -23,8 +23,10 @@ struct Part
     QString text;
 };
 
-// The field text cut into parts: "[" and "]" outside a tag bound a reference ("[" then a character that is not a
-// decimal digit), "<" and ">" bound a tag; a "<" without a later ">" is literal text like any other character.
+// The field text cut into parts. A reference is "[", a character that is not a decimal digit or a bracket, then the
+// text up to the next "]" with no "[" before it; it is one part whatever it holds, and its value is never cut. A "<"
+// opens a tag only when the next angle bracket after it, references passed over, is ">"; the tag ends there. Any
+// other "<", like every other character, is literal text, so "a < [x] <b>" has a reference and a mark.
 QList<Part> splitFieldText(const QString& text);
 
 bool isRichTextMark(const QString& part);

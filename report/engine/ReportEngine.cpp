@@ -266,18 +266,28 @@ QList<Part> ReportEngine::templateParts(const QString& text)
     if (found != m_templateParts.constEnd()) {
         return found.value();
     }
-    // Texts with a page number or the time in them are new on every sheet: the store is bounded.
-    constexpr int maxTexts = 4096;
-    if (m_templateParts.size() >= maxTexts) {
-        m_templateParts.clear();
-    }
     QList<Part> parts = RepExpression::splitFieldText(RepExpression::escapeIfConditions(text));
+    int characters = text.size();
     for (Part& part : parts) {
         if (part.kind == Part::Literal) {
             part.text = RepExpression::undoComparisonEscapes(part.text);
         }
+        characters += part.text.size();
+    }
+    // Texts with a page number, the time or a line number in them are new on every sheet or row, and such a text
+    // can be long: the store is bounded by the number of texts and by the characters it holds, and starts again
+    // when either bound is reached. A text longer than the whole store is cut again each time.
+    constexpr int maxTexts = 4096;
+    constexpr int maxCharacters = 1 << 20;
+    if (characters > maxCharacters) {
+        return parts;
+    }
+    if (m_templateParts.size() >= maxTexts || m_templatePartsCharacters + characters > maxCharacters) {
+        m_templateParts.clear();
+        m_templatePartsCharacters = 0;
     }
     m_templateParts.insert(text, parts);
+    m_templatePartsCharacters += characters;
     return parts;
 }
 

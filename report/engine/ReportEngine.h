@@ -287,4 +287,6 @@ private:
     // The data sources made for each page object by the last readDataSources.
     QHash<int, QList<RepDsAbstract*>> m_dataSources;
     QHash<QString, QList<RepExpression::Part>> m_templateParts;
+    // The characters of the stored texts and of their parts.
+    int m_templatePartsCharacters = 0;
 };

@@ -4,6 +4,7 @@
 
 #include <QPainter>
 #include <QTextDocument>
+#include <QVector>
 
 using RepExpression::Part;
 
@@ -46,6 +47,31 @@ QString withoutSentinels(QString text)
     return text;
 }
 
+// The encoded text with a closing mark appended for every mark it leaves open, innermost first, so that a mark opened
+// in a field ends with the field's content. A closing mark with no opening one before it is left as it is.
+QString withOpenMarksClosed(QString encoded)
+{
+    QVector<ushort> open;
+    for (const QChar c : qAsConst(encoded)) {
+        if (!isSentinel(c)) {
+            continue;
+        }
+        const ushort code = c.unicode();
+        if ((code - sentinelBase) % 2 == 0) {
+            open.append(code);
+        } else {
+            const int at = open.lastIndexOf(ushort(code - 1));
+            if (at >= 0) {
+                open.remove(at);
+            }
+        }
+    }
+    for (int k = open.size() - 1; k >= 0; --k) {
+        encoded += QChar(ushort(open.at(k) + 1));
+    }
+    return encoded;
+}
+
 QString encodedMarks(const QString& text)
 {
     QString encoded = withoutSentinels(text);
@@ -54,7 +80,7 @@ QString encodedMarks(const QString& text)
         encoded.replace(QLatin1Char('<') + name + QLatin1Char('>'), QChar(ushort(sentinelBase + 2 * k)));
         encoded.replace(QStringLiteral("</") + name + QLatin1Char('>'), QChar(ushort(sentinelBase + 2 * k + 1)));
     }
-    return encoded;
+    return withOpenMarksClosed(encoded);
 }
 
 QString encodedParts(const QList<Part>& parts)
@@ -68,7 +94,7 @@ QString encodedParts(const QList<Part>& parts)
             encoded += withoutSentinels(part.text);
         }
     }
-    return encoded;
+    return withOpenMarksClosed(encoded);
 }
 
 // Escaped text whose sentinels become the marks they stand for.

@@ -32,12 +32,14 @@ void drawFieldText(QPainter* painter, const QString& text, const QFont& font, co
 void drawFieldParts(QPainter* painter, const QList<RepExpression::Part>& parts, const QFont& font, const QColor& color,
                     const QRectF& box, int flags, int renderingMode, int rotate);
 
-// The HTML of a marked text: escaped, marks restored, in a one-cell table of the box's size (turned for a quarter
-// turn) with the alignment of `flags` and a span in the font's size, family and colour.
+// The HTML of a marked text: escaped, marks restored and every mark the text leaves open closed at its end, in a
+// one-cell table of the box's size (turned for a quarter turn) with the alignment of `flags` and a span in the font's
+// size, family and colour.
 QString markedTextToHtml(const QString& text, const QRectF& box, int flags, const QFont& font, const QColor& color,
                          int rotate);
 QString markedPartsToHtml(const QList<RepExpression::Part>& parts, const QRectF& box, int flags, const QFont& font,
                           const QColor& color, int rotate);
-// The same text as the content of an HTML element: escaped, with only the six marks written as HTML marks.
+// The same text as the content of an HTML element: escaped, with only the six marks written as HTML marks, and those
+// it leaves open closed at its end, so no mark reaches the elements after it.
 QString markedTextToHtmlText(const QString& text);
 QString markedPartsToHtmlText(const QList<RepExpression::Part>& parts);

@@ -111,6 +111,15 @@ private slots:
                                     << "" << QVariantMap() << "ab";
         QTest::newRow("unclosed tag") << "total <1+1"
                                       << "" << QVariantMap() << "total <1+1";
+        // A "<" opens a tag only when the next angle bracket after it is ">"; a reference is one part whatever it
+        // holds.
+        QTest::newRow("lone angle, reference, tag")
+            << "Pressure < [pressure] kPa (max <250+0>)"
+            << "" << QVariantMap{{"pressure", "230"}} << "Pressure < 230 kPa (max 250)";
+        QTest::newRow("lone angle, reference, mark") << "a < [temp] <b>bold</b>"
+                                                     << "" << QVariantMap{{"temp", "21"}} << "a < 21 <b>bold</b>";
+        QTest::newRow("angle bracket inside a reference") << "x < [a>b] <1+1>"
+                                                          << "" << QVariantMap{{"a>b", "v"}} << "x < v 2";
         QTest::newRow("formula formatted") << "<1234.5>"
                                            << "N#,###.##2" << QVariantMap() << "1,234.50";
         QTest::newRow("leading zero is decimal") << "<[n]+1>"

@@ -438,23 +438,31 @@ private slots:
     }
 
     // The whole text a small template prints: "Pressure < [pressure] kPa" prints the reference's value after the
-    // lone "<" and adds it up; a grouped data band over no records prints nothing of its own (no master header or
-    // footer, no group).
+    // lone "<" and adds it up, with or without a tag later in the text; a grouped data band over no records prints
+    // nothing of its own (no master header or footer, no group).
     void printedText_data()
     {
         QTest::addColumn<QString>("fixture");
+        QTest::addColumn<QString>("later");
         QTest::addColumn<QString>("text");
         QTest::newRow("reference after a lone angle") << "pages-open-angle.xml"
+                                                      << ""
                                                       << "Pressure < 230 kPa Pressure < 210 kPa TOTAL 440";
+        QTest::newRow("reference after a lone angle, tag later")
+            << "pages-open-angle.xml"
+            << " (max &lt;250+0&gt;)"
+            << "Pressure < 230 kPa (max 250) Pressure < 210 kPa (max 250) TOTAL 440";
         QTest::newRow("grouped band over no records") << "pages-group-empty.xml"
+                                                      << ""
                                                       << "TITLE";
     }
     void printedText()
     {
         QFETCH(QString, fixture);
+        QFETCH(QString, later);
         QTemporaryDir dir;
         ReportEngine engine;
-        QVERIFY(load(&engine, dir, fixture));
+        QVERIFY(load(&engine, dir, fixture, {{"LATER", later}}));
         const QString pdf = dir.filePath(QStringLiteral("printed.pdf"));
         QVERIFY(engine.printToPdf(pdf, false));
         QTEST(PopplerTools::pageTexts(pdf).join(QString()).simplified(), "text");

@@ -289,6 +289,12 @@ private slots:
         // The template's marks are HTML marks, as the painter draws them; the value put in stays text.
         QTest::newRow("marks of rendering mode 1")
             << "H<sub>2</sub>O <b>[v]</b>" << 1 << "H<sub>2</sub>O <b>&lt;i&gt;&amp;</b>";
+        QTest::newRow("lone angle before a reference and a mark")
+            << "a < [v] <b>bold</b>" << 1 << "a &lt; &lt;i&gt;&amp; <b>bold</b>";
+        // A mark the field leaves open ends with the field's content, innermost first.
+        QTest::newRow("mark left open") << "Note: <b>see below" << 1 << "Note: <b>see below</b>";
+        QTest::newRow("marks left open around a closed one")
+            << "H<sub>2 <i>x</i> <u>[v]" << 1 << "H<sub>2 <i>x</i> <u>&lt;i&gt;&amp;</u></sub>";
     }
     void htmlFragmentIsEscaped()
     {
