@@ -1018,7 +1018,7 @@
     </message>
     <message>
         <source>手机号码</source>
-        <translation>Mobilní telefon</translation>
+        <translation>Tel.</translation>
     </message>
     <message>
         <source>地址</source>

@@ -970,7 +970,7 @@
     </message>
     <message>
         <source>操作日期</source>
-        <translation>Fecha de la operación</translation>
+        <translation>Fecha</translation>
     </message>
     <message>
         <source>车辆信息</source>

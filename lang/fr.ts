@@ -970,7 +970,7 @@
     </message>
     <message>
         <source>操作日期</source>
-        <translation>Date de l&apos;intervention</translation>
+        <translation>Date</translation>
     </message>
     <message>
         <source>车辆信息</source>
@@ -1014,11 +1014,11 @@
     </message>
     <message>
         <source>邮箱</source>
-        <translation>Adresse e-mail</translation>
+        <translation>E-mail</translation>
     </message>
     <message>
         <source>手机号码</source>
-        <translation>Téléphone mobile</translation>
+        <translation>Tél.</translation>
     </message>
     <message>
         <source>地址</source>

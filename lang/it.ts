@@ -970,7 +970,7 @@
     </message>
     <message>
         <source>操作日期</source>
-        <translation>Data intervento</translation>
+        <translation>Data</translation>
     </message>
     <message>
         <source>车辆信息</source>

@@ -1010,7 +1010,7 @@
     </message>
     <message>
         <source>姓名</source>
-        <translation>Imię i nazwisko</translation>
+        <translation>Klient</translation>
     </message>
     <message>
         <source>邮箱</source>
@@ -1018,7 +1018,7 @@
     </message>
     <message>
         <source>手机号码</source>
-        <translation>Telefon komórkowy</translation>
+        <translation>Tel.</translation>
     </message>
     <message>
         <source>地址</source>

@@ -970,7 +970,7 @@
     </message>
     <message>
         <source>操作日期</source>
-        <translation>Дата операции</translation>
+        <translation>Дата</translation>
     </message>
     <message>
         <source>车辆信息</source>
@@ -1014,7 +1014,7 @@
     </message>
     <message>
         <source>邮箱</source>
-        <translation>Эл. почта</translation>
+        <translation>E-mail</translation>
     </message>
     <message>
         <source>手机号码</source>

@@ -1014,7 +1014,7 @@
     </message>
     <message>
         <source>邮箱</source>
-        <translation>電子郵件</translation>
+        <translation>E-mail</translation>
     </message>
     <message>
         <source>手机号码</source>
