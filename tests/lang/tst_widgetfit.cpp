@@ -1,4 +1,4 @@
-// The window check on small windows that each hold one fault, and on the same widgets placed so that they fit.
+// The window check on small windows that each hold a fault beside the same widgets placed so that they fit.
 
 #include "WidgetFit.h"
 
@@ -8,7 +8,6 @@
 #include <QPushButton>
 #include <QtTest>
 
-#include <algorithm>
 #include <memory>
 
 namespace {
@@ -20,32 +19,41 @@ const QString longEntry = QStringLiteral("Wider than the box");
 const QString longText =
     QStringLiteral("A label that wraps its words onto several lines needs more than one line's height.");
 
-// A window of 300 x 200 px with the widgets of one fixture, placed by hand.
+// A window with the widgets of one fixture, placed by hand: one that holds the fault and one like it that fits.
 std::unique_ptr<QWidget> fixture(const QString& name)
 {
     auto window = std::make_unique<QWidget>();
     window->setObjectName(QStringLiteral("fixture"));
-    window->resize(300, 200);
-    if (name.startsWith(QLatin1String("combo"))) {
-        auto* combo = new QComboBox(window.get());
-        combo->setObjectName(QStringLiteral("combo"));
-        combo->setStyleSheet(comboSheet);
-        // The short entry is the current one: the long one shows only once chosen.
-        combo->addItems({QStringLiteral("Short"), longEntry});
-        combo->setGeometry(10, 10, name == QLatin1String("combo narrow") ? 100 : 290, 25);
-    } else if (name.startsWith(QLatin1String("wrapped"))) {
-        auto* label = new QLabel(longText, window.get());
-        label->setObjectName(QStringLiteral("label"));
-        label->setWordWrap(true);
-        label->setGeometry(10, 10, 100, name == QLatin1String("wrapped low") ? 20 : 180);
+    window->resize(320, 200);
+    const auto place = [&](QWidget* widget, const char* objectName, const QRect& box) {
+        widget->setParent(window.get());
+        widget->setObjectName(QLatin1String(objectName));
+        widget->setGeometry(box);
+    };
+    if (name == QLatin1String("combo boxes")) {
+        const auto combo = [] {
+            auto* box = new QComboBox;
+            box->setStyleSheet(comboSheet);
+            // The short entry is the current one: the long one shows only once chosen.
+            box->addItems({QStringLiteral("Short"), longEntry});
+            return box;
+        };
+        place(combo(), "narrow", QRect(10, 10, 100, 25));
+        place(combo(), "wide", QRect(10, 50, 300, 25));
+    } else if (name == QLatin1String("wrapped labels")) {
+        const auto label = [] {
+            auto* wrapped = new QLabel(longText);
+            wrapped->setWordWrap(true);
+            return wrapped;
+        };
+        place(label(), "low", QRect(10, 10, 100, 20));
+        place(label(), "tall", QRect(120, 10, 100, 180));
     } else {
-        auto* left = new QPushButton(QStringLiteral("A"), window.get());
-        left->setObjectName(QStringLiteral("left"));
-        left->setGeometry(10, 10, 100, 30);
-        auto* right = new QPushButton(QStringLiteral("B"), window.get());
-        right->setObjectName(QStringLiteral("right"));
-        // Rectangles that share an edge line do not share a pixel.
-        right->setGeometry(name == QLatin1String("buttons overlapping") ? 100 : 110, 20, 100, 30);
+        // Boxes that share an edge line do not share a pixel.
+        place(new QPushButton(QStringLiteral("A")), "left", QRect(10, 10, 100, 30));
+        place(new QPushButton(QStringLiteral("B")), "over", QRect(100, 20, 100, 30));
+        place(new QPushButton(QStringLiteral("C")), "below", QRect(10, 100, 100, 30));
+        place(new QPushButton(QStringLiteral("D")), "beside", QRect(110, 100, 100, 30));
     }
     return window;
 }
@@ -64,20 +72,17 @@ private slots:
 void TestWidgetFit::findsTheFault_data()
 {
     QTest::addColumn<QString>("fixture");
-    // Each part must start one of the lines found; no parts: nothing is found.
+    // Each line found starts with one of these, in this order.
     QTest::addColumn<QStringList>("found");
     const QString at = QStringLiteral("xx\tfixture\t");
     QTest::newRow("combo box: an entry wider than the closed box and its list")
-        << QStringLiteral("combo narrow")
-        << QStringList{at + QStringLiteral("combo closed, entry 1\t") + longEntry,
-                       at + QStringLiteral("combo list, entry 1\t") + longEntry};
-    QTest::newRow("combo box: every entry fits") << QStringLiteral("combo wide") << QStringList();
+        << QStringLiteral("combo boxes")
+        << QStringList{at + QStringLiteral("narrow closed, entry 1\t") + longEntry,
+                       at + QStringLiteral("narrow list, entry 1\t") + longEntry};
     QTest::newRow("wrapped label lower than its lines")
-        << QStringLiteral("wrapped low") << QStringList{at + QStringLiteral("label\t") + longText + QLatin1Char('\t')};
-    QTest::newRow("wrapped label with room for its lines") << QStringLiteral("wrapped tall") << QStringList();
+        << QStringLiteral("wrapped labels") << QStringList{at + QStringLiteral("low\t") + longText + QLatin1Char('\t')};
     QTest::newRow("siblings overlapping")
-        << QStringLiteral("buttons overlapping") << QStringList{at + QStringLiteral("left\t\toverlaps right by 10x20")};
-    QTest::newRow("siblings side by side") << QStringLiteral("buttons apart") << QStringList();
+        << QStringLiteral("buttons") << QStringList{at + QStringLiteral("left\t\toverlaps over by 10x20")};
 }
 
 void TestWidgetFit::findsTheFault()
@@ -94,10 +99,8 @@ void TestWidgetFit::findsTheFault()
                               WidgetFit::overlappingSiblings(window.get(), language, name);
     const QString all = QLatin1Char('\n') + lines.join(QLatin1Char('\n'));
     QVERIFY2(lines.size() == found.size(), qPrintable(all));
-    for (const QString& part : qAsConst(found)) {
-        const bool seen = std::any_of(lines.begin(), lines.end(), [&](const QString& l) { return l.startsWith(part); });
-        QVERIFY2(seen, qPrintable(part + QStringLiteral(" not in") + all));
-    }
+    for (int i = 0; i < lines.size(); ++i)
+        QVERIFY2(lines[i].startsWith(found[i]), qPrintable(found[i] + QStringLiteral(" not in") + all));
 }
 
 QTEST_MAIN(TestWidgetFit)
