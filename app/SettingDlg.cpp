@@ -3,6 +3,7 @@
 
 #include "IconHelper.h"
 #include "Translation.h"
+#include "WindowHelpers.h"
 
 #include <QCoreApplication>
 #include <QDebug>
@@ -58,6 +59,8 @@ void SettingDlg::fillLanguages()
         ui->cmbLangluage->addItem(QCoreApplication::translate("SettingDlg", languageItemText(i)), i);
     if (current >= 0)
         ui->cmbLangluage->setCurrentIndex(current);
+    // The form's width stays the least; a long language name widens the box and the dialog with it.
+    fitWidthToEntries(ui->cmbLangluage, 186);
 }
 
 void SettingDlg::loadLanguageSetting()

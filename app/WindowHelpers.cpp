@@ -1,7 +1,9 @@
 #include "WindowHelpers.h"
 
+#include <QComboBox>
 #include <QGuiApplication>
 #include <QHeaderView>
+#include <QStyleOptionComboBox>
 #include <QStyleOptionViewItem>
 #include <QTableWidget>
 #include <QWindow>
@@ -93,4 +95,27 @@ void growWidthToSizeHint(QWidget* widget, int leastWidth)
     QSizePolicy policy = widget->sizePolicy();
     policy.setHorizontalPolicy(QSizePolicy::Fixed);
     widget->setSizePolicy(policy);
+}
+
+void fitWidthToEntries(QComboBox* combo, int leastWidth)
+{
+    combo->ensurePolished();
+    int widest = 0;
+    for (int i = 0; i < combo->count(); ++i) {
+        const int icon = combo->itemIcon(i).isNull() ? 0 : combo->iconSize().width() + 4;
+        widest = qMax(widest, combo->fontMetrics().horizontalAdvance(combo->itemText(i)) + icon);
+    }
+    // What the style keeps around the text field, measured on a box wider than any entry. The size hint Qt gives
+    // a box adjusted to its contents comes from another measure, which under a style sheet's padding falls a
+    // pixel or two short of the field the style then paints the text in.
+    QStyleOptionComboBox option;
+    option.initFrom(combo);
+    option.editable = combo->isEditable();
+    option.frame = combo->hasFrame();
+    option.rect = QRect(0, 0, widest + 1000, qMax(combo->height(), 1));
+    const QRect field =
+        combo->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, combo);
+    // An editable box's line edit keeps 2 px on either side of its text.
+    const int around = option.rect.width() - field.width() + (combo->isEditable() ? 4 : 0);
+    combo->setMinimumWidth(qMax(leastWidth, widest + around));
 }

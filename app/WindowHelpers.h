@@ -5,6 +5,7 @@
 // True while a top-level window whose widget is named `name` exists (compared without regard to case).
 bool windowExists(const QString& name);
 
+class QComboBox;
 class QHeaderView;
 class QTableWidget;
 class QWidget;
@@ -26,3 +27,8 @@ void widenColumnsToContents(QTableWidget* table);
 // A widget to which the form gives a fixed or capped width grows to the width of its size hint: the form's
 // width stays the least, there is no maximum, and the widget takes what it needs, no more.
 void growWidthToSizeHint(QWidget* widget, int leastWidth);
+
+// The combo box's least width becomes the one at which its closed box shows every entry whole once chosen (the
+// widest text and icon with what the style puts around them, in the style sheets that reach the box), or
+// `leastWidth` where that is more. Called again after the entries change.
+void fitWidthToEntries(QComboBox* combo, int leastWidth);

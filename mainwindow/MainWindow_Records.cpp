@@ -7,6 +7,7 @@
 #include "MessageBoxes.h"
 #include "RecordStore.h"
 #include "Report.h"
+#include "WindowHelpers.h"
 
 #include <QDate>
 #include <QDir>
@@ -36,8 +37,11 @@ void MainWindow::ShowPrintData(QString sMsg)
 void MainWindow::on_btnPrintScan_clicked()
 {
     fillCustomerNames(recordDb, ui->cbName);
-    if (ui->stackedWidget->currentWidget() != ui->page_Print_)
+    if (ui->stackedWidget->currentWidget() != ui->page_Print_) {
         fillPlatformCombo(vehicleDb, ui->cbinfoPlatform);
+        // The brands come from the vehicle data; the box's column widens to the longest of them.
+        fitWidthToEntries(ui->cbinfoPlatform, 0);
+    }
     ui->stackedWidget->setCurrentWidget(ui->page_Print_);
 }
 

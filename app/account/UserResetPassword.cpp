@@ -2,6 +2,7 @@
 
 #include "AccountStyle.h"
 #include "RegionCodes.h"
+#include "WindowHelpers.h"
 #include "ui_UserResetPassword.h"
 
 UserResetPassword::UserResetPassword(QWidget* parent)
@@ -30,6 +31,8 @@ AccountTexts UserResetPassword::accountTexts() const
 void UserResetPassword::LoadRegionCodes()
 {
     fillRegionCombo(ui->cbbRegionCode);
+    // Every region name shows whole once chosen; the phone number takes what the box leaves.
+    fitWidthToEntries(ui->cbbRegionCode, 0);
 }
 
 void UserResetPassword::ChooseByPhone()

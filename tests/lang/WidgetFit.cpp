@@ -5,6 +5,7 @@
 #include <QAbstractSpinBox>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
@@ -13,6 +14,7 @@
 #include <QScrollBar>
 #include <QStyle>
 #include <QStyleOptionButton>
+#include <QStyleOptionComboBox>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -56,15 +58,28 @@ int textWidth(const QWidget* widget, const QString& text)
     return widget->fontMetrics().size(Qt::TextShowMnemonic, text).width();
 }
 
+// The part of the widget its parents leave on screen.
+QRect shownRect(const QWidget* widget)
+{
+    return widget->rect().intersected(widget->visibleRegion().boundingRect());
+}
+
 bool labelFits(const QLabel* label, QString* detail)
 {
-    if (label->wordWrap() || label->text().isEmpty() || (label->pixmap(Qt::ReturnByValue).width() > 0))
+    if (label->text().isEmpty() || (label->pixmap(Qt::ReturnByValue).width() > 0))
         return true;
+    if (label->wordWrap()) {
+        // A wrapped label needs the height its lines take at its width.
+        const int wanted = label->heightForWidth(label->width());
+        const int room = shownRect(label).height();
+        if (wanted <= room)
+            return true;
+        *detail = QStringLiteral("wrapped at %1 px needs %2 px high, has %3").arg(label->width()).arg(wanted).arg(room);
+        return false;
+    }
     // The label's own box, less its margin and what its parents clip away.
     const int margin = label->margin();
-    const QRect room = label->contentsRect()
-                           .adjusted(margin, margin, -margin, -margin)
-                           .intersected(label->visibleRegion().boundingRect());
+    const QRect room = label->contentsRect().adjusted(margin, margin, -margin, -margin).intersected(shownRect(label));
     const int wanted = textWidth(label, plainTextOf(label));
     if (wanted <= room.width())
         return true;
@@ -102,6 +117,82 @@ bool buttonFits(QAbstractButton* button, QString* detail)
         return true;
     *detail = QStringLiteral("needs %1 px, has %2").arg(wanted).arg(room);
     return false;
+}
+
+// The style's view of a closed combo box with the entry at `index` chosen.
+QStyleOptionComboBox comboOption(const QComboBox* combo, int index)
+{
+    QStyleOptionComboBox option;
+    option.initFrom(combo);
+    option.editable = combo->isEditable();
+    option.frame = combo->hasFrame();
+    option.currentText = combo->itemText(index);
+    option.currentIcon = combo->itemIcon(index);
+    option.iconSize = combo->iconSize();
+    return option;
+}
+
+// The width the entry's text takes in the box, with its icon.
+int comboEntryWidth(const QComboBox* combo, const QStyleOptionComboBox& option)
+{
+    return combo->fontMetrics().horizontalAdvance(option.currentText) +
+           (option.currentIcon.isNull() ? 0 : option.iconSize.width() + 4);
+}
+
+// The width a closed combo box leaves the entry's text and icon: the style's edit field, or the text area of an
+// editable box's line edit.
+int closedComboRoom(const QComboBox* combo, const QStyleOptionComboBox& option)
+{
+    if (const QLineEdit* edit = combo->lineEdit()) {
+        // A line edit keeps 2 px on either side of its text, inside its text margins.
+        const QMargins margins = edit->textMargins();
+        return edit->contentsRect().intersected(shownRect(edit)).width() - margins.left() - margins.right() - 4;
+    }
+    return combo->style()
+        ->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, combo)
+        .intersected(shownRect(combo))
+        .width();
+}
+
+// Every entry in the closed box, as if chosen (an editable box's typed text too), and every entry in the open
+// list, which is opened for the measure and closed again. An open list shows an entry whole when it is as wide
+// as a closed box that fits the entry: the measure by which Qt widens a list where the style lets it.
+void checkCombo(QComboBox* combo, QStringList* problems, const QString& prefix)
+{
+    const auto report = [&](const QString& where, const QString& text, int wanted, int room) {
+        *problems << prefix + nameOf(combo) + where + QLatin1Char('\t') + oneLine(text) +
+                         QStringLiteral("\tneeds %1 px, has %2").arg(wanted).arg(room);
+    };
+    QList<int> shown;
+    for (int i = 0; i < combo->count(); ++i)
+        shown << i;
+    if (combo->isEditable() && combo->findText(combo->currentText()) < 0)
+        shown << -1;
+    for (int i : qAsConst(shown)) {
+        QStyleOptionComboBox option = comboOption(combo, i);
+        if (i < 0)
+            option.currentText = combo->currentText();
+        const int wanted = comboEntryWidth(combo, option);
+        const int room = closedComboRoom(combo, option);
+        if (wanted > room)
+            report(i < 0 ? QStringLiteral(" closed, typed text") : QStringLiteral(" closed, entry %1").arg(i),
+                   option.currentText, wanted, room);
+    }
+    if (combo->count() == 0)
+        return;
+    combo->showPopup();
+    QCoreApplication::processEvents();
+    const int room = combo->view()->window()->width();
+    for (int i = 0; i < combo->count(); ++i) {
+        const QStyleOptionComboBox option = comboOption(combo, i);
+        const int wanted =
+            combo->style()
+                ->sizeFromContents(QStyle::CT_ComboBox, &option, QSize(comboEntryWidth(combo, option), 0), combo)
+                .width();
+        if (wanted > room)
+            report(QStringLiteral(" list, entry %1").arg(i), option.currentText, wanted, room);
+    }
+    combo->hidePopup();
 }
 
 void checkHeader(const QHeaderView* header, const QString& where, QStringList* problems, const QString& prefix)
@@ -180,6 +271,8 @@ QStringList unfitTexts(QWidget* window, const QString& language, const QString& 
         } else if (auto* header = qobject_cast<QHeaderView*>(widget)) {
             const QWidget* view = header->parentWidget();
             checkHeader(header, view ? nameOf(view) : nameOf(header), &problems, prefix);
+        } else if (auto* combo = qobject_cast<QComboBox*>(widget)) {
+            checkCombo(combo, &problems, prefix);
         }
     }
     return problems;
@@ -233,6 +326,36 @@ QStringList outsideParents(QWidget* window, const QString& language, const QStri
                                     .arg(column)
                                     .arg(wanted)
                                     .arg(table->columnWidth(column));
+        }
+    }
+    return problems;
+}
+
+QStringList overlappingSiblings(QWidget* window, const QString& language, const QString& windowName)
+{
+    QStringList problems;
+    const QString prefix = language + QLatin1Char('\t') + windowName + QLatin1Char('\t');
+    QList<QWidget*> parents = window->findChildren<QWidget*>();
+    parents.prepend(window);
+    for (const QWidget* parent : qAsConst(parents)) {
+        if (!parent->isVisible())
+            continue;
+        QList<const QWidget*> shown;
+        for (const QObject* child : parent->children()) {
+            const auto* widget = qobject_cast<const QWidget*>(child);
+            if (widget && widget->isVisible() && !widget->isWindow())
+                shown << widget;
+        }
+        for (int i = 0; i < shown.size(); ++i) {
+            for (int j = i + 1; j < shown.size(); ++j) {
+                const QRect common = shown[i]->geometry().intersected(shown[j]->geometry());
+                if (!common.isEmpty())
+                    problems << prefix + nameOf(shown[i]) +
+                                    QStringLiteral("\t\toverlaps %1 by %2x%3")
+                                        .arg(nameOf(shown[j]))
+                                        .arg(common.width())
+                                        .arg(common.height());
+            }
         }
     }
     return problems;

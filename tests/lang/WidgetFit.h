@@ -8,9 +8,11 @@ class QWidget;
 // What the translation suites ask of a shown window.
 namespace WidgetFit {
 
-// One line per visible widget whose text does not fit: labels without word wrap, push buttons, tool buttons,
-// check boxes, radio buttons, tabs and header sections. Each line names the language, the window, the widget's
-// object name (or its class and its parent's name) and the text.
+// One line per visible widget whose text does not fit: labels (a word-wrapped one in height, the others in
+// width), push buttons, tool buttons, check boxes, radio buttons, tabs, header sections and combo boxes (each
+// entry in the closed box as if chosen, and each row of the open list, which is opened for the measure and
+// closed again). Each line names the language, the window, the widget's object name (or its class and its
+// parent's name) and the text.
 QStringList unfitTexts(QWidget* window, const QString& language, const QString& windowName);
 
 // One line per visible widget that reaches outside its parent's box (widgets that a view or a scroll area places
@@ -19,6 +21,9 @@ QStringList unfitTexts(QWidget* window, const QString& language, const QString& 
 // unless its object name is in `mayScroll`. Lines are named as unfitTexts names them.
 QStringList outsideParents(QWidget* window, const QString& language, const QString& windowName,
                            const QStringList& mayScroll = QStringList());
+
+// One line per pair of visible sibling widgets whose boxes share a pixel, named as unfitTexts names them.
+QStringList overlappingSiblings(QWidget* window, const QString& language, const QString& windowName);
 
 // Every text the window and its widgets show or hold (hidden pages included; a date field's displayed text too), one
 // "path<TAB>text" line each in a stable order, for comparing two windows built the same way.

@@ -87,6 +87,15 @@ QStringList programFiles()
     return files;
 }
 
+// Everything the window check finds in a shown window: cut texts, widgets outside their parents or over each other.
+QStringList faultsOf(QWidget* window, const QString& language, const QString& name,
+                     const QStringList& mayScroll = QStringList())
+{
+    return WidgetFit::unfitTexts(window, language, name) +
+           WidgetFit::outsideParents(window, language, name, mayScroll) +
+           WidgetFit::overlappingSiblings(window, language, name);
+}
+
 const Page pages[] = {
     {"btnUpdate", "update"},  {"btnPrint", "installed"}, {"btnPrintScan", "print"},
     {"btnCheck", "vehicles"}, {"btnHelp", "manual"},
@@ -182,8 +191,7 @@ QStringList TestTranslatedWindows::shown(QWidget* window, const QString& languag
     if (!QTest::qWaitForWindowExposed(window))
         return {language + QLatin1Char('\t') + name + QStringLiteral("\tthe window was not shown")};
     QCoreApplication::processEvents();
-    QStringList problems = WidgetFit::unfitTexts(window, language, name);
-    problems << WidgetFit::outsideParents(window, language, name);
+    QStringList problems = faultsOf(window, language, name);
     QString file = name;
     file.replace(QRegularExpression(QStringLiteral("[^A-Za-z0-9]+")), QStringLiteral("-"));
     const QString shot = QStringLiteral(CORVANE_SCREENSHOT_DIR "/%1-%2.png").arg(language, file);
@@ -226,16 +234,13 @@ void TestTranslatedWindows::nothingIsCut()
             QCoreApplication::processEvents();
             const QString pageName = QLatin1String(page.name);
             const QList<QTabWidget*> tabs = stack->currentWidget()->findChildren<QTabWidget*>();
-            problems << WidgetFit::unfitTexts(window.get(), code, QStringLiteral("main window, ") + pageName);
-            problems << WidgetFit::outsideParents(window.get(), code, QStringLiteral("main window, ") + pageName,
-                                                  wideTables);
+            problems << faultsOf(window.get(), code, QStringLiteral("main window, ") + pageName, wideTables);
             for (QTabWidget* tab : tabs) {
                 for (int i = 1; i < tab->count(); ++i) {
                     tab->setCurrentIndex(i);
                     QCoreApplication::processEvents();
                     const QString where = QStringLiteral("main window, %1 tab %2").arg(pageName).arg(i);
-                    problems << WidgetFit::unfitTexts(window.get(), code, where);
-                    problems << WidgetFit::outsideParents(window.get(), code, where, wideTables);
+                    problems << faultsOf(window.get(), code, where, wideTables);
                 }
                 tab->setCurrentIndex(0);
             }
@@ -304,8 +309,7 @@ void TestTranslatedWindows::oldToolUpdatePage()
     QVERIFY(!rows->findItems(QStringLiteral("manager.bin"), Qt::MatchExactly).isEmpty());
     QCoreApplication::processEvents();
     const QString name = QStringLiteral("main window, update, first-generation tool");
-    const QStringList problems =
-        WidgetFit::unfitTexts(window.get(), code, name) + WidgetFit::outsideParents(window.get(), code, name);
+    const QStringList problems = faultsOf(window.get(), code, name);
     const QString shot = QStringLiteral(CORVANE_SCREENSHOT_DIR "/%1-update-old-tool.png").arg(code);
     QVERIFY2(window->grab().save(shot), qPrintable(shot));
     MessageBoxSeam::takeShown();
