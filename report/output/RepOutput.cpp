@@ -11,7 +11,6 @@
 #include <QAction>
 #include <QDesktopServices>
 #include <QEvent>
-#include <QFile>
 #include <QGuiApplication>
 #include <QMessageBox>
 #include <QPainter>
