@@ -65,9 +65,9 @@ CrossTableMarks crossTableMarks(const RepBand* band)
     return marks;
 }
 
-// Whether one of the band's cross tables has begun, has not ended, and printed on since `before`. One that begun and
-// printed nothing since (hidden by its BeforeData hook or the host, or its printing condition turned false) has
-// ended there: it is taken to its end, so that no later row begins a sheet for it either.
+// Whether one of the band's cross tables has begun, has not ended, and printed on since `before`. One that has begun
+// but printed nothing since (hidden by its BeforeData hook or the host's setField, or its printing condition turned
+// false) has ended there: it is taken to its end, so that no later row begins a sheet for it either.
 bool crossTablesGoOn(const RepBand* band, const CrossTableMarks& before)
 {
     bool goesOn = false;
@@ -181,7 +181,9 @@ bool ReportEngine::runReport(QPrinter* layoutPrinter, QPaintDevice* device)
     runReportScript();
 
     curPage = 1;
+    // A page header's or footer's table that the layout pass left going on where it stopped starts no sheet here.
     m_runStopped = false;
+    m_crossTabPending = false;
     bool firstPage = true;
     for (int i = 0; i < pageList.size(); ++i) {
         if (!pageList.at(i)->isVisible()) {
