@@ -304,7 +304,9 @@ RepScriptEngine::RepScriptEngine(QObject* parent)
     if (parent) {
         exposeToScript(parent);
     }
+    guardDefinitions();
     protectStandardObjects();
+    recordStandardObjects();
 
     setProcessEventsInterval(processEventsIntervalMs);
     m_limitTimer.setSingleShot(true);
@@ -331,11 +333,80 @@ void RepScriptEngine::exposeToScript(QObject* object)
     globalObject().setProperty(name, wrap(this, object), QScriptValue::KeepExistingFlags);
 }
 
+// Qt Script cannot delete a member that a script made non-configurable, so the scripts' Object.defineProperty and
+// Object.defineProperties keep whatever they define on a standard object one that the next run can take back: a
+// member they add or redefine is configurable, and of a non-configurable member only the value may change (it stays
+// writable when it was). On any other object they are the standard functions.
+void RepScriptEngine::guardDefinitions()
+{
+    QScriptValue object = m_standardGlobal.property(QStringLiteral("Object"));
+    m_defineProperty = object.property(QStringLiteral("defineProperty"));
+    m_defineProperties = object.property(QStringLiteral("defineProperties"));
+    object.setProperty(QStringLiteral("defineProperty"), newFunction(defineProperty, 3),
+                       QScriptValue::KeepExistingFlags);
+    object.setProperty(QStringLiteral("defineProperties"), newFunction(defineProperties, 2),
+                       QScriptValue::KeepExistingFlags);
+}
+
+QScriptValue RepScriptEngine::restorableDescriptor(const QScriptValue& object, const QString& name,
+                                                   const QScriptValue& descriptor)
+{
+    if (!descriptor.isObject()) {
+        return descriptor; // the standard function throws its TypeError
+    }
+    // Without a prototype: nothing a script added to Object.prototype becomes part of the copy.
+    QScriptValue copy = newObject();
+    copy.setPrototype(QScriptValue(QScriptValue::NullValue));
+    for (const char* field : {"value", "writable", "get", "set", "enumerable", "configurable"}) {
+        const QScriptValue value = descriptor.property(QLatin1String(field));
+        if (value.isValid()) {
+            copy.setProperty(QLatin1String(field), value);
+        }
+    }
+    const QScriptValue::PropertyFlags flags = object.propertyFlags(name);
+    if (!(flags & QScriptValue::Undeletable)) {
+        copy.setProperty(QStringLiteral("configurable"), QScriptValue(true));
+    } else if (!(flags & QScriptValue::ReadOnly) && copy.property(QStringLiteral("writable")).isValid()) {
+        copy.setProperty(QStringLiteral("writable"), QScriptValue(true));
+    }
+    return copy;
+}
+
+QScriptValue RepScriptEngine::defineProperty(QScriptContext* context, QScriptEngine* engine)
+{
+    auto* self = static_cast<RepScriptEngine*>(engine);
+    QScriptValueList arguments = {context->argument(0), context->argument(1), context->argument(2)};
+    if (self->isStandardObject(arguments.at(0))) {
+        const QString name = arguments.at(1).toString();
+        arguments[1] = QScriptValue(name);
+        arguments[2] = self->restorableDescriptor(arguments.at(0), name, arguments.at(2));
+    }
+    return self->m_defineProperty.call(context->thisObject(), arguments);
+}
+
+QScriptValue RepScriptEngine::defineProperties(QScriptContext* context, QScriptEngine* engine)
+{
+    auto* self = static_cast<RepScriptEngine*>(engine);
+    QScriptValueList arguments = {context->argument(0), context->argument(1)};
+    if (self->isStandardObject(arguments.at(0)) && arguments.at(1).isObject()) {
+        QScriptValue members = engine->newObject();
+        QScriptValueIterator it(arguments.at(1));
+        while (it.hasNext()) {
+            it.next();
+            if (!(it.flags() & QScriptValue::SkipInEnumeration)) {
+                members.setProperty(it.name(), self->restorableDescriptor(arguments.at(0), it.name(), it.value()));
+            }
+        }
+        arguments[1] = members;
+    }
+    return self->m_defineProperties.call(context->thisObject(), arguments);
+}
+
 // Evaluations share this engine, so what one formula changed in the standard objects would be seen by the next.
 // Every member they have now (the constructors, their prototypes, Math and JSON) becomes read-only, and fresh
 // globals inherit from a read-only copy of the global object's members (the global object itself ignores property
 // flags). The engine has no Object.freeze, so members a script adds to these objects are not prevented; they last
-// until the run ends, since every run has engines of its own.
+// until the next run starts (restoreStandardObjects).
 void RepScriptEngine::protectStandardObjects()
 {
     m_library = newObject();
@@ -363,6 +434,81 @@ void RepScriptEngine::protectStandardObjects()
     }
 }
 
+// The objects reachable from the library through members and prototypes, and what standard objects hold besides
+// their members: RegExp's last match (RegExp.$1 and the like), which an empty match resets, and the time value of
+// Date.prototype, which its own setters change. The members of a wrapped QObject are its properties and functions,
+// never followed (reading them would run its code); its prototype is.
+void RepScriptEngine::recordStandardObjects()
+{
+    QList<QScriptValue> pending = {m_library};
+    while (!pending.isEmpty()) {
+        const QScriptValue object = pending.takeLast();
+        if (!object.isObject() || m_standardIds.contains(object.objectId())) {
+            continue;
+        }
+        m_standardIds.insert(object.objectId());
+        StandardObject standard{object, object.prototype(), {}, {}};
+        pending.append(standard.prototype);
+        QScriptValueIterator it(object);
+        while (it.hasNext()) {
+            it.next();
+            standard.names.insert(it.name());
+            if (object.isQObject() || (it.flags() & (QScriptValue::PropertyGetter | QScriptValue::PropertySetter))) {
+                continue;
+            }
+            pending.append(it.value());
+            if (!(it.flags() & QScriptValue::ReadOnly)) {
+                standard.writable.append({it.name(), it.value()});
+            }
+        }
+        m_standardObjects.append(standard);
+    }
+
+    const QScriptValue regExpExec = m_standardGlobal.property(QStringLiteral("RegExp"))
+                                        .property(QStringLiteral("prototype"))
+                                        .property(QStringLiteral("exec"));
+    const QScriptValue datePrototype =
+        m_standardGlobal.property(QStringLiteral("Date")).property(QStringLiteral("prototype"));
+    m_stateResets = {{regExpExec, newRegExp(QStringLiteral("(?:)"), QString()), {QScriptValue(QString())}},
+                     {datePrototype.property(QStringLiteral("setTime")), datePrototype, {QScriptValue(qQNaN())}}};
+}
+
+bool RepScriptEngine::isStandardObject(const QScriptValue& value) const
+{
+    return value.isObject() && m_standardIds.contains(value.objectId());
+}
+
+// Members a script added go (accessors too: both flags delete whatever the member is), replaced prototypes come
+// back, the writable members get their first values again.
+void RepScriptEngine::restoreStandardObjects()
+{
+    for (StandardObject& standard : m_standardObjects) {
+        QStringList added;
+        QScriptValueIterator it(standard.object);
+        while (it.hasNext()) {
+            it.next();
+            if (!standard.names.contains(it.name())) {
+                added.append(it.name());
+            }
+        }
+        for (const QString& name : qAsConst(added)) {
+            standard.object.setProperty(name, QScriptValue(),
+                                        QScriptValue::PropertyGetter | QScriptValue::PropertySetter);
+        }
+        if (!standard.object.prototype().strictlyEquals(standard.prototype)) {
+            standard.object.setPrototype(standard.prototype);
+        }
+    }
+    for (StateReset& reset : m_stateResets) {
+        reset.function.call(reset.thisObject, reset.arguments);
+    }
+    for (StandardObject& standard : m_standardObjects) {
+        for (const auto& member : qAsConst(standard.writable)) {
+            standard.object.setProperty(member.first, member.second);
+        }
+    }
+}
+
 QScriptValue RepScriptEngine::freshGlobal()
 {
     QScriptValue fresh = newObject();
@@ -375,6 +521,7 @@ QScriptValue RepScriptEngine::freshGlobal()
 
 void RepScriptEngine::startCleanGlobals()
 {
+    restoreStandardObjects();
     setGlobalObject(freshGlobal());
 }
 

@@ -3,6 +3,7 @@
 #include <QLoggingCategory>
 #include <QPair>
 #include <QScriptEngine>
+#include <QSet>
 #include <QTimer>
 
 Q_DECLARE_LOGGING_CATEGORY(lcReportScript)
@@ -53,8 +54,9 @@ public:
     // Publishes `object` as a global property: a report engine as "ReportEngine", anything else under its object
     // name.
     void exposeToScript(QObject* object);
-    // Replaces the global object by a fresh one that inherits the standard global object's members, so that what
-    // one run's report script, hooks and published fields define is gone in the next.
+    // Starts a run on this engine: takes back what scripts did to the standard objects since the engine was made
+    // and replaces the global object by a fresh one that inherits the standard global object's members, so that
+    // what one run's report script, hooks, formulas and published fields define is gone in the next.
     void startCleanGlobals();
 
     // A wrapper of `object` with the restricted reach described above.
@@ -63,9 +65,33 @@ public:
     RepEvaluationBudget* budget() const { return m_budget; }
 
 private:
+    // A standard object as the engine made it: the names of its own members, its prototype, and the values of
+    // the members that stay writable.
+    struct StandardObject
+    {
+        QScriptValue object;
+        QScriptValue prototype;
+        QSet<QString> names;
+        QList<QPair<QString, QScriptValue>> writable;
+    };
+    // A call that puts back state of a standard object that no member shows.
+    struct StateReset
+    {
+        QScriptValue function;
+        QScriptValue thisObject;
+        QScriptValueList arguments;
+    };
+
     QScriptValue makeError(const QString& message);
     QScriptValue textOfObject(const QScriptValue& object);
+    void guardDefinitions();
     void protectStandardObjects();
+    void recordStandardObjects();
+    void restoreStandardObjects();
+    bool isStandardObject(const QScriptValue& value) const;
+    QScriptValue restorableDescriptor(const QScriptValue& object, const QString& name, const QScriptValue& descriptor);
+    static QScriptValue defineProperty(QScriptContext* context, QScriptEngine* engine);
+    static QScriptValue defineProperties(QScriptContext* context, QScriptEngine* engine);
     QScriptValue freshGlobal();
 
     QScriptValue m_standardGlobal;
@@ -73,6 +99,14 @@ private:
     QScriptValue m_errorConstructor;
     // What fresh global objects inherit: the standard global object's members, read-only.
     QScriptValue m_library;
+    // Every object reachable from m_library when the engine was made, as it was then (objectId for the look-up).
+    QList<StandardObject> m_standardObjects;
+    QSet<qint64> m_standardIds;
+    QList<StateReset> m_stateResets;
+    // The standard Object.defineProperty and Object.defineProperties, which the scripts see only through
+    // defineProperty and defineProperties.
+    QScriptValue m_defineProperty;
+    QScriptValue m_defineProperties;
     RepEvaluationBudget m_ownBudget;
     RepEvaluationBudget* m_budget = &m_ownBudget;
     QTimer m_limitTimer;

@@ -183,6 +183,7 @@ public:
     int pageOrientation = 0;
     float watermarkOpacity = 1.0f;
     QString script;
+    // The engine the report script and its hooks run on: the same object for the report engine's whole life.
     RepScriptEngine* scriptEngine = nullptr;
     QPrintPreviewWidget* previewWidget = nullptr;
     QList<QAction*> previewActions;
@@ -229,8 +230,9 @@ private:
                              QVarLengthArray<int, 4> before);
     bool skipCrossTableBlocks(RepBand* band);
     void skipSheetCrossTableBlocks(RepBand* band);
-    // Each run starts on script engines of its own, so that nothing a formula or the report script added to the
-    // standard objects (Math, String.prototype, ...) in an earlier run is seen.
+    // Each run starts its script engines afresh: the engines stay (scriptEngine is one object for the report
+    // engine's life), but nothing a formula or the report script defined, or changed in the standard objects
+    // (Math, String.prototype, ...), in an earlier run is seen.
     void startFreshScriptEngines();
     bool inRange(bool draw) const;
     int available() const;

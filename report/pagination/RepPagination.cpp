@@ -214,12 +214,8 @@ bool ReportEngine::runReport(QPrinter* layoutPrinter, QPaintDevice* device)
 
 void ReportEngine::startFreshScriptEngines()
 {
-    // No evaluation is in progress here (a run never starts inside one), so the old engines can go at once.
-    delete scriptEngine;
-    delete m_formulaEngine;
-    scriptEngine = new RepScriptEngine(this);
-    m_formulaEngine = new RepScriptEngine(this);
     scriptEngine->startCleanGlobals();
+    m_formulaEngine->startCleanGlobals();
 }
 
 void ReportEngine::runReportScript()

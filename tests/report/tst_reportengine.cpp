@@ -27,6 +27,41 @@ private:
         return engine.expandFieldExpression(nullptr, text, false, false, QString());
     }
 
+    // A template of one title label with the value text `value` (XML-escaped) and the report script `script`.
+    static QString writeTitleTemplate(const QTemporaryDir& dir, const QString& script, const QString& value)
+    {
+        const QString name = dir.filePath(QStringLiteral("counting.xml"));
+        QFile file(name);
+        if (!file.open(QIODevice::WriteOnly)) {
+            return QString();
+        }
+        file.write(
+            QStringLiteral("<Reports><Script><![CDATA[%1]]></Script><Report pageWidth=\"840\" pageHeight=\"1188\">"
+                           "<ReportBand name=\"title\" type=\"ReportTitle\" height=\"50\"><TContainerField "
+                           "name=\"titleText\" type=\"label\" value=\"%2\" left=\"0\" top=\"0\" width=\"400\" "
+                           "height=\"40\" printing=\"1\"/></ReportBand></Report></Reports>")
+                .arg(script, value)
+                .toUtf8());
+        return name;
+    }
+
+    // One run to HTML; the text of its first element, or a null text when the run failed.
+    static QString printedTitle(ReportEngine& engine, const QTemporaryDir& dir, int run)
+    {
+        const QString html = dir.filePath(QStringLiteral("run%1.html").arg(run));
+        if (!engine.printToHtml(html, false)) {
+            qWarning() << engine.outputError();
+            return QString();
+        }
+        QFile written(html);
+        if (!written.open(QIODevice::ReadOnly)) {
+            return QString();
+        }
+        return QRegularExpression(QStringLiteral(">([^<]*)</div>"))
+            .match(QString::fromUtf8(written.readAll()))
+            .captured(1);
+    }
+
     static void seedStore()
     {
         RepAggregateEntry entry;
@@ -404,31 +439,66 @@ private slots:
         QFETCH(QString, script);
         QFETCH(QString, value);
         QTemporaryDir dir;
-        const QString name = dir.filePath(QStringLiteral("counting.xml"));
-        QFile file(name);
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write(
-            QStringLiteral("<Reports><Script><![CDATA[%1]]></Script><Report pageWidth=\"840\" pageHeight=\"1188\">"
-                           "<ReportBand name=\"title\" type=\"ReportTitle\" height=\"50\"><TContainerField "
-                           "name=\"titleText\" type=\"label\" value=\"%2\" left=\"0\" top=\"0\" width=\"400\" "
-                           "height=\"40\" printing=\"1\"/></ReportBand></Report></Reports>")
-                .arg(script, value)
-                .toUtf8());
-        file.close();
         ReportEngine engine;
-        QVERIFY(engine.openTemplate(name));
+        QVERIFY(engine.openTemplate(writeTitleTemplate(dir, script, value)));
         QStringList printed;
         for (int run = 0; run < 2; ++run) {
-            const QString html = dir.filePath(QStringLiteral("run%1.html").arg(run));
-            QVERIFY2(engine.printToHtml(html, false), qPrintable(engine.outputError()));
-            QFile written(html);
-            QVERIFY(written.open(QIODevice::ReadOnly));
-            const QRegularExpressionMatch match =
-                QRegularExpression(QStringLiteral(">([^<]*)</div>")).match(QString::fromUtf8(written.readAll()));
-            QVERIFY(match.hasMatch());
-            printed.append(match.captured(1));
+            printed.append(printedTitle(engine, dir, run));
+            QVERIFY(!printed.last().isNull());
         }
         QCOMPARE(printed.at(1), printed.at(0));
+    }
+
+    // The host may keep the script engine: it is one object for the report engine's life, on which each run's
+    // report script runs, and it still starts every run from clean globals and standard objects.
+    void keptScriptEngineStartsEveryRunClean_data()
+    {
+        QTest::addColumn<QString>("script");
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<QString>("printed");
+        QTest::newRow("globals of the run, of a formula and of the host")
+            << "var seen = typeof fromRun + typeof hostSet; fromRun = 1; "
+               "function titleTextAfterData(t) { return t + seen; }"
+            << "&lt;typeof leak + (leak = 1)&gt;"
+            << "undefined1undefinedundefined";
+        QTest::newRow("non-configurable members")
+            << "var seen = typeof Math.k + typeof JSON.k; Object.defineProperty(Math, 'k', {value: 1}); "
+               "Object.defineProperties(JSON, {k: {value: 1}}); function titleTextAfterData(t) { return seen; }"
+            << "x"
+            << "undefinedundefined";
+        QTest::newRow("prototype of Math replaced")
+            << "var seen = typeof Math.k; Math.__proto__ = {k: 1}; function titleTextAfterData(t) { return seen; }"
+            << "x"
+            << "undefined";
+        QTest::newRow("members of a standard function, a getter and the globals' prototype")
+            << "var seen = typeof Math.max.k + typeof Math.g + typeof k; Math.max.k = 1; "
+               "Math.__defineGetter__('g', function () { return 1; }); __proto__.k = 1; "
+               "function titleTextAfterData(t) { return seen; }"
+            << "x"
+            << "undefinedundefinedundefined";
+        QTest::newRow("own state of standard objects")
+            << "var seen = RegExp.$1 + ',' + RegExp.multiline + ',' + Array.prototype.length + ',' + "
+               "Date.prototype.getTime(); "
+               "/(a)/.exec('a'); RegExp.multiline = true; Array.prototype.push(1); Date.prototype.setTime(5); "
+               "function titleTextAfterData(t) { return seen; }"
+            << "x"
+            << ",false,0,NaN";
+    }
+    void keptScriptEngineStartsEveryRunClean()
+    {
+        QFETCH(QString, script);
+        QFETCH(QString, value);
+        QTemporaryDir dir;
+        ReportEngine engine;
+        QVERIFY(engine.openTemplate(writeTitleTemplate(dir, script, value)));
+        const QPointer<RepScriptEngine> kept = engine.scriptEngine;
+        for (int run = 0; run < 2; ++run) {
+            QTEST(printedTitle(engine, dir, run), "printed");
+            QVERIFY(kept);
+            QCOMPARE(engine.scriptEngine, kept.data());
+            QCOMPARE(kept->evaluateScript(QStringLiteral("hostSet = 1; typeof titleTextAfterData")).toString(),
+                     QStringLiteral("function"));
+        }
     }
 
     // Events go on during a long evaluation, but no user input is handled and no template load starts.
