@@ -106,8 +106,8 @@ void fitWidthToEntries(QComboBox* combo, int leastWidth)
         widest = qMax(widest, combo->fontMetrics().horizontalAdvance(combo->itemText(i)) + icon);
     }
     // What the style keeps around the text field, measured on a box wider than any entry. The size hint Qt gives
-    // a box adjusted to its contents comes from another measure, which under a style sheet's padding falls a
-    // pixel or two short of the field the style then paints the text in.
+    // a box adjusted to its contents comes from another measure, which falls a pixel or more short of the field
+    // the style then paints the text in.
     QStyleOptionComboBox option;
     option.initFrom(combo);
     option.editable = combo->isEditable();
