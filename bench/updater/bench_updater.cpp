@@ -1,6 +1,9 @@
 // Benchmark of the updater (prints figures; not a test). With warm page cache for both sides:
 //  1. MD5 scan of a program folder (2 000 files, 256 MiB) against md5sum over the same files;
-//  2. an update of 10 % of the files from a loopback nginx against one curl process fetching the same files;
+//  2. an update of 10 % of the files from a loopback nginx against the same work done by the usual tools: md5sum
+//     over the program folder (on as many processes as the updater hashes on threads), one curl process fetching
+//     the manifest and the changed files beside their targets, md5sum over the fetched files, the renames and one
+//     sync; and, from traced runs of the updater, where its time goes;
 //  3. bytes the updater fetched against the bytes of the changed files;
 //  4. the window during an update of 200 files (25.6 MiB) and of one file of 256 MiB: the longest stall of its
 //     event loop, and the download phase against curl fetching the same files followed by one `sync` of their
@@ -26,10 +29,12 @@
 #include <QTcpSocket>
 #include <QTemporaryDir>
 #include <QThread>
+#include <QThreadPool>
 #include <QTimer>
 
 #include <algorithm>
 #include <cstdio>
+#include <memory>
 #include <unistd.h>
 #include <vector>
 
@@ -77,6 +82,25 @@ bool runProcess(const QString& program, const QStringList& args, const QProcessE
     process.start(program, args);
     return process.waitForFinished(timeoutMs) && process.exitStatus() == QProcess::NormalExit &&
            process.exitCode() == 0;
+}
+
+// md5sum over the paths, split between `processes` md5sum processes that run at the same time.
+bool md5sumInParallel(const QStringList& paths, int processes)
+{
+    const int count = qMax(1, qMin(processes, paths.size()));
+    std::vector<std::unique_ptr<QProcess>> running;
+    for (int p = 0; p < count; ++p) {
+        const int from = paths.size() * p / count;
+        const int to = paths.size() * (p + 1) / count;
+        running.push_back(std::make_unique<QProcess>());
+        running.back()->setStandardOutputFile(QProcess::nullDevice());
+        running.back()->start(QStringLiteral("md5sum"), paths.mid(from, to - from));
+    }
+    bool ok = true;
+    for (const auto& process : running)
+        ok = process->waitForFinished(600000) && process->exitStatus() == QProcess::NormalExit &&
+             process->exitCode() == 0 && ok;
+    return ok;
 }
 
 quint16 freePort()
@@ -315,6 +339,122 @@ void liveWindowBench(const QString& work, const QString& served, quint16 port, c
     std::printf("  outcome: %s\n", qPrintable(outcome));
 }
 
+// The update done by the usual tools, step by step, on the program folder itself.
+struct ToolsUpdate
+{
+    QStringList folder;  // every file of the program folder
+    QStringList targets; // the changed files
+    QStringList curlArgs;
+    QString program;
+    int processes = 1;
+
+    struct Steps
+    {
+        double scan = 0, fetch = 0, verify = 0, rename = 0, sync = 0;
+        double total() const { return scan + fetch + verify + rename + sync; }
+        bool ok = true;
+    };
+
+    Steps run() const
+    {
+        Steps steps;
+        QElapsedTimer timer;
+        timer.start();
+        steps.ok = md5sumInParallel(folder, processes);
+        steps.scan = seconds(timer);
+        timer.restart();
+        steps.ok = runProcess(QStringLiteral("curl"), curlArgs) && steps.ok;
+        steps.fetch = seconds(timer);
+        QStringList fetched;
+        for (const QString& target : targets)
+            fetched << replacement(target);
+        timer.restart();
+        steps.ok = md5sumInParallel(fetched, processes) && steps.ok;
+        steps.verify = seconds(timer);
+        timer.restart();
+        for (const QString& target : targets)
+            steps.ok = ::rename(QFile::encodeName(replacement(target)).constData(),
+                                QFile::encodeName(target).constData()) == 0 &&
+                       steps.ok;
+        steps.rename = seconds(timer);
+        timer.restart();
+        steps.ok = runProcess(QStringLiteral("sync"), {QStringLiteral("-f"), program}) && steps.ok;
+        steps.sync = seconds(timer);
+        return steps;
+    }
+    static QString replacement(const QString& target) { return target + QStringLiteral(".~tmp"); }
+};
+
+// Where one run of the updater spends its time, read from a trace of its system calls (the trace slows it down;
+// the phases are what counts, not their sum): from its start to the manifest request (start-up), to the first
+// file of the scan (manifest), to the first download (scan), to the last download's start (the downloads, with the
+// verifying, flushing and renaming beside them), to the last file put in place (the last download and what waits
+// for the flushes), and to its exit (box and ending). Also the time its threads spent in fsync.
+struct Phases
+{
+    double startUp = -1, manifest = -1, scan = -1, downloads = -1, settle = -1, exit = -1, fsync = 0, traced = -1;
+    int fsyncs = 0;
+};
+
+bool tracedUpdate(const QString& program, const QProcessEnvironment& env, quint16 port, const QString& traceFile,
+                  Phases* phases)
+{
+    QFile::remove(traceFile);
+    if (!runProcess(QStringLiteral("strace"),
+                    {QStringLiteral("-f"), QStringLiteral("--seccomp-bpf"), QStringLiteral("-qq"),
+                     QStringLiteral("-ttt"), QStringLiteral("-T"), QStringLiteral("-o"), traceFile,
+                     QStringLiteral("-e"), QStringLiteral("trace=execve,connect,openat,rename,fsync,exit_group"),
+                     program + QStringLiteral("/corvane-update")},
+                    env))
+        return false;
+    QFile trace(traceFile);
+    if (!trace.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray folder = QFile::encodeName(program) + "/data/";
+    const QByteArray manifestPort = "htons(" + QByteArray::number(port) + ")";
+    double start = -1, request = -1, firstScan = -1, firstDownload = -1, lastDownload = -1, lastRename = -1, end = -1;
+    while (!trace.atEnd()) {
+        const QByteArray line = trace.readLine();
+        // "<pid> <seconds> <call>(...) = <result> <duration>"
+        const QList<QByteArray> fields = line.simplified().split(' ');
+        if (fields.size() < 3)
+            continue;
+        const double at = fields.at(1).toDouble();
+        const QByteArray call = fields.at(2);
+        if (start < 0 && call.startsWith("execve("))
+            start = at;
+        else if (request < 0 && call.startsWith("connect(") && line.contains(manifestPort))
+            request = at;
+        else if (call.startsWith("openat(") && line.contains(folder)) {
+            if (line.contains(".~tmp") && line.contains("O_CREAT")) {
+                if (firstDownload < 0)
+                    firstDownload = at;
+                lastDownload = at;
+            } else if (firstScan < 0 && !line.contains(".~tmp"))
+                firstScan = at;
+        } else if (call.startsWith("rename(") && line.contains(folder))
+            lastRename = at;
+        else if (call.startsWith("exit_group("))
+            end = at;
+        // A call that another thread interrupted in the trace ends on a line of its own.
+        if (line.contains("fsync") && !line.contains("unfinished")) {
+            const int open = line.lastIndexOf('<');
+            phases->fsync += line.mid(open + 1, line.lastIndexOf('>') - open - 1).toDouble();
+            ++phases->fsyncs;
+        }
+    }
+    if (start < 0 || request < 0 || firstScan < 0 || firstDownload < 0 || lastRename < 0 || end < 0)
+        return false;
+    phases->startUp = request - start;
+    phases->manifest = firstScan - request;
+    phases->scan = firstDownload - firstScan;
+    phases->downloads = lastDownload - firstDownload;
+    phases->settle = lastRename - lastDownload;
+    phases->exit = end - lastRename;
+    phases->traced = end - start;
+    return true;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -431,44 +571,89 @@ int main(int argc, char** argv)
     env.insert(QStringLiteral("CORVANE_UPDATE_BOX_LOG"), work.path() + QStringLiteral("/boxes.txt"));
     env.insert(QStringLiteral("ASAN_OPTIONS"), QStringLiteral("detect_leaks=0"));
 
-    // Each round starts from the old versions again; the baseline goes first, so that the served files are in
-    // the page cache for both.
-    QStringList curlArgs = {QStringLiteral("-s"), QStringLiteral("--fail")};
-    for (int i = 0; i < changedUrls.size(); ++i)
-        curlArgs << QStringLiteral("-o") << work.path() + QStringLiteral("/curl/%1").arg(i) << changedUrls.at(i);
-    QDir().mkpath(work.path() + QStringLiteral("/curl"));
-    QFile log(nginxDir + QStringLiteral("/access.log"));
-    Rounds wholeUpdater, wholeCurl, wholeRatio, fetchedRatio;
-    bool allOk = true;
-    for (int round = 0; round < rounds; ++round) {
+    // Each round starts from the old versions again, for either side, with nothing left to write back and every
+    // file in the page cache; the order alternates between rounds.
+    ToolsUpdate tools;
+    tools.folder = localPaths;
+    tools.program = program;
+    tools.processes = QThreadPool::globalInstance()->maxThreadCount();
+    tools.curlArgs = QStringList{QStringLiteral("-s"), QStringLiteral("--fail"), QStringLiteral("-o"),
+                                 work.path() + QStringLiteral("/Update.json"),
+                                 QStringLiteral("http://127.0.0.1:%1/Update.json").arg(port)};
+    QStringList servedChanged;
+    for (int i = 0; i < changedUrls.size(); ++i) {
+        tools.targets << oldVersions.at(i).first;
+        tools.curlArgs << QStringLiteral("-o") << ToolsUpdate::replacement(oldVersions.at(i).first)
+                       << changedUrls.at(i);
+        servedChanged << served + QStringLiteral("/files") + oldVersions.at(i).first.mid(program.size());
+    }
+    const auto restore = [&] {
         for (const auto& old : qAsConst(oldVersions))
             writeFile(old.first, old.second);
         QFile::remove(work.path() + QStringLiteral("/boxes.txt"));
-        warm(QStringList{served});
-        QElapsedTimer timer;
-        timer.start();
-        allOk = runProcess(QStringLiteral("curl"), curlArgs) && allOk;
-        const double curlTime = seconds(timer);
-
-        const qint64 updateLogStart = QFileInfo(log.fileName()).size();
-        timer.restart();
-        allOk = runProcess(program + QStringLiteral("/corvane-update"), {}, env) && allOk;
-        const double updateTime = seconds(timer);
-
+        ::sync();
+        warm(localPaths);
+        warm(servedChanged);
+    };
+    QFile log(nginxDir + QStringLiteral("/access.log"));
+    Rounds wholeUpdater, wholeTools, wholeRatio, fetchedRatio;
+    Rounds toolScan, toolFetch, toolVerify, toolRename, toolSync;
+    bool allOk = true;
+    for (int round = 0; round < rounds; ++round) {
+        double updateTime = 0;
+        ToolsUpdate::Steps steps;
         qint64 fetched = 0;
-        if (log.open(QIODevice::ReadOnly)) {
-            log.seek(updateLogStart);
-            for (const QByteArray& line : log.readAll().split('\n')) {
-                if (line.startsWith("/files/"))
-                    fetched += line.mid(line.lastIndexOf(' ') + 1).toLongLong();
+        for (int side = 0; side < 2; ++side) {
+            restore();
+            if ((side == 0) == (round % 2 == 0)) {
+                steps = tools.run();
+                allOk = steps.ok && allOk;
+                continue;
             }
-            log.close();
+            const qint64 updateLogStart = QFileInfo(log.fileName()).size();
+            QElapsedTimer timer;
+            timer.start();
+            allOk = runProcess(program + QStringLiteral("/corvane-update"), {}, env) && allOk;
+            updateTime = seconds(timer);
+            if (log.open(QIODevice::ReadOnly)) {
+                log.seek(updateLogStart);
+                for (const QByteArray& line : log.readAll().split('\n')) {
+                    if (line.startsWith("/files/"))
+                        fetched += line.mid(line.lastIndexOf(' ') + 1).toLongLong();
+                }
+                log.close();
+            }
         }
         wholeUpdater.add(updateTime);
-        wholeCurl.add(curlTime);
-        wholeRatio.add(updateTime / curlTime);
+        wholeTools.add(steps.total());
+        wholeRatio.add(updateTime / steps.total());
         fetchedRatio.add(double(fetched) / double(changedBytes));
+        toolScan.add(steps.scan);
+        toolFetch.add(steps.fetch);
+        toolVerify.add(steps.verify);
+        toolRename.add(steps.rename);
+        toolSync.add(steps.sync);
     }
+
+    // Where the updater's time goes, from traced runs (when strace is at hand).
+    Rounds startUp, manifest, scan, downloads, settle, exit, fsync, traced;
+    int fsyncs = 0;
+    for (int round = 0; round < rounds; ++round) {
+        restore();
+        Phases phases;
+        if (!tracedUpdate(program, env, port, work.path() + QStringLiteral("/trace.txt"), &phases))
+            break;
+        startUp.add(phases.startUp);
+        manifest.add(phases.manifest);
+        scan.add(phases.scan);
+        downloads.add(phases.downloads);
+        settle.add(phases.settle);
+        exit.add(phases.exit);
+        fsync.add(phases.fsync);
+        traced.add(phases.traced);
+        fsyncs = phases.fsyncs;
+    }
+
     QFile boxes(work.path() + QStringLiteral("/boxes.txt"));
     const QString outcome =
         boxes.open(QIODevice::ReadOnly) ? QString::fromUtf8(boxes.readAll()).trimmed() : QStringLiteral("(no box)");
@@ -478,10 +663,25 @@ int main(int argc, char** argv)
     nginx.terminate();
     nginx.waitForFinished();
 
-    std::printf("update of %d files: updater %s s (whole run: manifest, scan, fetch, verify, replace), "
-                "one curl process %s s, time ratio %s (goal <= 1.15)%s\n",
-                changedCount, wholeUpdater.text("%.2f").constData(), wholeCurl.text("%.2f").constData(),
+    std::printf("update of %d files: updater %s s (whole run: start-up, manifest, scan, fetch, verify, replace), "
+                "the same work by md5sum, curl, rename and sync %s s, time ratio %s (goal <= 1.15)%s\n",
+                changedCount, wholeUpdater.text("%.3f").constData(), wholeTools.text("%.3f").constData(),
                 wholeRatio.text("%.2f").constData(), allOk ? "" : " [a run failed]");
+    std::printf("  the tools' steps: md5sum over the folder (%d processes) %s s, curl (manifest and changed files) "
+                "%s s, md5sum over the fetched files %s s, renames %s s, sync %s s\n",
+                tools.processes, toolScan.text("%.3f").constData(), toolFetch.text("%.3f").constData(),
+                toolVerify.text("%.3f").constData(), toolRename.text("%.3f").constData(),
+                toolSync.text("%.3f").constData());
+    if (traced.values.empty())
+        std::printf("  the updater's phases: no trace (strace missing or failed)\n");
+    else
+        std::printf("  the updater's phases, traced (%s s a run under the trace): start-up %s s, manifest %s s, "
+                    "scan %s s, downloads (verify, flush and rename beside them) %s s, last download and flushes %s s, "
+                    "box and exit %s s; in fsync %s s over %d calls\n",
+                    traced.text("%.3f").constData(), startUp.text("%.3f").constData(),
+                    manifest.text("%.3f").constData(), scan.text("%.3f").constData(),
+                    downloads.text("%.3f").constData(), settle.text("%.3f").constData(), exit.text("%.3f").constData(),
+                    fsync.text("%.3f").constData(), fsyncs);
     std::printf("bytes fetched / bytes of the changed files: %s (goal 1.00)\n", fetchedRatio.text("%.2f").constData());
     std::printf("outcome: %s\n", qPrintable(outcome));
     return 0;

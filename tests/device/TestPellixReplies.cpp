@@ -129,6 +129,9 @@ void TestPellixReplies::reply_data()
     QTest::newRow("short frame") << int(SimFault::Short) << 0 << 5 << model.left(10) + "\r\n" << false << false;
     QTest::newRow("CR LF inside data") << int(SimFault::CrLfInData) << 0 << 5
                                        << SimToolProfile::AckFrame(0x11, "PX-\r\n200") << false << false;
+    // Well under the quiet gap that ends a reply at CR LF, so that the pause holds on a loaded machine too.
+    QTest::newRow("CR LF inside data, pause after it")
+        << int(SimFault::CrLfInData) << 4 << 5 << SimToolProfile::AckFrame(0x11, "PX-\r\n200") << false << false;
     QTest::newRow("extra bytes") << int(SimFault::Extra) << 0 << 5 << model << false << false;
     QTest::newRow("refusal") << int(SimFault::Refuse) << 0 << 5
                              << SimToolProfile::RefusalFrame(0x11, SimToolProfile::Injected) << false << false;

@@ -13,7 +13,8 @@ struct SimFault
         SplitAfterCr, // the reply up to its final CR, then the LF after `delayMs`
         Garble,       // the byte at `offset` of the reply inverted
         Short,        // the check bytes and half of the data left out, the length field kept, CR LF at the end
-        CrLfInData,   // CR LF inserted in the middle of the reply data (length field adjusted)
+        CrLfInData,   // CR LF inserted in the middle of the reply data (length field adjusted); with `delayMs`,
+                      // the reply in two pieces that far apart, split right after that CR LF
         Extra,        // bytes after the reply frame (the start of another frame)
         Refuse,       // a refusal in place of the reply; the request has no effect
         HangUp,       // the line closes before the reply; the request has no effect

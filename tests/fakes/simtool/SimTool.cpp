@@ -375,8 +375,13 @@ bool SimTool::Serve(const QByteArray& payload, bool badCheckSum)
         case SimFault::CrLfInData: {
             QByteArray data = reply.mid(7, dataSize);
             data.insert(dataSize / 2, "\r\n");
-            pieces = {
-                SimToolProfile::ReplyFrame(static_cast<quint8>(reply.at(5)), static_cast<quint8>(reply.at(6)), data)};
+            const QByteArray frame =
+                SimToolProfile::ReplyFrame(static_cast<quint8>(reply.at(5)), static_cast<quint8>(reply.at(6)), data);
+            gapMs = fault.EffectiveDelayMs();
+            // With a delay, the reply pauses right after that CR LF, where it looks like a whole frame.
+            const int afterCrLf = 7 + dataSize / 2 + 2;
+            pieces =
+                gapMs > 0 ? QList<QByteArray>{frame.left(afterCrLf), frame.mid(afterCrLf)} : QList<QByteArray>{frame};
             break;
         }
         case SimFault::Extra:
