@@ -59,8 +59,8 @@ void SettingDlg::fillLanguages()
         ui->cmbLangluage->addItem(QCoreApplication::translate("SettingDlg", languageItemText(i)), i);
     if (current >= 0)
         ui->cmbLangluage->setCurrentIndex(current);
-    // The form's width stays the least; a long language name widens the box and the dialog with it.
-    fitWidthToEntries(ui->cmbLangluage, 186);
+    // A long language name widens the box and the dialog with it.
+    fitWidthToEntries(ui->cmbLangluage);
 }
 
 void SettingDlg::loadLanguageSetting()

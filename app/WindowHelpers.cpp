@@ -97,8 +97,12 @@ void growWidthToSizeHint(QWidget* widget, int leastWidth)
     widget->setSizePolicy(policy);
 }
 
-void fitWidthToEntries(QComboBox* combo, int leastWidth)
+void fitWidthToEntries(QComboBox* combo)
 {
+    // The form's least width, kept for the entries of the next language.
+    const char* const formWidth = "formMinimumWidth";
+    if (!combo->property(formWidth).isValid())
+        combo->setProperty(formWidth, combo->minimumWidth());
     combo->ensurePolished();
     int widest = 0;
     for (int i = 0; i < combo->count(); ++i) {
@@ -117,5 +121,5 @@ void fitWidthToEntries(QComboBox* combo, int leastWidth)
         combo->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, combo);
     // An editable box's line edit keeps 2 px on either side of its text.
     const int around = option.rect.width() - field.width() + (combo->isEditable() ? 4 : 0);
-    combo->setMinimumWidth(qMax(leastWidth, widest + around));
+    combo->setMinimumWidth(qMax(combo->property(formWidth).toInt(), widest + around));
 }

@@ -29,6 +29,6 @@ void widenColumnsToContents(QTableWidget* table);
 void growWidthToSizeHint(QWidget* widget, int leastWidth);
 
 // The combo box's least width becomes the one at which its closed box shows every entry whole once chosen (the
-// widest text and icon with what the style puts around them, in the style sheets that reach the box), or
-// `leastWidth` where that is more. Called again after the entries change.
-void fitWidthToEntries(QComboBox* combo, int leastWidth);
+// widest text and icon with what the style puts around them, in the style sheets that reach the box), or the
+// form's least width where that is more. Called again after the entries change.
+void fitWidthToEntries(QComboBox* combo);

@@ -40,7 +40,7 @@ void MainWindow::on_btnPrintScan_clicked()
     if (ui->stackedWidget->currentWidget() != ui->page_Print_) {
         fillPlatformCombo(vehicleDb, ui->cbinfoPlatform);
         // The brands come from the vehicle data; the box's column widens to the longest of them.
-        fitWidthToEntries(ui->cbinfoPlatform, 0);
+        fitWidthToEntries(ui->cbinfoPlatform);
     }
     ui->stackedWidget->setCurrentWidget(ui->page_Print_);
 }

@@ -32,7 +32,7 @@ void UserResetPassword::LoadRegionCodes()
 {
     fillRegionCombo(ui->cbbRegionCode);
     // Every region name shows whole once chosen; the phone number takes what the box leaves.
-    fitWidthToEntries(ui->cbbRegionCode, 0);
+    fitWidthToEntries(ui->cbbRegionCode);
 }
 
 void UserResetPassword::ChooseByPhone()

@@ -61,7 +61,7 @@ void TestWindowHelpers::comboShowsEveryEntry()
                      QStringLiteral("Vereinigte Arabische Emirate +971")});
     layout->addWidget(combo);
     layout->addWidget(new QLineEdit);
-    fitWidthToEntries(combo, 0);
+    fitWidthToEntries(combo);
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     window.resize(window.minimumSizeHint());
