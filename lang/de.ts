@@ -1018,7 +1018,7 @@
     </message>
     <message>
         <source>手机号码</source>
-        <translation>Mobilnummer</translation>
+        <translation>Telefon</translation>
     </message>
     <message>
         <source>地址</source>
