@@ -6,8 +6,8 @@
 //     sync; and, from traced runs of the updater, where its time goes;
 //  3. bytes the updater fetched against the bytes of the changed files;
 //  4. the window during an update of 200 files (25.6 MiB) and of one file of 256 MiB: the longest stall of its
-//     event loop, and the download phase against curl fetching the same files followed by one `sync` of their
-//     folder (what a durable update has to beat).
+//     event loop, and the download phase against the same work done by the usual tools: curl fetching the files
+//     beside their targets, md5sum over what it received, an fsync of each file and the renames.
 // Figures of several rounds are medians with their spread (lowest to highest).
 // Usage: bench_updater [file count] [total MiB] [rounds]
 #include "updater/FileHash.h"
@@ -84,8 +84,8 @@ bool runProcess(const QString& program, const QStringList& args, const QProcessE
            process.exitCode() == 0;
 }
 
-// md5sum over the paths, split between `processes` md5sum processes that run at the same time.
-bool md5sumInParallel(const QStringList& paths, int processes)
+// A tool (md5sum, sync) over the paths, split between `processes` processes of it that run at the same time.
+bool inParallel(const QString& tool, const QStringList& paths, int processes)
 {
     const int count = qMax(1, qMin(processes, paths.size()));
     std::vector<std::unique_ptr<QProcess>> running;
@@ -94,7 +94,7 @@ bool md5sumInParallel(const QStringList& paths, int processes)
         const int to = paths.size() * (p + 1) / count;
         running.push_back(std::make_unique<QProcess>());
         running.back()->setStandardOutputFile(QProcess::nullDevice());
-        running.back()->start(QStringLiteral("md5sum"), paths.mid(from, to - from));
+        running.back()->start(tool, paths.mid(from, to - from));
     }
     bool ok = true;
     for (const auto& process : running)
@@ -256,6 +256,64 @@ WindowRound updateInWindow(const QString& program)
     return round;
 }
 
+// The update done by the usual tools, step by step, on the program folder itself.
+struct ToolsUpdate
+{
+    QStringList folder;  // every file of the program folder; none: no scan
+    QStringList targets; // the changed files
+    QStringList curlArgs;
+    QString program;
+    int processes = 1;
+    // Each fetched file flushed by itself (`sync FILE...`, an fsync each, on `processes` processes) before the
+    // renames, as the updater flushes each file before its rename; otherwise one sync of the file system after the
+    // renames.
+    bool eachFile = false;
+
+    struct Steps
+    {
+        double scan = 0, fetch = 0, verify = 0, rename = 0, sync = 0;
+        double total() const { return scan + fetch + verify + rename + sync; }
+        bool ok = true;
+    };
+
+    Steps run() const
+    {
+        Steps steps;
+        QElapsedTimer timer;
+        timer.start();
+        if (!folder.isEmpty())
+            steps.ok = inParallel(QStringLiteral("md5sum"), folder, processes);
+        steps.scan = seconds(timer);
+        timer.restart();
+        steps.ok = runProcess(QStringLiteral("curl"), curlArgs) && steps.ok;
+        steps.fetch = seconds(timer);
+        QStringList fetched;
+        for (const QString& target : targets)
+            fetched << replacement(target);
+        timer.restart();
+        steps.ok = inParallel(QStringLiteral("md5sum"), fetched, processes) && steps.ok;
+        steps.verify = seconds(timer);
+        if (eachFile) {
+            timer.restart();
+            steps.ok = inParallel(QStringLiteral("sync"), fetched, processes) && steps.ok;
+            steps.sync = seconds(timer);
+        }
+        timer.restart();
+        for (const QString& target : targets)
+            steps.ok = ::rename(QFile::encodeName(replacement(target)).constData(),
+                                QFile::encodeName(target).constData()) == 0 &&
+                       steps.ok;
+        steps.rename = seconds(timer);
+        if (!eachFile) {
+            timer.restart();
+            steps.ok = runProcess(QStringLiteral("sync"), {QStringLiteral("-f"), program}) && steps.ok;
+            steps.sync = seconds(timer);
+        }
+        return steps;
+    }
+    static QString replacement(const QString& target) { return target + QStringLiteral(".~tmp"); }
+};
+
 // A set of files that all need updating: the program folder holds other contents under the same names.
 struct LiveCase
 {
@@ -293,97 +351,69 @@ void liveWindowBench(const QString& work, const QString& served, quint16 port, c
               "{\"root\":\"" + root.toUtf8() + "\",\"files\":[" + files + "]}");
     writeFile(program + QStringLiteral("/info.ini"),
               QStringLiteral("[config]\nurl=http://127.0.0.1:%1/%2.json\n").arg(port).arg(tag).toUtf8());
-    const QString curlDir = work + QStringLiteral("/curl-") + tag;
+    // The same download phase by the usual tools: curl fetching the files beside their targets, md5sum over what
+    // it received and an fsync of each file (both on as many processes as the thread pool has threads, as in the
+    // whole update's baseline), the renames.
+    ToolsUpdate tools;
+    tools.program = program;
+    tools.processes = QThreadPool::globalInstance()->maxThreadCount();
+    tools.eachFile = true;
+    tools.curlArgs = QStringList{QStringLiteral("-s"), QStringLiteral("--fail")};
+    QStringList servedFiles;
+    for (int i = 0; i < paths.size(); ++i) {
+        tools.targets << program + paths.at(i);
+        tools.curlArgs << QStringLiteral("-o") << ToolsUpdate::replacement(program + paths.at(i)) << urls.at(i);
+        servedFiles << served + QLatin1Char('/') + tag + paths.at(i);
+    }
 
     Rounds updater, baseline, ratio, stall;
+    Rounds toolFetch, toolVerify, toolSync, toolRename;
+    bool allOk = true;
     QString outcome;
     for (int round = 0; round < rounds; ++round) {
-        for (const QString& path : qAsConst(paths)) {
-            QFile::remove(program + path);
-            QDir().mkpath(QFileInfo(program + path).path());
-            QFile::copy(oldDir + path, program + path);
-        }
-        QDir(curlDir).removeRecursively();
-        QDir().mkpath(curlDir);
-        QStringList curlArgs = {QStringLiteral("-s"), QStringLiteral("--fail")};
-        for (int i = 0; i < urls.size(); ++i)
-            curlArgs << QStringLiteral("-o") << curlDir + QStringLiteral("/%1").arg(i) << urls.at(i);
-        warm(QStringList{served + QLatin1Char('/') + tag});
-
-        // Each side starts with nothing left to write back; the order alternates between rounds.
-        double curlTime = 0;
+        // Each side starts from the old versions, with nothing left to write back; the order alternates between
+        // rounds.
+        ToolsUpdate::Steps steps;
         WindowRound window;
         for (int side = 0; side < 2; ++side) {
+            for (const QString& path : qAsConst(paths)) {
+                QFile::remove(program + path);
+                QFile::remove(ToolsUpdate::replacement(program + path));
+                QDir().mkpath(QFileInfo(program + path).path());
+                QFile::copy(oldDir + path, program + path);
+            }
             ::sync();
+            warm(servedFiles);
             if ((side == 0) == (round % 2 == 0)) {
-                QElapsedTimer timer;
-                timer.start();
-                const bool ok = runProcess(QStringLiteral("curl"), curlArgs) &&
-                                runProcess(QStringLiteral("sync"), {QStringLiteral("-f"), curlDir});
-                curlTime = ok ? seconds(timer) : 0;
+                steps = tools.run();
+                allOk = steps.ok && allOk;
             } else {
                 window = updateInWindow(program);
             }
         }
         outcome = window.outcome;
         updater.add(window.downloadSeconds);
-        baseline.add(curlTime);
-        if (curlTime > 0)
-            ratio.add(window.downloadSeconds / curlTime);
+        baseline.add(steps.total());
+        ratio.add(window.downloadSeconds / steps.total());
         stall.add(window.stallMs);
+        toolFetch.add(steps.fetch);
+        toolVerify.add(steps.verify);
+        toolSync.add(steps.sync);
+        toolRename.add(steps.rename);
     }
     std::printf("window, update of %s (%d x %d KiB):\n", live.name, live.fileCount, live.fileSize / 1024);
     std::printf("  longest event-loop stall: %s ms (goal <= 50 ms)\n", stall.text("%.1f").constData());
-    std::printf("  download phase: updater %s s, curl + sync %s s, time ratio %s (goal <= 1.15)\n",
-                updater.text("%.3f").constData(), baseline.text("%.3f").constData(), ratio.text("%.2f").constData());
+    std::printf("  download phase: updater %s s, the same work by curl, md5sum, fsync and rename %s s, time ratio %s "
+                "(goal <= 1.15)%s\n",
+                updater.text("%.3f").constData(), baseline.text("%.3f").constData(), ratio.text("%.2f").constData(),
+                allOk ? "" : " [a run failed]");
+    std::printf(
+        "  the tools' steps (%d processes): curl %s s, md5sum over the fetched files %s s, sync of each file %s "
+        "s, renames %s s\n",
+        tools.processes, toolFetch.text("%.3f").constData(), toolVerify.text("%.3f").constData(),
+        toolSync.text("%.3f").constData(), toolRename.text("%.3f").constData());
     std::printf("  outcome: %s\n", qPrintable(outcome));
 }
-
-// The update done by the usual tools, step by step, on the program folder itself.
-struct ToolsUpdate
-{
-    QStringList folder;  // every file of the program folder
-    QStringList targets; // the changed files
-    QStringList curlArgs;
-    QString program;
-    int processes = 1;
-
-    struct Steps
-    {
-        double scan = 0, fetch = 0, verify = 0, rename = 0, sync = 0;
-        double total() const { return scan + fetch + verify + rename + sync; }
-        bool ok = true;
-    };
-
-    Steps run() const
-    {
-        Steps steps;
-        QElapsedTimer timer;
-        timer.start();
-        steps.ok = md5sumInParallel(folder, processes);
-        steps.scan = seconds(timer);
-        timer.restart();
-        steps.ok = runProcess(QStringLiteral("curl"), curlArgs) && steps.ok;
-        steps.fetch = seconds(timer);
-        QStringList fetched;
-        for (const QString& target : targets)
-            fetched << replacement(target);
-        timer.restart();
-        steps.ok = md5sumInParallel(fetched, processes) && steps.ok;
-        steps.verify = seconds(timer);
-        timer.restart();
-        for (const QString& target : targets)
-            steps.ok = ::rename(QFile::encodeName(replacement(target)).constData(),
-                                QFile::encodeName(target).constData()) == 0 &&
-                       steps.ok;
-        steps.rename = seconds(timer);
-        timer.restart();
-        steps.ok = runProcess(QStringLiteral("sync"), {QStringLiteral("-f"), program}) && steps.ok;
-        steps.sync = seconds(timer);
-        return steps;
-    }
-    static QString replacement(const QString& target) { return target + QStringLiteral(".~tmp"); }
-};
 
 // Where one run of the updater spends its time, read from a trace of its system calls (the trace slows it down;
 // the phases are what counts, not their sum): from its start to the manifest request (start-up), to the first
