@@ -18,6 +18,10 @@ private slots:
     void opens();
     void refusals_data();
     void refusals();
+    void damagedSample_data();
+    void damagedSample();
+    void damagedLists_data();
+    void damagedLists();
     void generatorRejects_data();
     void generatorRejects();
     void generatorWritesCsv();
@@ -27,6 +31,7 @@ private slots:
 private:
     QSqlDatabase connection();
     QString copyFixture(const QString& name);
+    QString copySample();
 
     lookuptest::WarningGuard m_guard;
     QTemporaryDir m_dir;
@@ -60,6 +65,15 @@ QString TestVehicleDatabase::copyFixture(const QString& name)
 {
     const QString target = m_dir.filePath(QStringLiteral("%1-%2").arg(++m_serial).arg(name));
     if (!QFile::copy(QStringLiteral(CORVANE_SHARED_DIR "/fixtures/cipher/") + name, target))
+        return QString();
+    QFile::setPermissions(target, QFile::ReadOwner | QFile::WriteOwner);
+    return target;
+}
+
+QString TestVehicleDatabase::copySample()
+{
+    const QString target = m_dir.filePath(QStringLiteral("%1-tpms.bin").arg(++m_serial));
+    if (!QFile::copy(QStringLiteral(CORVANE_DIST_DIR "/tpms.bin"), target))
         return QString();
     QFile::setPermissions(target, QFile::ReadOwner | QFile::WriteOwner);
     return target;
@@ -172,6 +186,86 @@ void TestVehicleDatabase::refusals()
     QCOMPARE(lookuptest::readFile(path), before);
     QCOMPARE(QDir(m_dir.path()).entryList({QFileInfo(path).fileName() + QStringLiteral("-*")}, QDir::Files),
              QStringList());
+}
+
+// The sample file cut short or with a damaged page: the key is blamed only when the first page does not open.
+void TestVehicleDatabase::damagedSample_data()
+{
+    QTest::addColumn<qint64>("length"); // bytes kept; negative: bytes cut off the end; 0: all
+    QTest::addColumn<int>("damagedPage");
+    QTest::addColumn<int>("problem");
+    QTest::addColumn<QString>("reason");
+    const int damaged = int(VehicleDbProblem::Damaged);
+    QTest::newRow("the last page cut in half") << qint64(-2048) << 0 << damaged << "文件已损坏";
+    QTest::newRow("one byte short") << qint64(-1) << 0 << damaged << "文件已损坏";
+    QTest::newRow("cut to a whole number of pages")
+        << qint64(40 * 4096) << 0 << damaged << "文件已损坏 (database disk image is malformed)";
+    QTest::newRow("cut inside a page") << qint64(40 * 4096 + 100) << 0 << damaged << "文件已损坏";
+    QTest::newRow("cut inside the first page")
+        << qint64(3000) << 0 << int(VehicleDbProblem::KeyRefused) << "密码打不开此文件";
+    QTest::newRow("the first page damaged")
+        << qint64(0) << 1 << int(VehicleDbProblem::KeyRefused) << "密码打不开此文件 (file is not a database)";
+}
+
+void TestVehicleDatabase::damagedSample()
+{
+    QFETCH(qint64, length);
+    QFETCH(int, damagedPage);
+    QFETCH(int, problem);
+    QFETCH(QString, reason);
+    const QString path = copySample();
+    QVERIFY(!path.isEmpty());
+    QFile file(path);
+    QVERIFY(file.size() % 4096 == 0 && file.size() > 100 * 4096);
+    if (length != 0)
+        QVERIFY(file.resize(length < 0 ? file.size() + length : length));
+    if (damagedPage > 0)
+        QVERIFY(lookuptest::damagePage(path, damagedPage, 4096));
+
+    QSqlDatabase db = connection();
+    const VehicleDbOpenResult result = openVehicleDatabase(db, path, vehicleDatabaseKey());
+    QCOMPARE(int(result.problem), problem);
+    QVERIFY(!db.isOpen());
+    const QString text = vehicleDatabaseProblemText(result, path);
+    QVERIFY2(text.contains(QFileInfo(path).absoluteFilePath()) && text.contains(reason), qPrintable(text));
+}
+
+// A page damaged in the middle of what a list reads: the list comes back empty with the failure, not cut short.
+void TestVehicleDatabase::damagedLists_data()
+{
+    QTest::addColumn<QString>("sql");
+    QTest::addColumn<QStringList>("values");
+    QTest::addColumn<QString>("column");
+    QTest::newRow("areas") << LookupSql::Areas << QStringList() << "area";
+    // Europe's rows lie in the middle of the vehicle index.
+    QTest::newRow("brands of an area") << LookupSql::Brands << QStringList{"欧洲"} << "platform";
+    QTest::newRow("the print page's makes") << LookupSql::FormBrands << QStringList() << "platform";
+}
+
+void TestVehicleDatabase::damagedLists()
+{
+    QFETCH(QString, sql);
+    QFETCH(QStringList, values);
+    QFETCH(QString, column);
+    const QString path = copySample();
+    QVERIFY(!path.isEmpty());
+    QSqlDatabase db = connection();
+    QVERIFY(openVehicleDatabase(db, path, vehicleDatabaseKey()).ok());
+    QSqlError error;
+    const std::optional<QStringList> whole = collectLookupValues(db, sql, values, column, &error);
+    QVERIFY(whole && whole->size() >= 3);
+    QVERIFY(!error.isValid());
+    const int page = lookuptest::middleLeafPage(db, sql, values);
+    QVERIFY(page > 1);
+    QVERIFY(lookuptest::damagePage(path, page, lookuptest::pageSize(db)));
+    db.close();
+
+    QVERIFY(openVehicleDatabase(db, path, vehicleDatabaseKey()).ok());
+    const std::optional<QStringList> damaged = collectLookupValues(db, sql, values, column, &error);
+    QVERIFY(damaged);
+    QCOMPARE(*damaged, QStringList());
+    QVERIFY(error.isValid());
+    QVERIFY2(error.databaseText().contains(QLatin1String("I/O error")), qPrintable(error.text()));
 }
 
 void TestVehicleDatabase::generatorRejects_data()
