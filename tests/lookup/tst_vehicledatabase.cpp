@@ -18,8 +18,6 @@ private slots:
     void opens();
     void refusals_data();
     void refusals();
-    void damagedSample_data();
-    void damagedSample();
     void damagedLists_data();
     void damagedLists();
     void generatorRejects_data();
@@ -142,6 +140,18 @@ void TestVehicleDatabase::refusals_data()
     QTest::newRow("empty") << "empty" << int(VehicleDbProblem::NoDataTable) << "文件中没有数据表 data";
     QTest::newRow("no table data") << "other table" << int(VehicleDbProblem::NoDataTable) << "文件中没有数据表 data";
     QTest::newRow("unreadable") << "unreadable" << int(VehicleDbProblem::Unreadable) << "文件无法读取";
+    // The sample file cut to a length (negative: cut by so many bytes) or with a page damaged: the key is blamed
+    // only when the first page does not open.
+    const int damaged = int(VehicleDbProblem::Damaged);
+    QTest::newRow("the last page cut in half") << "sample cut -2048" << damaged << "文件已损坏";
+    QTest::newRow("one byte short") << "sample cut -1" << damaged << "文件已损坏";
+    QTest::newRow("cut to whole pages") << "sample cut 163840" << damaged
+                                        << "文件已损坏 (database disk image is malformed)";
+    QTest::newRow("cut inside a page") << "sample cut 163940" << damaged << "文件已损坏";
+    QTest::newRow("cut inside the first page")
+        << "sample cut 3000" << int(VehicleDbProblem::KeyRefused) << "密码打不开此文件";
+    QTest::newRow("the first page damaged")
+        << "sample damage 1" << int(VehicleDbProblem::KeyRefused) << "密码打不开此文件 (file is not a database)";
 }
 
 void TestVehicleDatabase::refusals()
@@ -161,6 +171,15 @@ void TestVehicleDatabase::refusals()
         QVERIFY(f.open(QIODevice::WriteOnly));
         if (file == QLatin1String("unreadable"))
             f.setPermissions(QFileDevice::WriteOwner);
+    } else if (file.startsWith(QLatin1String("sample "))) {
+        QVERIFY(QFile::copy(copySample(), path));
+        QFile sample(path);
+        QVERIFY(sample.size() % 4096 == 0 && sample.size() > 100 * 4096);
+        const qint64 n = file.section(QLatin1Char(' '), 2).toLongLong();
+        if (file.section(QLatin1Char(' '), 1, 1) == QLatin1String("cut"))
+            QVERIFY(sample.resize(n < 0 ? sample.size() + n : n));
+        else
+            QVERIFY(lookuptest::damagePage(path, int(n), 4096));
     } else if (file == QLatin1String("other table")) {
         QSqlDatabase writer = connection();
         writer.setDatabaseName(path);
@@ -186,48 +205,6 @@ void TestVehicleDatabase::refusals()
     QCOMPARE(lookuptest::readFile(path), before);
     QCOMPARE(QDir(m_dir.path()).entryList({QFileInfo(path).fileName() + QStringLiteral("-*")}, QDir::Files),
              QStringList());
-}
-
-// The sample file cut short or with a damaged page: the key is blamed only when the first page does not open.
-void TestVehicleDatabase::damagedSample_data()
-{
-    QTest::addColumn<qint64>("length"); // bytes kept; negative: bytes cut off the end; 0: all
-    QTest::addColumn<int>("damagedPage");
-    QTest::addColumn<int>("problem");
-    QTest::addColumn<QString>("reason");
-    const int damaged = int(VehicleDbProblem::Damaged);
-    QTest::newRow("the last page cut in half") << qint64(-2048) << 0 << damaged << "文件已损坏";
-    QTest::newRow("one byte short") << qint64(-1) << 0 << damaged << "文件已损坏";
-    QTest::newRow("cut to a whole number of pages")
-        << qint64(40 * 4096) << 0 << damaged << "文件已损坏 (database disk image is malformed)";
-    QTest::newRow("cut inside a page") << qint64(40 * 4096 + 100) << 0 << damaged << "文件已损坏";
-    QTest::newRow("cut inside the first page")
-        << qint64(3000) << 0 << int(VehicleDbProblem::KeyRefused) << "密码打不开此文件";
-    QTest::newRow("the first page damaged")
-        << qint64(0) << 1 << int(VehicleDbProblem::KeyRefused) << "密码打不开此文件 (file is not a database)";
-}
-
-void TestVehicleDatabase::damagedSample()
-{
-    QFETCH(qint64, length);
-    QFETCH(int, damagedPage);
-    QFETCH(int, problem);
-    QFETCH(QString, reason);
-    const QString path = copySample();
-    QVERIFY(!path.isEmpty());
-    QFile file(path);
-    QVERIFY(file.size() % 4096 == 0 && file.size() > 100 * 4096);
-    if (length != 0)
-        QVERIFY(file.resize(length < 0 ? file.size() + length : length));
-    if (damagedPage > 0)
-        QVERIFY(lookuptest::damagePage(path, damagedPage, 4096));
-
-    QSqlDatabase db = connection();
-    const VehicleDbOpenResult result = openVehicleDatabase(db, path, vehicleDatabaseKey());
-    QCOMPARE(int(result.problem), problem);
-    QVERIFY(!db.isOpen());
-    const QString text = vehicleDatabaseProblemText(result, path);
-    QVERIFY2(text.contains(QFileInfo(path).absoluteFilePath()) && text.contains(reason), qPrintable(text));
 }
 
 // A page damaged in the middle of what a list reads: the list comes back empty with the failure, not cut short.
