@@ -123,8 +123,8 @@ VehicleDbOpenResult openVehicleDatabase(QSqlDatabase& db, const QString& path, c
         db.close();
         if (!file.isReadable() || !file.isFile())
             return {VehicleDbProblem::Unreadable, detail};
-        // The driver's key check reads the catalog, which may lie beyond a damaged page or past the end of a
-        // file cut short: the key is to blame only when the first page does not decrypt.
+        // The driver's key check reads the catalog, so it also fails when a page it needs is damaged or the file
+        // is shorter than its header says: the key is to blame only when the first page does not decrypt.
         if (!key.isEmpty() && keyOpensPageOne(path, key))
             return {VehicleDbProblem::Damaged, detail};
         return {VehicleDbProblem::KeyRefused, detail};
