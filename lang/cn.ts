@@ -457,6 +457,14 @@
         <source>设备没有序列号,不向服务器请求软件列表</source>
         <translation>设备没有序列号,不向服务器请求软件列表</translation>
     </message>
+    <message>
+        <source>文件已损坏</source>
+        <translation>文件已损坏</translation>
+    </message>
+    <message>
+        <source>车型数据库 %1 已损坏:部分数据无法读取。读取不全的列表和查询结果将不显示。</source>
+        <translation>车型数据库 %1 已损坏:部分数据无法读取。读取不全的列表和查询结果将不显示。</translation>
+    </message>
 </context>
 <context>
     <name>Manager</name>

@@ -457,6 +457,14 @@
         <source>设备没有序列号,不向服务器请求软件列表</source>
         <translation>Zařízení nemá sériové číslo, seznam aplikací se ze serveru nežádá</translation>
     </message>
+    <message>
+        <source>文件已损坏</source>
+        <translation>soubor je poškozený</translation>
+    </message>
+    <message>
+        <source>车型数据库 %1 已损坏:部分数据无法读取。读取不全的列表和查询结果将不显示。</source>
+        <translation>Databáze vozidel %1 je poškozená: část dat nelze přečíst. Seznamy a výsledky, které nelze přečíst celé, se nezobrazují.</translation>
+    </message>
 </context>
 <context>
     <name>Manager</name>

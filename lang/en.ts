@@ -457,6 +457,14 @@
         <source>设备没有序列号,不向服务器请求软件列表</source>
         <translation>The tool has no serial number; the application list is not requested from the server</translation>
     </message>
+    <message>
+        <source>文件已损坏</source>
+        <translation>the file is damaged</translation>
+    </message>
+    <message>
+        <source>车型数据库 %1 已损坏:部分数据无法读取。读取不全的列表和查询结果将不显示。</source>
+        <translation>The vehicle database %1 is damaged: some of its data cannot be read. Lists and results that cannot be read in full are not shown.</translation>
+    </message>
 </context>
 <context>
     <name>Manager</name>

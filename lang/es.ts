@@ -457,6 +457,14 @@
         <source>设备没有序列号,不向服务器请求软件列表</source>
         <translation>La herramienta no tiene número de serie; no se solicita la lista de aplicaciones al servidor</translation>
     </message>
+    <message>
+        <source>文件已损坏</source>
+        <translation>el archivo está dañado</translation>
+    </message>
+    <message>
+        <source>车型数据库 %1 已损坏:部分数据无法读取。读取不全的列表和查询结果将不显示。</source>
+        <translation>La base de datos de vehículos %1 está dañada: parte de los datos no se puede leer. Las listas y los resultados que no se pueden leer completos no se muestran.</translation>
+    </message>
 </context>
 <context>
     <name>Manager</name>

@@ -457,6 +457,14 @@
         <source>设备没有序列号,不向服务器请求软件列表</source>
         <translation>L&apos;outil n&apos;a pas de numéro de série, la liste des applications n&apos;est pas demandée au serveur</translation>
     </message>
+    <message>
+        <source>文件已损坏</source>
+        <translation>le fichier est endommagé</translation>
+    </message>
+    <message>
+        <source>车型数据库 %1 已损坏:部分数据无法读取。读取不全的列表和查询结果将不显示。</source>
+        <translation>La base de données des véhicules %1 est endommagée : une partie des données est illisible. Les listes et les résultats qui ne peuvent pas être lus en entier ne sont pas affichés.</translation>
+    </message>
 </context>
 <context>
     <name>Manager</name>

@@ -457,6 +457,14 @@
         <source>设备没有序列号,不向服务器请求软件列表</source>
         <translation>Lo strumento non ha un numero di serie; l&apos;elenco delle applicazioni non viene richiesto al server</translation>
     </message>
+    <message>
+        <source>文件已损坏</source>
+        <translation>il file è danneggiato</translation>
+    </message>
+    <message>
+        <source>车型数据库 %1 已损坏:部分数据无法读取。读取不全的列表和查询结果将不显示。</source>
+        <translation>Il database dei veicoli %1 è danneggiato: una parte dei dati non è leggibile. Gli elenchi e i risultati che non si possono leggere per intero non vengono mostrati.</translation>
+    </message>
 </context>
 <context>
     <name>Manager</name>

@@ -457,6 +457,14 @@
         <source>设备没有序列号,不向服务器请求软件列表</source>
         <translation>Het apparaat heeft geen serienummer, de applicatielijst wordt niet bij de server opgevraagd</translation>
     </message>
+    <message>
+        <source>文件已损坏</source>
+        <translation>het bestand is beschadigd</translation>
+    </message>
+    <message>
+        <source>车型数据库 %1 已损坏:部分数据无法读取。读取不全的列表和查询结果将不显示。</source>
+        <translation>De voertuigdatabase %1 is beschadigd: een deel van de gegevens kan niet worden gelezen. Lijsten en resultaten die niet volledig kunnen worden gelezen, worden niet getoond.</translation>
+    </message>
 </context>
 <context>
     <name>Manager</name>

@@ -457,6 +457,14 @@
         <source>设备没有序列号,不向服务器请求软件列表</source>
         <translation>Urządzenie nie ma numeru seryjnego, lista aplikacji nie jest pobierana z serwera</translation>
     </message>
+    <message>
+        <source>文件已损坏</source>
+        <translation>plik jest uszkodzony</translation>
+    </message>
+    <message>
+        <source>车型数据库 %1 已损坏:部分数据无法读取。读取不全的列表和查询结果将不显示。</source>
+        <translation>Baza danych pojazdów %1 jest uszkodzona: części danych nie można odczytać. Listy i wyniki, których nie można odczytać w całości, nie są wyświetlane.</translation>
+    </message>
 </context>
 <context>
     <name>Manager</name>

@@ -13,11 +13,14 @@ namespace {
 
 void fillFormCombo(QSqlDatabase& db, QComboBox* combo, const char* sql, const QStringList& values, const char* column)
 {
-    std::optional<QStringList> found = collectLookupValues(db, QLatin1String(sql), values, QLatin1String(column));
+    QSqlError error;
+    std::optional<QStringList> found =
+        collectLookupValues(db, QLatin1String(sql), values, QLatin1String(column), &error);
     if (!found)
         return;
     sortLookupValues(*found, false);
     fillLookupCombo(combo, *found, true);
+    reportVehicleDatabaseDamage(combo, db, error);
 }
 
 const char* const listMembers[] = {"myid", "name",        "operationdate", "brand", "model",

@@ -12,7 +12,8 @@ class QTableWidget;
 
 // Refill the form's make, model and year lists from the vehicle database, in the look-up order without pinyin
 // initials; several values leave nothing chosen and run no handler, none or one run the next list's handler.
-// A closed database or a statement that cannot be prepared leaves the list as it is.
+// A closed database or a statement that cannot be prepared leaves the list as it is; values that cannot all be
+// read refill it with nothing, and the user is told once that the database is damaged.
 void fillPlatformCombo(QSqlDatabase& db, QComboBox* combo);
 void fillModelCombo(QSqlDatabase& db, QComboBox* combo, const QString& platform);
 void fillYearCombo(QSqlDatabase& db, QComboBox* combo, const QString& platform, const QString& model);

@@ -1,10 +1,15 @@
 #include "LookupLists.h"
 
+#include "MessageBoxes.h"
 #include "PinyinInitials.h"
+#include "VehicleDatabase.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QLocale>
+#include <QSqlDatabase>
+#include <QSqlDriver>
+#include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QTableWidget>
@@ -18,6 +23,9 @@ namespace {
 // The result columns, left to right.
 const char* const resultColumns[] = {"Platform", "Model",        "Year",       "Frequency",
                                      "Type",     "Manufacturer", "PartNumber", "PrintingNumber"};
+
+// Marks a connection whose damage the user has been told of.
+const char* const damageSaidProperty = "corvaneDamageSaid";
 
 // The areas that the translation files name (stored values are looked up by their text).
 [[maybe_unused]] const char* const areaNames[] = {
@@ -98,8 +106,20 @@ void showLookupResults(QTableWidget* table, QSqlQuery& query)
             table->setItem(row, int(i), new QTableWidgetItem(text));
         }
     }
+    if (query.lastError().isValid())
+        table->setRowCount(0);
     if (table->rowCount() > 0)
         table->resizeColumnsToContents();
+}
+
+void reportVehicleDatabaseDamage(QWidget* where, const QSqlDatabase& db, const QSqlError& error)
+{
+    QSqlDriver* driver = db.driver();
+    if (!error.isValid() || !driver || driver->property(damageSaidProperty).toBool())
+        return;
+    driver->setProperty(damageSaidProperty, true);
+    showInfoBox(where ? where->window() : nullptr, QCoreApplication::translate("MainWindow", "提示"),
+                vehicleDatabaseDamageText(db.databaseName()));
 }
 
 void showNumberSuggestions(QComboBox* combo, const QStringList& values, const QString& typed)

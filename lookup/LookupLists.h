@@ -8,8 +8,11 @@
 #include <QStringList>
 
 class QComboBox;
+class QSqlDatabase;
+class QSqlError;
 class QSqlQuery;
 class QTableWidget;
+class QWidget;
 
 // Whether the installed translation is Chinese: it renders "lang" (context "QObject") as "cn", in any case.
 bool isChineseUi();
@@ -41,8 +44,13 @@ private:
 void fillLookupCombo(QComboBox* combo, const QStringList& values, bool clearText);
 
 // Empties the table, runs the prepared and bound statement and adds one row per result in the statement's
-// order; the columns are fitted to their contents when a row came. A failed statement leaves the table empty.
+// order; the columns are fitted to their contents when a row came. A statement that fails, also after some rows,
+// leaves the table empty and its error in `query`.
 void showLookupResults(QTableWidget* table, QSqlQuery& query);
+
+// Tells the user, in an information box over the window of `where`, that the vehicle database `db` is damaged:
+// once for the connection's life, and only when `error` is valid (a look-up could not read all of its rows).
+void reportVehicleDatabaseDamage(QWidget* where, const QSqlDatabase& db, const QSqlError& error);
 
 // Shows sensor-number suggestions in the editable number list without running any handler: the list holds the
 // values with nothing chosen, its drop-down is open (also when empty) and the field shows what was typed.

@@ -5,6 +5,7 @@
 
 #include <QComboBox>
 #include <QSet>
+#include <QSqlError>
 #include <QSqlQuery>
 #include <QTableWidget>
 #include <QVariant>
@@ -26,18 +27,28 @@ void clearBlocked(QComboBox* combo)
 }
 
 // Collects a level's values, orders them and refills `next`; false (and nothing changed) when the statement
-// cannot be prepared. `beforeRefill` runs between collecting and refilling.
+// cannot be prepared. `beforeRefill` runs between collecting and refilling. Values that could not all be read
+// refill the level with nothing, and the user is told the database is damaged.
 template<typename BeforeRefill>
 bool refillLevel(const QSqlDatabase& db, const char* sql, const QStringList& values, const QString& column,
                  QComboBox* next, bool byPinyin, bool clearText, BeforeRefill beforeRefill)
 {
-    std::optional<QStringList> found = collectLookupValues(db, QLatin1String(sql), values, column);
+    QSqlError error;
+    std::optional<QStringList> found = collectLookupValues(db, QLatin1String(sql), values, column, &error);
     if (!found)
         return false;
     beforeRefill();
     sortLookupValues(*found, byPinyin);
     fillLookupCombo(next, *found, clearText);
+    reportVehicleDatabaseDamage(next, db, error);
     return true;
+}
+
+// Runs a prepared search into its table; rows that could not all be read leave it empty.
+void searchInto(const QSqlDatabase& db, QTableWidget* results, QSqlQuery& query)
+{
+    showLookupResults(results, query);
+    reportVehicleDatabaseDamage(results, db, query.lastError());
 }
 
 bool refillLevel(const QSqlDatabase& db, const char* sql, const QStringList& values, const QString& column,
@@ -56,11 +67,18 @@ void loadLookupAreas(const QSqlDatabase& db, QComboBox* sensorArea, QComboBox* v
     vehicleArea->clear();
     QSqlQuery query(db);
     query.setForwardOnly(true);
-    if (!query.exec(QLatin1String(LookupSql::Areas)))
+    // Read whole before the first entry starts the cascades: part of the areas must not pass for all of them.
+    QStringList areas;
+    if (query.exec(QLatin1String(LookupSql::Areas))) {
+        while (query.next())
+            areas.append(query.value(0).toString());
+    }
+    if (query.lastError().isValid()) {
+        reportVehicleDatabaseDamage(vehicleArea, db, query.lastError());
         return;
+    }
     const bool chinese = isChineseUi();
-    while (query.next()) {
-        const QString area = query.value(0).toString();
+    for (const QString& area : qAsConst(areas)) {
         if ((area == China) != chinese)
             continue;
         sensorArea->addItem(areaDisplayName(area), area);
@@ -111,7 +129,7 @@ void search(const QSqlDatabase& db, const VehicleTab& tab)
     QSqlQuery query(db);
     if (!prepareLookup(query, QLatin1String(LookupSql::VehicleSearch), values))
         return;
-    showLookupResults(tab.results, query);
+    searchInto(db, tab.results, query);
 }
 
 } // namespace vehicletab
@@ -125,16 +143,23 @@ void suggestNumbers(const QSqlDatabase& db, const SensorTab& tab)
         return;
     const QStringList values = {storedArea(tab.area), suggestionPattern(typed)};
     QSet<QString> numbers;
+    QSqlError error;
     for (const auto& [sql, column] : {std::pair{LookupSql::PrintingSuggestions, "printingnumber"},
                                       std::pair{LookupSql::PartSuggestions, "partnumber"}}) {
         const std::optional<QStringList> found =
-            collectLookupValues(db, QLatin1String(sql), values, QLatin1String(column));
+            collectLookupValues(db, QLatin1String(sql), values, QLatin1String(column), &error);
         if (found)
             numbers.unite(QSet<QString>(found->begin(), found->end()));
+        if (error.isValid())
+            break;
     }
-    QStringList sorted(numbers.begin(), numbers.end());
+    // The numbers of one kind alone are not the suggestions either.
+    QStringList sorted;
+    if (!error.isValid())
+        sorted = QStringList(numbers.begin(), numbers.end());
     sortLookupValues(sorted, false);
     showNumberSuggestions(tab.number, sorted, typed);
+    reportVehicleDatabaseDamage(tab.number, db, error);
 }
 
 void numberChanged(const QSqlDatabase& db, const SensorTab& tab, const QString& number)
@@ -164,13 +189,15 @@ bool brandChanged(const QSqlDatabase& db, const SensorTab& tab, const QString& b
 {
     const QString number = tab.number->currentText();
     qCDebug(lcLookup) << "on_cbPlatform_currentIndexChanged" << brand << tab.area->currentText() << number;
+    QSqlError error;
     std::optional<QStringList> models =
         collectLookupValues(db, QLatin1String(LookupSql::NumberModels), {number, number, storedArea(tab.area), brand},
-                            QStringLiteral("model"));
+                            QStringLiteral("model"), &error);
     if (!models)
         return false;
     sortLookupValues(*models, false);
     fillLookupCombo(tab.model, *models, false);
+    reportVehicleDatabaseDamage(tab.model, db, error);
     return models->size() <= 1;
 }
 
@@ -190,7 +217,7 @@ void search(const QSqlDatabase& db, const SensorTab& tab)
     QSqlQuery query(db);
     if (!prepareLookup(query, numberSearchStatement(!brand.isEmpty(), !model.isEmpty(), !device.isEmpty()), values))
         return;
-    showLookupResults(tab.results, query);
+    searchInto(db, tab.results, query);
 }
 
 } // namespace sensortab

@@ -3,7 +3,8 @@
 // The steps of the two look-up tabs, over their widgets: the look-up by vehicle (area, brand, model, year,
 // device) and the search by sensor number (area, number, device, brand, model). The window's by-name slots call
 // one step each; a step reads everything it needs from the widgets when it runs, and a refill with live signals
-// runs the next level's slot before the step returns. With the connection closed every step does nothing.
+// runs the next level's slot before the step returns. With the connection closed every step does nothing. A list
+// or table whose rows cannot all be read stays empty, and the user is told once that the database is damaged.
 
 class QComboBox;
 class QSqlDatabase;

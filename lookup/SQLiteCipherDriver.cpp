@@ -16,6 +16,15 @@
 
 using namespace corvane::codec;
 
+QByteArray cipherKeyBytes(const QString& key)
+{
+    QByteArray bytes = key.toUtf8();
+    // The cut-off tail is part of the key too: it does not stay behind in freed memory.
+    wipe(bytes.data() + key.size(), size_t(bytes.size() - key.size()));
+    bytes.truncate(key.size());
+    return bytes;
+}
+
 namespace {
 
 QString driverText(const char* text)
@@ -98,12 +107,10 @@ void forwardRowChange(void* context, int, const char*, const char* tableName, sq
                               Q_ARG(QString, QString::fromUtf8(tableName)), Q_ARG(qlonglong, rowid));
 }
 
-// The key bytes are the UTF-8 encoding of the key text cut to the text's length in UTF-16 code units: stored
-// files were keyed that way, so the rule is part of their format.
 int keyWith(sqlite3* connection, const QString& key, bool rekey)
 {
-    QByteArray bytes = key.toUtf8();
-    const int n = key.size();
+    QByteArray bytes = cipherKeyBytes(key);
+    const int n = bytes.size();
     const int rc = rekey ? codecRekey(connection, bytes.constData(), n) : codecKey(connection, bytes.constData(), n);
     // The cipher keeps only what it derived: this copy of the key goes now.
     wipe(bytes.data(), size_t(bytes.size()));

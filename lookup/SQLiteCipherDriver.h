@@ -5,6 +5,10 @@
 struct sqlite3;
 class SQLiteCipherDriverPrivate;
 
+// The bytes the cipher receives for a key text: its UTF-8 encoding cut to the text's length in UTF-16 code units.
+// Stored files were keyed that way, so the rule is part of their format.
+QByteArray cipherKeyBytes(const QString& key);
+
 // A Qt SQL driver over SQLite with the project's page-cipher layer underneath: opens (and keys, encrypts,
 // re-keys or decrypts) a database file, runs transactions, answers catalog questions and forwards row changes of
 // subscribed tables. Statements run through SQLiteResult.

@@ -1,6 +1,8 @@
 #include "VehicleDatabase.h"
 
+#include "CipherCodec.h"
 #include "CryptoPrimitives.h"
+#include "SQLiteCipherDriver.h"
 #include "corvane_hosts.h"
 
 #include <QCoreApplication>
@@ -27,6 +29,11 @@ QString mainWindowText(const char* text)
     return QCoreApplication::translate("MainWindow", text);
 }
 
+QString shownPath(const QString& path)
+{
+    return QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath());
+}
+
 void setPageCache(QSqlDatabase& db, qint64 fileSize)
 {
     // A negative size is in KiB; the cache's bookkeeping takes about a tenth beyond the pages themselves.
@@ -34,13 +41,38 @@ void setPageCache(QSqlDatabase& db, qint64 fileSize)
     QSqlQuery(db).exec(QStringLiteral("PRAGMA cache_size = -%1").arg(kib));
 }
 
-bool hasDataTable(const QSqlDatabase& db)
+// Whether the file holds table `data`; nothing, with SQLite's words in `detail`, when its catalog cannot be read.
+std::optional<bool> findDataTable(const QSqlDatabase& db, QString* detail)
 {
     QSqlQuery query(db);
     query.setForwardOnly(true);
-    return query.exec(
-               QStringLiteral("SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = 'data' COLLATE NOCASE")) &&
-           query.next();
+    if (query.exec(
+            QStringLiteral("SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = 'data' COLLATE NOCASE")) &&
+        query.next())
+        return true;
+    if (!query.lastError().isValid())
+        return false;
+    *detail = query.lastError().databaseText();
+    return std::nullopt;
+}
+
+// A file cut short mostly ends inside a page; SQLite itself notices only the pages it misses.
+bool holdsWholePages(const QSqlDatabase& db, qint64 fileSize)
+{
+    QSqlQuery query(db);
+    if (!query.exec(QStringLiteral("PRAGMA page_size")) || !query.next())
+        return false;
+    const qint64 pageSize = query.value(0).toLongLong();
+    return pageSize > 0 && fileSize % pageSize == 0;
+}
+
+bool keyOpensPageOne(const QString& path, const QString& key)
+{
+    QByteArray bytes = cipherKeyBytes(key);
+    const bool opens =
+        corvane::codec::codecKeyOpensPageOne(path.toUtf8().constData(), bytes.constData(), int(bytes.size()));
+    corvane::codec::wipe(bytes.data(), size_t(bytes.size()));
+    return opens;
 }
 
 } // namespace
@@ -91,11 +123,21 @@ VehicleDbOpenResult openVehicleDatabase(QSqlDatabase& db, const QString& path, c
         db.close();
         if (!file.isReadable() || !file.isFile())
             return {VehicleDbProblem::Unreadable, detail};
+        // The driver's key check reads the catalog, so it also fails when a page it needs is damaged or the file
+        // is shorter than its header says: the key is to blame only when the first page does not decrypt.
+        if (!key.isEmpty() && keyOpensPageOne(path, key))
+            return {VehicleDbProblem::Damaged, detail};
         return {VehicleDbProblem::KeyRefused, detail};
     }
-    if (!hasDataTable(db)) {
+    if (!holdsWholePages(db, file.size())) {
         db.close();
-        return {VehicleDbProblem::NoDataTable, QString()};
+        return {VehicleDbProblem::Damaged, QString()};
+    }
+    QString detail;
+    const std::optional<bool> dataTable = findDataTable(db, &detail);
+    if (!dataTable || !*dataTable) {
+        db.close();
+        return {dataTable ? VehicleDbProblem::NoDataTable : VehicleDbProblem::Damaged, detail};
     }
     setPageCache(db, file.size());
     return {};
@@ -119,12 +161,22 @@ QString vehicleDatabaseProblemText(const VehicleDbOpenResult& result, const QStr
     case VehicleDbProblem::NoDataTable:
         reason = mainWindowText(QT_TRANSLATE_NOOP("MainWindow", "文件中没有数据表 data"));
         break;
+    case VehicleDbProblem::Damaged:
+        reason = mainWindowText(QT_TRANSLATE_NOOP("MainWindow", "文件已损坏"));
+        break;
     }
     if (!result.detail.isEmpty())
         reason += QStringLiteral(" (%1)").arg(result.detail);
-    const QString file = QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath());
     return mainWindowText(QT_TRANSLATE_NOOP("MainWindow", "车型数据库 %1 无法使用:%2。车型查询将没有结果。"))
-        .arg(file, reason);
+        .arg(shownPath(path), reason);
+}
+
+QString vehicleDatabaseDamageText(const QString& path)
+{
+    return mainWindowText(
+               QT_TRANSLATE_NOOP("MainWindow",
+                                 "车型数据库 %1 已损坏:部分数据无法读取。读取不全的列表和查询结果将不显示。"))
+        .arg(shownPath(path));
 }
 
 QString numberSearchStatement(bool withBrand, bool withModel, bool withDevice)
@@ -157,7 +209,7 @@ bool prepareLookup(QSqlQuery& query, const QString& sql, const QStringList& valu
 }
 
 std::optional<QStringList> collectLookupValues(const QSqlDatabase& db, const QString& sql, const QStringList& values,
-                                               const QString& column)
+                                               const QString& column, QSqlError* error)
 {
     if (!db.isOpen())
         return std::nullopt;
@@ -169,6 +221,12 @@ std::optional<QStringList> collectLookupValues(const QSqlDatabase& db, const QSt
         const int index = query.record().indexOf(column);
         while (query.next())
             found.insert(query.value(index).toString());
+    }
+    if (query.lastError().isValid()) {
+        qCInfo(lcLookup) << "a look-up could not read all rows:" << query.lastError().text();
+        if (error)
+            *error = query.lastError();
+        return QStringList();
     }
     return QStringList(found.begin(), found.end());
 }

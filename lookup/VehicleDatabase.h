@@ -5,6 +5,7 @@
 
 #include <QLoggingCategory>
 #include <QSqlDatabase>
+#include <QSqlError>
 #include <QString>
 #include <QStringList>
 
@@ -19,6 +20,7 @@ enum class VehicleDbProblem {
     Unreadable,  // the file exists but cannot be opened for reading
     KeyRefused,  // the password does not open it (another key, not encrypted, or not a database at all)
     NoDataTable, // it opens but holds no table `data`
+    Damaged,     // the key is right, but the file is cut short or a page of it cannot be read
 };
 
 struct VehicleDbOpenResult
@@ -34,11 +36,17 @@ QString vehicleDatabaseKey();
 
 // Opens `db` (a connection over SQLiteCipherDriver) on `path` read-only, never creating the file, keyed with
 // `key` (an empty key reads a plain file), and gives it a page cache that holds the whole file up to a bound.
-// On any problem the connection is left closed.
+// The key is blamed only when it does not decrypt the file's first page; a file whose first page opens but that
+// then cannot be read, or whose length is not a whole number of pages, is damaged. On any problem the connection
+// is left closed.
 VehicleDbOpenResult openVehicleDatabase(QSqlDatabase& db, const QString& path, const QString& key);
 
 // The information box text for a failed open: the file and the reason (context "MainWindow").
 QString vehicleDatabaseProblemText(const VehicleDbOpenResult& result, const QString& path);
+
+// The information box text for a look-up that could not read all of its rows from the open database at `path`
+// (context "MainWindow").
+QString vehicleDatabaseDamageText(const QString& path);
 
 // Statements on table `data`; each "?" is bound by position, as text.
 namespace LookupSql {
@@ -70,7 +78,8 @@ QString suggestionPattern(const QString& typed);
 bool prepareLookup(QSqlQuery& query, const QString& sql, const QStringList& values);
 
 // Runs a statement and collects the distinct texts of `column` (NULL reads as the empty text), unordered.
-// Nothing when the connection is not open or the statement cannot be prepared; an empty list when it fails to
-// execute.
+// Nothing when the connection is not open or the statement cannot be prepared. When it fails to execute or a row
+// cannot be read, the list is empty, so that part of a list never passes for the whole, and `error` (when given)
+// holds the failure; otherwise `error` is left invalid.
 std::optional<QStringList> collectLookupValues(const QSqlDatabase& db, const QString& sql, const QStringList& values,
-                                               const QString& column);
+                                               const QString& column, QSqlError* error = nullptr);

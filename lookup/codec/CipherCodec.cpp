@@ -668,6 +668,23 @@ int codecKey(sqlite3* db, const void* key, int n)
     return SQLITE_OK;
 }
 
+bool codecKeyOpensPageOne(const char* path, const void* key, int n)
+{
+    if (!path || !key || n <= 0 || registerCipherVfs() != SQLITE_OK)
+        return false;
+    // Opened past the cipher VFS's registry: no connection sees this file.
+    CodecFile file(baseVfs, CodecFile::Other, path, SQLITE_OPEN_READONLY | SQLITE_OPEN_MAIN_DB);
+    int outFlags = 0;
+    if (file.open(&outFlags) != SQLITE_OK)
+        return false;
+    uint8_t salt[PageCipher::SaltSize] = {};
+    if (file.rawRead(salt, sizeof salt, 0) != SQLITE_OK)
+        return false;
+    const std::shared_ptr<PageCipher> cipher = newCipher(&file, key, n, salt);
+    uint32_t pageSize = 0;
+    return cipher && verifyPageOne(&file, *cipher, pageSize);
+}
+
 int codecRekey(sqlite3* db, const void* key, int n)
 {
     CodecFile* file = mainFileOf(db);

@@ -28,4 +28,9 @@ int codecRekey(sqlite3* db, const void* key, int n);
 // Whether the connection's main database is encrypted.
 bool codecIsEncrypted(sqlite3* db);
 
+// Whether the key bytes decrypt page 1 of the database file at `path` under the default cipher settings: the
+// check a key passes before SQLite reads anything. A file that passes has the right key, whatever its later pages
+// hold; a file shorter than one page never passes.
+bool codecKeyOpensPageOne(const char* path, const void* key, int n);
+
 } // namespace corvane::codec

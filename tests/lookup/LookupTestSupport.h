@@ -5,6 +5,9 @@
 
 #include <QByteArray>
 #include <QProcess>
+#include <QRegularExpression>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QStandardPaths>
 #include <QString>
 #include <QStringList>
@@ -59,6 +62,53 @@ inline QByteArray readFile(const QString& path)
 {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// The page size of an open database, 0 when it cannot be read.
+inline int pageSize(const QSqlDatabase& db)
+{
+    QSqlQuery query(db);
+    return query.exec(QStringLiteral("PRAGMA page_size")) && query.next() ? query.value(0).toInt() : 0;
+}
+
+// The leaf page in the middle of the index or table that a statement (with `values` bound) reads first as SQLite
+// plans it, through an open connection; 0 when the plan or the pages cannot be read.
+inline int middleLeafPage(const QSqlDatabase& db, const QString& sql, const QStringList& values = {})
+{
+    QSqlQuery query(db);
+    if (!query.prepare(QStringLiteral("EXPLAIN QUERY PLAN ") + sql))
+        return 0;
+    for (const QString& value : values)
+        query.addBindValue(value);
+    if (!query.exec() || !query.next())
+        return 0;
+    const QRegularExpressionMatch match =
+        QRegularExpression(QStringLiteral("(?:SCAN|SEARCH) (\\w+)(?: USING (?:COVERING )?INDEX (\\w+))?"))
+            .match(query.value(3).toString());
+    if (!match.hasMatch())
+        return 0;
+    const QString tree = match.captured(2).isEmpty() ? match.captured(1) : match.captured(2);
+    // dbstat's paths sort in the order a scan visits the pages.
+    if (!query.prepare(QStringLiteral("SELECT pageno FROM dbstat WHERE name = ? AND pagetype = 'leaf' ORDER BY path")))
+        return 0;
+    query.addBindValue(tree);
+    QList<int> leaves;
+    if (query.exec()) {
+        while (query.next())
+            leaves.append(query.value(0).toInt());
+    }
+    return leaves.size() < 3 ? 0 : leaves.at(leaves.size() / 2);
+}
+
+// Overwrites 2000 bytes in the middle of page `pageno` (counted from 1) of the file, as a bad sector would: the
+// page no longer passes the cipher's check.
+inline bool damagePage(const QString& path, int pageno, int pageSize)
+{
+    QFile file(path);
+    if (pageno < 1 || pageSize < 3000 || !file.open(QIODevice::ReadWrite) ||
+        !file.seek(qint64(pageno - 1) * pageSize + 1000))
+        return false;
+    return file.write(QByteArray(2000, '\x5a')) == 2000;
 }
 
 // Collects Qt warnings while it lives (the offscreen platform's notices aside); a test checks `warnings` is

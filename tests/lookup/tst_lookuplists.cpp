@@ -168,17 +168,23 @@ void TestLookupLists::results_data()
 {
     QTest::addColumn<QString>("sql");
     QTest::addColumn<QStringList>("rows");
+    QTest::addColumn<bool>("fails");
     QTest::newRow("two rows, in the statement's order, NULL as empty")
         << "select * from data order by model desc"
-        << QStringList{"Ford|Mustang|2019|315MHz|S|Maker|PN-2|", "Ford|F-150|2018|315MHz|A|Maker|PN-1|PR-1"};
-    QTest::newRow("no row") << "select * from data where 0" << QStringList{};
-    QTest::newRow("a failing statement empties the table") << "select * from nothing" << QStringList{};
+        << QStringList{"Ford|Mustang|2019|315MHz|S|Maker|PN-2|", "Ford|F-150|2018|315MHz|A|Maker|PN-1|PR-1"} << false;
+    QTest::newRow("no row") << "select * from data where 0" << QStringList{} << false;
+    QTest::newRow("a failing statement empties the table") << "select * from nothing" << QStringList{} << true;
+    // The second row's step fails: the first row alone is not the result.
+    QTest::newRow("a statement failing after a row empties the table")
+        << "select * from data where abs(case when rowid > 1 then -9223372036854775808 else 1 end) > 0 order by rowid"
+        << QStringList{} << true;
 }
 
 void TestLookupLists::results()
 {
     QFETCH(QString, sql);
     QFETCH(QStringList, rows);
+    QFETCH(bool, fails);
     const QString path = m_dir.filePath(QStringLiteral("results.db"));
     if (!QFile::exists(path)) {
         // Column names in another case than the result columns: the look-up by name ignores case.
@@ -199,6 +205,7 @@ void TestLookupLists::results()
     query.setForwardOnly(true);
     query.prepare(sql);
     showLookupResults(&table, query);
+    QCOMPARE(query.lastError().isValid(), fails);
     QStringList shown;
     for (int r = 0; r < table.rowCount(); ++r) {
         QStringList cells;

@@ -34,6 +34,7 @@ private slots:
     void quotesAreJustText();
     void unusableFile_data();
     void unusableFile();
+    void damagedPage();
     void vehicleTabPicture();
 
 private:
@@ -413,6 +414,48 @@ void TestLookupTabs::unusableFile()
     QCOMPARE(MessageBoxSeam::takeShown().size(), 0);
     QCOMPARE(QDir(folder).entryList({QStringLiteral("tpms.bin*")}, QDir::Files | QDir::Hidden), before);
     QCOMPARE(lookuptest::readFile(path), bytes);
+}
+
+// One page of the sample file damaged in the middle of what the area list reads: the statement hands out some
+// areas before it fails, and the lists must not offer those as all of them.
+void TestLookupTabs::damagedPage()
+{
+    closeWindow();
+    const QString folder =
+        m_dir.programFolder(QStringLiteral("damaged"), {QStringLiteral("lang"), QStringLiteral("tpms.bin")});
+    QVERIFY2(!folder.isEmpty(), qPrintable(m_dir.errorString()));
+    const QString path = folder + QStringLiteral("/tpms.bin");
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(new SQLiteCipherDriver, QStringLiteral("writer"));
+        QVERIFY(openVehicleDatabase(db, path, vehicleDatabaseKey()).ok());
+        const int page = lookuptest::middleLeafPage(db, QLatin1String(LookupSql::Areas));
+        QVERIFY(page > 1);
+        QVERIFY(lookuptest::damagePage(path, page, lookuptest::pageSize(db)));
+        db.close();
+        QVERIFY(openVehicleDatabase(db, path, vehicleDatabaseKey()).ok());
+        QSqlQuery query(db);
+        QVERIFY(query.exec(QLatin1String(LookupSql::Areas)));
+        int areas = 0;
+        while (query.next())
+            ++areas;
+        QVERIFY2(areas >= 2 && query.lastError().isValid(), qPrintable(query.lastError().text()));
+    }
+
+    QVERIFY(QDir::setCurrent(folder));
+    openWindow(english);
+    QCOMPARE(items(combo("cbArea")), QStringList());
+    QCOMPARE(items(combo("cbArea_2")), QStringList());
+    const QList<MessageBoxSeam::Shown> shown = MessageBoxSeam::takeShown();
+    QCOMPARE(shown.size(), 1);
+    QCOMPARE(shown.at(0).text, vehicleDatabaseDamageText(path));
+    QVERIFY2(shown.at(0).text.contains(QFileInfo(path).absoluteFilePath()), qPrintable(shown.at(0).text));
+
+    // Said once: the lists are read again after a language change and fail again, without a second box.
+    changeLanguage(simplifiedChinese);
+    QCOMPARE(items(combo("cbArea_2")), QStringList());
+    QCOMPARE(MessageBoxSeam::takeShown().size(), 0);
+    closeWindow();
+    QVERIFY(QDir::setCurrent(m_dir.path()));
 }
 
 // The vehicle tab in Chinese over the build's sample file, as a picture: build/tests/lookup-vehicle-tab.png.

@@ -18,6 +18,8 @@ private slots:
     void opens();
     void refusals_data();
     void refusals();
+    void damagedLists_data();
+    void damagedLists();
     void generatorRejects_data();
     void generatorRejects();
     void generatorWritesCsv();
@@ -27,6 +29,7 @@ private slots:
 private:
     QSqlDatabase connection();
     QString copyFixture(const QString& name);
+    QString copySample();
 
     lookuptest::WarningGuard m_guard;
     QTemporaryDir m_dir;
@@ -60,6 +63,15 @@ QString TestVehicleDatabase::copyFixture(const QString& name)
 {
     const QString target = m_dir.filePath(QStringLiteral("%1-%2").arg(++m_serial).arg(name));
     if (!QFile::copy(QStringLiteral(CORVANE_SHARED_DIR "/fixtures/cipher/") + name, target))
+        return QString();
+    QFile::setPermissions(target, QFile::ReadOwner | QFile::WriteOwner);
+    return target;
+}
+
+QString TestVehicleDatabase::copySample()
+{
+    const QString target = m_dir.filePath(QStringLiteral("%1-tpms.bin").arg(++m_serial));
+    if (!QFile::copy(QStringLiteral(CORVANE_DIST_DIR "/tpms.bin"), target))
         return QString();
     QFile::setPermissions(target, QFile::ReadOwner | QFile::WriteOwner);
     return target;
@@ -128,6 +140,18 @@ void TestVehicleDatabase::refusals_data()
     QTest::newRow("empty") << "empty" << int(VehicleDbProblem::NoDataTable) << "文件中没有数据表 data";
     QTest::newRow("no table data") << "other table" << int(VehicleDbProblem::NoDataTable) << "文件中没有数据表 data";
     QTest::newRow("unreadable") << "unreadable" << int(VehicleDbProblem::Unreadable) << "文件无法读取";
+    // The sample file cut to a length (negative: cut by so many bytes) or with a page damaged: the key is blamed
+    // only when the first page does not open.
+    const int damaged = int(VehicleDbProblem::Damaged);
+    QTest::newRow("the last page cut in half") << "sample cut -2048" << damaged << "文件已损坏";
+    QTest::newRow("one byte short") << "sample cut -1" << damaged << "文件已损坏";
+    QTest::newRow("cut to whole pages") << "sample cut 163840" << damaged
+                                        << "文件已损坏 (database disk image is malformed)";
+    QTest::newRow("cut inside a page") << "sample cut 163940" << damaged << "文件已损坏";
+    QTest::newRow("cut inside the first page")
+        << "sample cut 3000" << int(VehicleDbProblem::KeyRefused) << "密码打不开此文件";
+    QTest::newRow("the first page damaged")
+        << "sample damage 1" << int(VehicleDbProblem::KeyRefused) << "密码打不开此文件 (file is not a database)";
 }
 
 void TestVehicleDatabase::refusals()
@@ -147,6 +171,15 @@ void TestVehicleDatabase::refusals()
         QVERIFY(f.open(QIODevice::WriteOnly));
         if (file == QLatin1String("unreadable"))
             f.setPermissions(QFileDevice::WriteOwner);
+    } else if (file.startsWith(QLatin1String("sample "))) {
+        QVERIFY(QFile::copy(copySample(), path));
+        QFile sample(path);
+        QVERIFY(sample.size() % 4096 == 0 && sample.size() > 100 * 4096);
+        const qint64 n = file.section(QLatin1Char(' '), 2).toLongLong();
+        if (file.section(QLatin1Char(' '), 1, 1) == QLatin1String("cut"))
+            QVERIFY(sample.resize(n < 0 ? sample.size() + n : n));
+        else
+            QVERIFY(lookuptest::damagePage(path, int(n), 4096));
     } else if (file == QLatin1String("other table")) {
         QSqlDatabase writer = connection();
         writer.setDatabaseName(path);
@@ -172,6 +205,44 @@ void TestVehicleDatabase::refusals()
     QCOMPARE(lookuptest::readFile(path), before);
     QCOMPARE(QDir(m_dir.path()).entryList({QFileInfo(path).fileName() + QStringLiteral("-*")}, QDir::Files),
              QStringList());
+}
+
+// A page damaged in the middle of what a list reads: the list comes back empty with the failure, not cut short.
+void TestVehicleDatabase::damagedLists_data()
+{
+    QTest::addColumn<QString>("sql");
+    QTest::addColumn<QStringList>("values");
+    QTest::addColumn<QString>("column");
+    QTest::newRow("areas") << LookupSql::Areas << QStringList() << "area";
+    // Europe's rows lie in the middle of the vehicle index.
+    QTest::newRow("brands of an area") << LookupSql::Brands << QStringList{"欧洲"} << "platform";
+    QTest::newRow("the print page's makes") << LookupSql::FormBrands << QStringList() << "platform";
+}
+
+void TestVehicleDatabase::damagedLists()
+{
+    QFETCH(QString, sql);
+    QFETCH(QStringList, values);
+    QFETCH(QString, column);
+    const QString path = copySample();
+    QVERIFY(!path.isEmpty());
+    QSqlDatabase db = connection();
+    QVERIFY(openVehicleDatabase(db, path, vehicleDatabaseKey()).ok());
+    QSqlError error;
+    const std::optional<QStringList> whole = collectLookupValues(db, sql, values, column, &error);
+    QVERIFY(whole && whole->size() >= 3);
+    QVERIFY(!error.isValid());
+    const int page = lookuptest::middleLeafPage(db, sql, values);
+    QVERIFY(page > 1);
+    QVERIFY(lookuptest::damagePage(path, page, lookuptest::pageSize(db)));
+    db.close();
+
+    QVERIFY(openVehicleDatabase(db, path, vehicleDatabaseKey()).ok());
+    const std::optional<QStringList> damaged = collectLookupValues(db, sql, values, column, &error);
+    QVERIFY(damaged);
+    QCOMPARE(*damaged, QStringList());
+    QVERIFY(error.isValid());
+    QVERIFY2(error.databaseText().contains(QLatin1String("I/O error")), qPrintable(error.text()));
 }
 
 void TestVehicleDatabase::generatorRejects_data()
