@@ -457,6 +457,18 @@
         <source>设备没有序列号,不向服务器请求软件列表</source>
         <translation>设备没有序列号,不向服务器请求软件列表</translation>
     </message>
+    <message>
+        <source>记录数据库正被其他程序使用，现在无法读取打印记录，请稍后再试。</source>
+        <translation>记录数据库正被其他程序使用，现在无法读取打印记录，请稍后再试。</translation>
+    </message>
+    <message>
+        <source>打印记录无法读取：%1</source>
+        <translation>打印记录无法读取：%1</translation>
+    </message>
+    <message>
+        <source>记录数据库正被其他程序使用，本次打印记录未能保存。填写的内容仍保留，请稍后再试。</source>
+        <translation>记录数据库正被其他程序使用，本次打印记录未能保存。填写的内容仍保留，请稍后再试。</translation>
+    </message>
 </context>
 <context>
     <name>Manager</name>

@@ -457,6 +457,18 @@
         <source>设备没有序列号,不向服务器请求软件列表</source>
         <translation>Zařízení nemá sériové číslo, seznam aplikací se ze serveru nežádá</translation>
     </message>
+    <message>
+        <source>记录数据库正被其他程序使用，现在无法读取打印记录，请稍后再试。</source>
+        <translation>Databázi záznamů právě používá jiný program, záznamy tisků proto teď nelze přečíst. Zkuste to prosím později znovu.</translation>
+    </message>
+    <message>
+        <source>打印记录无法读取：%1</source>
+        <translation>Záznamy tisků nelze přečíst: %1</translation>
+    </message>
+    <message>
+        <source>记录数据库正被其他程序使用，本次打印记录未能保存。填写的内容仍保留，请稍后再试。</source>
+        <translation>Databázi záznamů právě používá jiný program, tento tisk se proto nepodařilo uložit do záznamů. Zadané údaje zůstávají ve formuláři; zkuste to prosím později znovu.</translation>
+    </message>
 </context>
 <context>
     <name>Manager</name>

@@ -457,6 +457,18 @@
         <source>设备没有序列号,不向服务器请求软件列表</source>
         <translation>Das Gerät hat keine Seriennummer, die Anwendungsliste wird nicht vom Server abgefragt</translation>
     </message>
+    <message>
+        <source>记录数据库正被其他程序使用，现在无法读取打印记录，请稍后再试。</source>
+        <translation>Die Datenbank der Einträge wird von einem anderen Programm verwendet, daher können die Druckeinträge jetzt nicht gelesen werden. Bitte versuchen Sie es später erneut.</translation>
+    </message>
+    <message>
+        <source>打印记录无法读取：%1</source>
+        <translation>Die Druckeinträge können nicht gelesen werden: %1</translation>
+    </message>
+    <message>
+        <source>记录数据库正被其他程序使用，本次打印记录未能保存。填写的内容仍保留，请稍后再试。</source>
+        <translation>Die Datenbank der Einträge wird von einem anderen Programm verwendet, daher wurde dieser Druckeintrag nicht gespeichert. Ihre Eingaben bleiben erhalten; bitte versuchen Sie es später erneut.</translation>
+    </message>
 </context>
 <context>
     <name>Manager</name>

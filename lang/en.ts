@@ -457,6 +457,18 @@
         <source>设备没有序列号,不向服务器请求软件列表</source>
         <translation>The tool has no serial number; the application list is not requested from the server</translation>
     </message>
+    <message>
+        <source>记录数据库正被其他程序使用，现在无法读取打印记录，请稍后再试。</source>
+        <translation>The record database is in use by another program, so the print records cannot be read now. Please try again later.</translation>
+    </message>
+    <message>
+        <source>打印记录无法读取：%1</source>
+        <translation>The print records cannot be read: %1</translation>
+    </message>
+    <message>
+        <source>记录数据库正被其他程序使用，本次打印记录未能保存。填写的内容仍保留，请稍后再试。</source>
+        <translation>The record database is in use by another program, so this print record was not saved. What you entered is kept; please try again later.</translation>
+    </message>
 </context>
 <context>
     <name>Manager</name>

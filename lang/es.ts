@@ -457,6 +457,18 @@
         <source>设备没有序列号,不向服务器请求软件列表</source>
         <translation>La herramienta no tiene número de serie; no se solicita la lista de aplicaciones al servidor</translation>
     </message>
+    <message>
+        <source>记录数据库正被其他程序使用，现在无法读取打印记录，请稍后再试。</source>
+        <translation>Otro programa está usando la base de datos de registros, por lo que ahora no se pueden leer los registros de impresión. Inténtelo de nuevo más tarde.</translation>
+    </message>
+    <message>
+        <source>打印记录无法读取：%1</source>
+        <translation>No se pueden leer los registros de impresión: %1</translation>
+    </message>
+    <message>
+        <source>记录数据库正被其他程序使用，本次打印记录未能保存。填写的内容仍保留，请稍后再试。</source>
+        <translation>Otro programa está usando la base de datos de registros, por lo que no se ha guardado este registro de impresión. Los datos introducidos se conservan; inténtelo de nuevo más tarde.</translation>
+    </message>
 </context>
 <context>
     <name>Manager</name>

@@ -457,6 +457,18 @@
         <source>设备没有序列号,不向服务器请求软件列表</source>
         <translation>Lo strumento non ha un numero di serie; l&apos;elenco delle applicazioni non viene richiesto al server</translation>
     </message>
+    <message>
+        <source>记录数据库正被其他程序使用，现在无法读取打印记录，请稍后再试。</source>
+        <translation>Il database delle registrazioni è in uso da parte di un altro programma, quindi al momento non è possibile leggere le registrazioni di stampa. Riprovare più tardi.</translation>
+    </message>
+    <message>
+        <source>打印记录无法读取：%1</source>
+        <translation>Impossibile leggere le registrazioni di stampa: %1</translation>
+    </message>
+    <message>
+        <source>记录数据库正被其他程序使用，本次打印记录未能保存。填写的内容仍保留，请稍后再试。</source>
+        <translation>Il database delle registrazioni è in uso da parte di un altro programma, quindi questa registrazione di stampa non è stata salvata. I dati inseriti restano nel modulo; riprovare più tardi.</translation>
+    </message>
 </context>
 <context>
     <name>Manager</name>

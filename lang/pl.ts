@@ -457,6 +457,18 @@
         <source>设备没有序列号,不向服务器请求软件列表</source>
         <translation>Urządzenie nie ma numeru seryjnego, lista aplikacji nie jest pobierana z serwera</translation>
     </message>
+    <message>
+        <source>记录数据库正被其他程序使用，现在无法读取打印记录，请稍后再试。</source>
+        <translation>Baza danych historii jest używana przez inny program, więc teraz nie można odczytać historii wydruków. Proszę spróbować ponownie później.</translation>
+    </message>
+    <message>
+        <source>打印记录无法读取：%1</source>
+        <translation>Nie można odczytać historii wydruków: %1</translation>
+    </message>
+    <message>
+        <source>记录数据库正被其他程序使用，本次打印记录未能保存。填写的内容仍保留，请稍后再试。</source>
+        <translation>Baza danych historii jest używana przez inny program, więc tego wydruku nie zapisano w historii. Wprowadzone dane pozostają w formularzu; proszę spróbować ponownie później.</translation>
+    </message>
 </context>
 <context>
     <name>Manager</name>

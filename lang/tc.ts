@@ -457,6 +457,18 @@
         <source>设备没有序列号,不向服务器请求软件列表</source>
         <translation>設備沒有序號,不向伺服器請求軟體清單</translation>
     </message>
+    <message>
+        <source>记录数据库正被其他程序使用，现在无法读取打印记录，请稍后再试。</source>
+        <translation>記錄資料庫正被其他程式使用，現在無法讀取列印記錄，請稍後再試。</translation>
+    </message>
+    <message>
+        <source>打印记录无法读取：%1</source>
+        <translation>列印記錄無法讀取：%1</translation>
+    </message>
+    <message>
+        <source>记录数据库正被其他程序使用，本次打印记录未能保存。填写的内容仍保留，请稍后再试。</source>
+        <translation>記錄資料庫正被其他程式使用，本次列印記錄未能儲存。填寫的內容仍保留，請稍後再試。</translation>
+    </message>
 </context>
 <context>
     <name>Manager</name>
