@@ -138,7 +138,8 @@ void TestPrintPage::initTestCase()
 {
     m_guard = std::make_unique<lookuptest::WarningGuard>();
     QVERIFY2(m_dir.isValid(), qPrintable(m_dir.errorString()));
-    QStandardPaths::setTestModeEnabled(true);
+    // The per-user record folder is this run's own, not one that other runs of the suite share.
+    QVERIFY(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation).startsWith(m_dir.path()));
     QLocale::setDefault(QLocale(QLocale::Chinese, QLocale::China));
     MessageBoxSeam::setCollecting(true);
     installFontSubstitutions();
@@ -147,7 +148,7 @@ void TestPrintPage::initTestCase()
 
 void TestPrintPage::init()
 {
-    // No per-user record copy is left from an earlier run: once one exists, every window would use it.
+    // No per-user record copy is left from the test before: once one exists, every window uses it.
     QDir(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)).removeRecursively();
     static int run = 0;
     m_folder = makeFolder(m_dir, QStringLiteral("program-%1").arg(++run), severalMakes);
