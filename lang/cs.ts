@@ -465,6 +465,18 @@
         <source>车型数据库 %1 已损坏:部分数据无法读取。读取不全的列表和查询结果将不显示。</source>
         <translation>Databáze vozidel %1 je poškozená: část dat nelze přečíst. Seznamy a výsledky, které nelze přečíst celé, se nezobrazují.</translation>
     </message>
+    <message>
+        <source>记录数据库正被其他程序使用，现在无法读取打印记录，请稍后再试。</source>
+        <translation>Databázi záznamů právě používá jiný program, záznamy tisků proto teď nelze přečíst. Zkuste to prosím později znovu.</translation>
+    </message>
+    <message>
+        <source>打印记录无法读取：%1</source>
+        <translation>Záznamy tisků nelze přečíst: %1</translation>
+    </message>
+    <message>
+        <source>记录数据库正被其他程序使用，本次打印记录未能保存。填写的内容仍保留，请稍后再试。</source>
+        <translation>Databázi záznamů právě používá jiný program, tento tisk se proto nepodařilo uložit do záznamů. Zadané údaje zůstávají ve formuláři; zkuste to prosím později znovu.</translation>
+    </message>
 </context>
 <context>
     <name>Manager</name>

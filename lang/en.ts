@@ -465,6 +465,18 @@
         <source>车型数据库 %1 已损坏:部分数据无法读取。读取不全的列表和查询结果将不显示。</source>
         <translation>The vehicle database %1 is damaged: some of its data cannot be read. Lists and results that cannot be read in full are not shown.</translation>
     </message>
+    <message>
+        <source>记录数据库正被其他程序使用，现在无法读取打印记录，请稍后再试。</source>
+        <translation>The record database is in use by another program, so the print records cannot be read now. Please try again later.</translation>
+    </message>
+    <message>
+        <source>打印记录无法读取：%1</source>
+        <translation>The print records cannot be read: %1</translation>
+    </message>
+    <message>
+        <source>记录数据库正被其他程序使用，本次打印记录未能保存。填写的内容仍保留，请稍后再试。</source>
+        <translation>The record database is in use by another program, so this print record was not saved. What you entered is kept; please try again later.</translation>
+    </message>
 </context>
 <context>
     <name>Manager</name>

@@ -465,6 +465,18 @@
         <source>车型数据库 %1 已损坏:部分数据无法读取。读取不全的列表和查询结果将不显示。</source>
         <translation>La base de datos de vehículos %1 está dañada: parte de los datos no se puede leer. Las listas y los resultados que no se pueden leer completos no se muestran.</translation>
     </message>
+    <message>
+        <source>记录数据库正被其他程序使用，现在无法读取打印记录，请稍后再试。</source>
+        <translation>Otro programa está usando la base de datos de registros, por lo que ahora no se pueden leer los registros de impresión. Inténtelo de nuevo más tarde.</translation>
+    </message>
+    <message>
+        <source>打印记录无法读取：%1</source>
+        <translation>No se pueden leer los registros de impresión: %1</translation>
+    </message>
+    <message>
+        <source>记录数据库正被其他程序使用，本次打印记录未能保存。填写的内容仍保留，请稍后再试。</source>
+        <translation>Otro programa está usando la base de datos de registros, por lo que no se ha guardado este registro de impresión. Los datos introducidos se conservan; inténtelo de nuevo más tarde.</translation>
+    </message>
 </context>
 <context>
     <name>Manager</name>

@@ -465,6 +465,18 @@
         <source>车型数据库 %1 已损坏:部分数据无法读取。读取不全的列表和查询结果将不显示。</source>
         <translation>La base de données des véhicules %1 est endommagée : une partie des données est illisible. Les listes et les résultats qui ne peuvent pas être lus en entier ne sont pas affichés.</translation>
     </message>
+    <message>
+        <source>记录数据库正被其他程序使用，现在无法读取打印记录，请稍后再试。</source>
+        <translation>La base de données de l&apos;historique est utilisée par un autre programme, les fiches d&apos;impression ne peuvent pas être lues pour le moment. Veuillez réessayer plus tard.</translation>
+    </message>
+    <message>
+        <source>打印记录无法读取：%1</source>
+        <translation>Les fiches d&apos;impression ne peuvent pas être lues : %1</translation>
+    </message>
+    <message>
+        <source>记录数据库正被其他程序使用，本次打印记录未能保存。填写的内容仍保留，请稍后再试。</source>
+        <translation>La base de données de l&apos;historique est utilisée par un autre programme, la fiche de cette impression n&apos;a pas été enregistrée. Les données saisies sont conservées, veuillez réessayer plus tard.</translation>
+    </message>
 </context>
 <context>
     <name>Manager</name>

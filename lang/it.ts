@@ -465,6 +465,18 @@
         <source>车型数据库 %1 已损坏:部分数据无法读取。读取不全的列表和查询结果将不显示。</source>
         <translation>Il database dei veicoli %1 è danneggiato: una parte dei dati non è leggibile. Gli elenchi e i risultati che non si possono leggere per intero non vengono mostrati.</translation>
     </message>
+    <message>
+        <source>记录数据库正被其他程序使用，现在无法读取打印记录，请稍后再试。</source>
+        <translation>Il database delle registrazioni è in uso da parte di un altro programma, quindi al momento non è possibile leggere le registrazioni di stampa. Riprovare più tardi.</translation>
+    </message>
+    <message>
+        <source>打印记录无法读取：%1</source>
+        <translation>Impossibile leggere le registrazioni di stampa: %1</translation>
+    </message>
+    <message>
+        <source>记录数据库正被其他程序使用，本次打印记录未能保存。填写的内容仍保留，请稍后再试。</source>
+        <translation>Il database delle registrazioni è in uso da parte di un altro programma, quindi questa registrazione di stampa non è stata salvata. I dati inseriti restano nel modulo; riprovare più tardi.</translation>
+    </message>
 </context>
 <context>
     <name>Manager</name>

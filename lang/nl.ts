@@ -465,6 +465,18 @@
         <source>车型数据库 %1 已损坏:部分数据无法读取。读取不全的列表和查询结果将不显示。</source>
         <translation>De voertuigdatabase %1 is beschadigd: een deel van de gegevens kan niet worden gelezen. Lijsten en resultaten die niet volledig kunnen worden gelezen, worden niet getoond.</translation>
     </message>
+    <message>
+        <source>记录数据库正被其他程序使用，现在无法读取打印记录，请稍后再试。</source>
+        <translation>De registratiedatabase wordt door een ander programma gebruikt, waardoor de afdrukregistraties nu niet kunnen worden gelezen. Probeer het later opnieuw.</translation>
+    </message>
+    <message>
+        <source>打印记录无法读取：%1</source>
+        <translation>De afdrukregistraties kunnen niet worden gelezen: %1</translation>
+    </message>
+    <message>
+        <source>记录数据库正被其他程序使用，本次打印记录未能保存。填写的内容仍保留，请稍后再试。</source>
+        <translation>De registratiedatabase wordt door een ander programma gebruikt, waardoor deze afdrukregistratie niet is opgeslagen. De ingevoerde gegevens blijven bewaard; probeer het later opnieuw.</translation>
+    </message>
 </context>
 <context>
     <name>Manager</name>

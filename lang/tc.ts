@@ -465,6 +465,18 @@
         <source>车型数据库 %1 已损坏:部分数据无法读取。读取不全的列表和查询结果将不显示。</source>
         <translation>車型資料庫 %1 已損壞:部分資料無法讀取。讀取不全的列表和查詢結果將不顯示。</translation>
     </message>
+    <message>
+        <source>记录数据库正被其他程序使用，现在无法读取打印记录，请稍后再试。</source>
+        <translation>記錄資料庫正被其他程式使用，現在無法讀取列印記錄，請稍後再試。</translation>
+    </message>
+    <message>
+        <source>打印记录无法读取：%1</source>
+        <translation>列印記錄無法讀取：%1</translation>
+    </message>
+    <message>
+        <source>记录数据库正被其他程序使用，本次打印记录未能保存。填写的内容仍保留，请稍后再试。</source>
+        <translation>記錄資料庫正被其他程式使用，本次列印記錄未能儲存。填寫的內容仍保留，請稍後再試。</translation>
+    </message>
 </context>
 <context>
     <name>Manager</name>

@@ -76,27 +76,59 @@ QString reasonOf(const QSqlError& error)
     return own.isEmpty() ? error.text() : own;
 }
 
+RecordError recordErrorOf(const QSqlError& error)
+{
+    // SQLite's primary result codes SQLITE_BUSY and SQLITE_LOCKED: another connection holds the lock.
+    const int code = error.nativeErrorCode().toInt() & 0xff;
+    const QString reason = reasonOf(error).trimmed();
+    return {reason.isEmpty() ? QStringLiteral("SQLite %1").arg(error.nativeErrorCode()) : reason,
+            code == 5 || code == 6};
+}
+
+// Runs `sql` and hands each row to `take`. A failed step ends the rows as the last row does, so only the query's
+// error tells a part of the rows from all of them: on any failure `what` and the error go to the log, `error` says
+// why, and false tells the caller to keep none of the rows.
+template<typename Take>
+bool readRows(QSqlDatabase& db, const QString& sql, const char* what, Take take, RecordError* error)
+{
+    QSqlQuery query(db);
+    query.setForwardOnly(true);
+    if (query.exec(sql)) {
+        while (query.next())
+            take(query);
+    }
+    if (!query.lastError().isValid())
+        return true;
+    qCWarning(lcRecords).noquote() << what << query.lastError().text();
+    if (error)
+        *error = recordErrorOf(query.lastError());
+    return false;
+}
+
 } // namespace
 
 QString chooseRecordDatabase(const QString& programDir, const QString& userDir, const QString& seedPath)
 {
+    // The user's own copy, once made, stays the one in use: the records stored in it must not vanish from view when
+    // the program folder's file takes writes again.
+    const QString own = databaseFile(userDir);
+    if (!userDir.isEmpty() && QFileInfo::exists(own))
+        return own;
+
     const QString local = databaseFile(programDir);
     const bool localExists = QFileInfo::exists(local);
     if (localExists ? takesWrites(programDir, local) : copyPrivately(seedPath, local))
         return local;
 
-    if (!QDir().mkpath(userDir))
+    if (userDir.isEmpty() || !QDir().mkpath(userDir))
         return QString();
     QFile::setPermissions(userDir, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-    const QString own = databaseFile(userDir);
-    if (QFileInfo::exists(own))
-        return own;
     if (localExists && QFileInfo(local).isFile() && copyPrivately(local, own))
         return own;
     return copyPrivately(seedPath, own) ? own : QString();
 }
 
-bool insertTireRecord(QSqlDatabase& db, const QJsonObject& record, QString* error)
+bool insertTireRecord(QSqlDatabase& db, const QJsonObject& record, RecordError* error)
 {
     QStringList columns;
     for (const char* column : recordColumns)
@@ -107,9 +139,9 @@ bool insertTireRecord(QSqlDatabase& db, const QJsonObject& record, QString* erro
             .arg(columns.join(QLatin1String(", ")), QString(QStringLiteral("?, ")).repeated(columns.size()).chopped(2));
     if (!db.isOpen() || !query.prepare(sql)) {
         if (error)
-            *error = reasonOf(db.isOpen() ? query.lastError() : db.lastError());
-        if (error && error->trimmed().isEmpty())
-            *error = QStringLiteral("database not open");
+            *error = recordErrorOf(db.isOpen() ? query.lastError() : db.lastError());
+        if (error && error->reason.trimmed().isEmpty())
+            error->reason = QStringLiteral("database not open");
         return false;
     }
     for (const QString& column : columns) {
@@ -126,7 +158,7 @@ bool insertTireRecord(QSqlDatabase& db, const QJsonObject& record, QString* erro
     if (!query.exec()) {
         qCWarning(lcRecords).noquote() << "插入数据失败:" << query.lastError().text();
         if (error)
-            *error = reasonOf(query.lastError());
+            *error = recordErrorOf(query.lastError());
         return false;
     }
     return true;
@@ -148,20 +180,22 @@ QJsonObject queryTireRecord(QSqlDatabase& db, int myid)
     return record;
 }
 
-QJsonArray queryTireRecords(QSqlDatabase& db)
+QJsonArray queryTireRecords(QSqlDatabase& db, RecordError* error)
 {
     if (!db.isOpen())
         return {};
-    QSqlQuery query(db);
-    query.setForwardOnly(true);
-    if (!query.exec(QStringLiteral("SELECT myid, name, operationdate, brand, model, year, plateNumber, mileage, vin "
-                                   "FROM tire_data ORDER BY operationdate DESC, myid DESC"))) {
-        qCWarning(lcRecords).noquote() << "查询轮胎记录失败:" << query.lastError().text();
-        return {};
-    }
     QJsonArray entries;
-    while (query.next())
-        entries.append(rowAsObject(query, listColumns, int(std::size(listColumns))));
+    const bool read = readRows(
+        db,
+        QStringLiteral("SELECT myid, name, operationdate, brand, model, year, plateNumber, mileage, vin "
+                       "FROM tire_data ORDER BY operationdate DESC, myid DESC"),
+        "查询轮胎记录失败:",
+        [&entries](const QSqlQuery& query) {
+            entries.append(rowAsObject(query, listColumns, int(std::size(listColumns))));
+        },
+        error);
+    if (!read)
+        return {};
     qCDebug(lcRecords) << "获取到" << entries.size() << "条轮胎记录";
     return entries;
 }
@@ -180,22 +214,24 @@ QJsonObject queryLatestContact(QSqlDatabase& db, const QString& name)
     return rowAsObject(query, contactKeys, int(std::size(contactKeys)));
 }
 
-void fillCustomerNames(QSqlDatabase& db, QComboBox* combo)
+void fillCustomerNames(QSqlDatabase& db, QComboBox* combo, RecordError* error)
 {
     if (!db.isOpen()) {
         qCDebug(lcRecords) << "数据库未打开";
         return;
     }
+    QStringList names;
+    const bool read = readRows(
+        db, QStringLiteral("SELECT DISTINCT name FROM tire_data WHERE name IS NOT NULL AND name != '' ORDER BY name"),
+        "查询客户姓名失败:",
+        [&names](const QSqlQuery& query) {
+            const QString name = query.value(0).toString();
+            if (!name.isEmpty())
+                names << name;
+        },
+        error);
     combo->clear();
     combo->addItem(QString());
-    QSqlQuery query(db);
-    query.setForwardOnly(true);
-    if (!query.exec(
-            QStringLiteral("SELECT DISTINCT name FROM tire_data WHERE name IS NOT NULL AND name != '' ORDER BY name")))
-        return;
-    while (query.next()) {
-        const QString name = query.value(0).toString();
-        if (!name.isEmpty())
-            combo->addItem(name);
-    }
+    if (read)
+        combo->addItems(names);
 }

@@ -15,33 +15,48 @@ class QComboBox;
 
 Q_DECLARE_LOGGING_CATEGORY(lcRecords)
 
-// The record database to use. "print.db" in `programDir` when that folder takes it: the file exists and opens for
-// writing, or a copy of `seedPath` can be made there; decided by trying, since permission bits say nothing to root.
-// Otherwise "print.db" in `userDir` (made with mode 0700), made once from a read-only "print.db" of the program
-// folder when there is one, so that no stored record disappears, else from the seed. A copy gets mode 0600.
+// The record database to use. "print.db" in `userDir` once it exists there: records stored in it stay in view even
+// after the program folder takes writes again (nothing is merged; what others store later in the program folder's
+// file is not seen here). Otherwise "print.db" in `programDir` when that folder takes it: the file exists and opens
+// for writing, or a copy of `seedPath` can be made there; decided by trying, since permission bits say nothing to
+// root. Otherwise "print.db" in `userDir` (made with mode 0700), made once from a read-only "print.db" of the
+// program folder when there is one, so that no stored record disappears, else from the seed. A copy gets mode 0600.
 // Empty when neither folder takes it.
 QString chooseRecordDatabase(const QString& programDir, const QString& userDir, const QString& seedPath);
 
+// Why a statement on the record database failed: the database's own reason (Qt's wrapper text only when the
+// database gave none), and whether it was refused because another connection holds the lock it needed (after the
+// connection's busy time-out).
+struct RecordError
+{
+    QString reason;
+    bool busy = false;
+
+    bool failed() const { return !reason.isEmpty(); }
+};
+
 // Stores one record as a new row; `myid` comes from the database and is never reused. False when the statement
-// cannot be prepared or executed, or the database is not open; `error` then holds the database's own reason
-// (Qt's wrapper text only when the database gave none).
-bool insertTireRecord(QSqlDatabase& db, const QJsonObject& record, QString* error = nullptr);
+// cannot be prepared or executed, or the database is not open; `error` then says why.
+bool insertTireRecord(QSqlDatabase& db, const QJsonObject& record, RecordError* error = nullptr);
 
 // The record of that key with the fifteen keys "name" to "tire" (NULL reads as empty text, a `tire` text that is
 // no JSON array as no tyres); an empty object for an unknown key or a closed database.
 QJsonObject queryTireRecord(QSqlDatabase& db, int myid);
 
 // One list entry per record ("myid", "name", "operationdate", "brand", "model", "year", "plateNumber", "mileage",
-// "vin", all texts), newest date first and, within a date, the last stored first. Empty on failure.
-QJsonArray queryTireRecords(QSqlDatabase& db);
+// "vin", all texts), newest date first and, within a date, the last stored first. Empty on failure, never a part of
+// the list: a row that cannot be read (a damaged page, a lock) fails the whole list, and `error` says why. A closed
+// database gives an empty list and no error.
+QJsonArray queryTireRecords(QSqlDatabase& db, RecordError* error = nullptr);
 
 // "name", "phone", "mail", "address", "remark" of the newest record with exactly that name (the last stored of
 // its date); an empty object for an empty name, no such record or a closed database.
 QJsonObject queryLatestContact(QSqlDatabase& db, const QString& name);
 
 // Refills the combo, with its signals live, with an empty first entry and every stored name that is neither NULL
-// nor empty, in the database's text order. A closed database leaves the combo as it is.
-void fillCustomerNames(QSqlDatabase& db, QComboBox* combo);
+// nor empty, in the database's text order. When the names cannot be read the combo holds the empty entry alone and
+// `error` says why. A closed database leaves the combo as it is.
+void fillCustomerNames(QSqlDatabase& db, QComboBox* combo, RecordError* error = nullptr);
 
 // The tyre-entry keys, one per column of the form's tyre table.
 extern const char* const tireEntryKeys[7];

@@ -240,6 +240,8 @@ private:
 
     // Customer records (MainWindow_Records.cpp).
     void openRecordDatabase();
+    // Refills the print page's name list; says so when the names cannot be read.
+    void refillCustomerNames();
     // The form's fields as a customer record.
     QJsonObject recordFromForm() const;
     // Shows `record` on the report page, made on first use.

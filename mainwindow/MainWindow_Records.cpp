@@ -17,6 +17,22 @@
 #include <QPrinter>
 #include <QStandardPaths>
 
+namespace {
+
+// A statement that finds the file locked by another connection waits this long, on the GUI thread, before it fails
+// as busy (SQLite's own wait would be Qt's 5 s).
+const char* const recordConnectOptions = "QSQLITE_BUSY_TIMEOUT=250";
+
+// Says why the stored records or the customer names could not be read; the list stays empty.
+void sayRecordsUnreadable(QWidget* parent, const RecordError& error)
+{
+    showInfoBox(parent, MainWindow::tr("提示"),
+                error.busy ? MainWindow::tr("记录数据库正被其他程序使用，现在无法读取打印记录，请稍后再试。")
+                           : MainWindow::tr("打印记录无法读取：%1").arg(error.reason));
+}
+
+} // namespace
+
 void MainWindow::openRecordDatabase()
 {
     const QString path =
@@ -24,6 +40,7 @@ void MainWindow::openRecordDatabase()
                              QStringLiteral(":/other/print.db"));
     recordDb = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("printdb"));
     recordDb.setDatabaseName(path.isEmpty() ? QStringLiteral("./print.db") : path);
+    recordDb.setConnectOptions(QLatin1String(recordConnectOptions));
     recordDb.open();
     qCInfo(lcRecords).noquote() << "customer records in" << QDir::toNativeSeparators(recordDb.databaseName())
                                 << (recordDb.isOpen() ? "" : "(not open)");
@@ -34,9 +51,17 @@ void MainWindow::ShowPrintData(QString sMsg)
     ui->edtPrint->insertPlainText(sMsg);
 }
 
+void MainWindow::refillCustomerNames()
+{
+    RecordError error;
+    fillCustomerNames(recordDb, ui->cbName, &error);
+    if (error.failed())
+        sayRecordsUnreadable(this, error);
+}
+
 void MainWindow::on_btnPrintScan_clicked()
 {
-    fillCustomerNames(recordDb, ui->cbName);
+    refillCustomerNames();
     if (ui->stackedWidget->currentWidget() != ui->page_Print_) {
         fillPlatformCombo(vehicleDb, ui->cbinfoPlatform);
         // The brands come from the vehicle data; the box's column widens to the longest of them.
@@ -84,12 +109,15 @@ void MainWindow::on_btnUserPrint_clicked()
 {
     const QJsonObject record = recordFromForm();
     if (askQuestion(nullptr, QObject::tr("确定"), tr("是否保存本次打印记录")) == QMessageBox::Yes) {
-        QString reason;
-        if (insertTireRecord(recordDb, record, &reason)) {
-            fillCustomerNames(recordDb, ui->cbName);
+        RecordError error;
+        if (insertTireRecord(recordDb, record, &error)) {
+            refillCustomerNames();
         } else {
             // Nothing typed is lost: the form keeps every field for another try.
-            showInfoBox(this, tr("提示"), tr("本次打印记录未能保存：%1").arg(reason));
+            showInfoBox(this, tr("提示"),
+                        error.busy
+                            ? tr("记录数据库正被其他程序使用，本次打印记录未能保存。填写的内容仍保留，请稍后再试。")
+                            : tr("本次打印记录未能保存：%1").arg(error.reason));
         }
     }
     showRecordReport(record);
@@ -128,8 +156,12 @@ void MainWindow::on_cbName_currentIndexChanged(QString text)
 
 void MainWindow::on_tabWidget_2_currentChanged(int index)
 {
-    if (index == 1)
-        fillTireRecordTable(ui->tbPrintLog, queryTireRecords(recordDb));
+    if (index != 1)
+        return;
+    RecordError error;
+    fillTireRecordTable(ui->tbPrintLog, queryTireRecords(recordDb, &error));
+    if (error.failed())
+        sayRecordsUnreadable(this, error);
 }
 
 void MainWindow::on_tbPrintLog_cellDoubleClicked(int row, int)

@@ -51,6 +51,10 @@ private slots:
     void recordList();
     void deviceOutputPage();
     void recordsInTheUserFolder();
+    void userCopyStaysInUse();
+    void unreadableRecordsAreSaid_data();
+    void unreadableRecordsAreSaid();
+    void busySaveKeepsTheForm();
     void debugOutputHoldsNoCustomerData();
     void printPagePicture();
     void chineseReportToPdf();
@@ -134,7 +138,8 @@ void TestPrintPage::initTestCase()
 {
     m_guard = std::make_unique<lookuptest::WarningGuard>();
     QVERIFY2(m_dir.isValid(), qPrintable(m_dir.errorString()));
-    QStandardPaths::setTestModeEnabled(true);
+    // The per-user record folder is this run's own, not one that other runs of the suite share.
+    QVERIFY(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation).startsWith(m_dir.path()));
     QLocale::setDefault(QLocale(QLocale::Chinese, QLocale::China));
     MessageBoxSeam::setCollecting(true);
     installFontSubstitutions();
@@ -143,6 +148,8 @@ void TestPrintPage::initTestCase()
 
 void TestPrintPage::init()
 {
+    // No per-user record copy is left from the test before: once one exists, every window uses it.
+    QDir(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)).removeRecursively();
     static int run = 0;
     m_folder = makeFolder(m_dir, QStringLiteral("program-%1").arg(++run), severalMakes);
     QVERIFY(!m_folder.isEmpty());
@@ -429,6 +436,124 @@ void TestPrintPage::recordsInTheUserFolder()
     db.close();
     closeWindow();
     QDir(userDir).removeRecursively();
+}
+
+// Records stored while the program folder refused the file stay in view once it takes the file again; later
+// saves go on into the user's copy and the program folder's file is left as it is.
+void TestPrintPage::userCopyStaysInUse()
+{
+    closeWindow();
+    const QString local = m_folder + QStringLiteral("/print.db");
+    QVERIFY(QFile::remove(local));
+    QVERIFY(QDir(m_folder).mkdir(QStringLiteral("print.db")));
+    openWindow(m_folder);
+    fillForm(QStringLiteral("张三"));
+    print(QMessageBox::Yes);
+    closeWindow();
+
+    QVERIFY(QDir(m_folder).rmdir(QStringLiteral("print.db")));
+    QVERIFY(QFile::copy(QStringLiteral(":/other/print.db"), local));
+    QVERIFY(QFile::setPermissions(local, QFileDevice::ReadOwner | QFileDevice::WriteOwner));
+    const QByteArray programFile = lookuptest::readFile(local);
+    openWindow(m_folder);
+    auto* tabs = find<QTabWidget>("tabWidget_2");
+    auto* list = find<QTableWidget>("tbPrintLog");
+    tabs->setCurrentIndex(1);
+    QCOMPARE(list->rowCount(), 1);
+    QCOMPARE(list->item(0, 1)->text(), QStringLiteral("张三"));
+
+    tabs->setCurrentIndex(0);
+    fillForm(QStringLiteral("李四"));
+    print(QMessageBox::Yes);
+    QTest::mouseClick(report()->findChild<QPushButton*>(QStringLiteral("btnBack")), Qt::LeftButton);
+    tabs->setCurrentIndex(1);
+    QCOMPARE(list->rowCount(), 2);
+    QCOMPARE(MessageBoxSeam::takeShown().size(), 0);
+    closeWindow();
+    QCOMPARE(lookuptest::readFile(local), programFile);
+}
+
+void TestPrintPage::unreadableRecordsAreSaid_data()
+{
+    QTest::addColumn<QString>("fault");
+    QTest::addColumn<QString>("said");
+
+    QTest::newRow("damaged later page") << "damaged"
+                                        << "The print records cannot be read: database disk image is malformed";
+    QTest::newRow("locked by another connection")
+        << "locked"
+        << "The record database is in use by another program, so the print records cannot be read now. Please try "
+           "again later.";
+}
+
+// The name list and the record list of a file that cannot be read stay empty, and a box says why; neither shows a
+// part of the records.
+void TestPrintPage::unreadableRecordsAreSaid()
+{
+    QFETCH(QString, fault);
+    QFETCH(QString, said);
+
+    fillForm(QStringLiteral("张三"));
+    print(QMessageBox::Yes);
+    QTest::mouseClick(report()->findChild<QPushButton*>(QStringLiteral("btnBack")), Qt::LeftButton);
+    std::unique_ptr<recordtest::LockHolder> lock;
+    if (fault == QLatin1String("damaged")) {
+        closeWindow();
+        QVERIFY(recordtest::damageLaterPage(m_folder + QStringLiteral("/print.db")));
+        openWindow(m_folder);
+        MessageBoxSeam::takeShown();
+    } else {
+        // Held across the window's busy time-out: the statements are refused, not kept waiting.
+        lock = std::make_unique<recordtest::LockHolder>(m_folder + QStringLiteral("/print.db"),
+                                                        QStringLiteral("EXCLUSIVE"));
+        QVERIFY(lock->held());
+    }
+
+    find<QToolButton>("btnPrintScan")->click();
+    QCOMPARE(items(find<QComboBox>("cbName")), QStringList{QString()});
+    auto* list = find<QTableWidget>("tbPrintLog");
+    find<QTabWidget>("tabWidget_2")->setCurrentIndex(1);
+    QCOMPARE(list->rowCount(), 0);
+    QStringList texts;
+    for (const MessageBoxSeam::Shown& box : MessageBoxSeam::takeShown())
+        texts << box.text;
+    QCOMPARE(texts, (QStringList{said, said}));
+    lookuptest::WarningGuard::take();
+
+    if (lock) {
+        lock->release();
+        find<QTabWidget>("tabWidget_2")->setCurrentIndex(0);
+        find<QTabWidget>("tabWidget_2")->setCurrentIndex(1);
+        QCOMPARE(list->rowCount(), 1);
+    }
+}
+
+// A save that another connection's write lock refuses says that the database is busy and loses nothing: the form
+// keeps every field, and the same print stores it once the lock is gone.
+void TestPrintPage::busySaveKeepsTheForm()
+{
+    recordtest::LockHolder lock(m_folder + QStringLiteral("/print.db"), QStringLiteral("IMMEDIATE"));
+    QVERIFY(lock.held());
+    fillForm(QStringLiteral("王五"));
+    print(QMessageBox::Yes);
+    const QList<MessageBoxSeam::Shown> shown = MessageBoxSeam::takeShown();
+    QCOMPARE(shown.size(), 1);
+    QCOMPARE(shown.at(0).text, QStringLiteral("The record database is in use by another program, so this print record "
+                                              "was not saved. What you entered is kept; please try again later."));
+    lookuptest::WarningGuard::take();
+    QSqlDatabase db = reader();
+    QCOMPARE(queryTireRecords(db).size(), 0);
+    QTest::mouseClick(report()->findChild<QPushButton*>(QStringLiteral("btnBack")), Qt::LeftButton);
+    QCOMPARE(find<QComboBox>("cbName")->currentText(), QStringLiteral("王五"));
+    QCOMPARE(find<QLineEdit>("edtPhone")->text(), QStringLiteral("13800000000"));
+    QCOMPARE(find<QLineEdit>("edtCarNumber")->text(), QStringLiteral("京A12345"));
+
+    lock.release();
+    print(QMessageBox::Yes);
+    QCOMPARE(MessageBoxSeam::takeShown().size(), 0);
+    const QJsonArray stored = queryTireRecords(db);
+    QCOMPARE(stored.size(), 1);
+    QCOMPARE(stored.at(0).toObject().value("plateNumber").toString(), QStringLiteral("京A12345"));
 }
 
 void TestPrintPage::debugOutputHoldsNoCustomerData()

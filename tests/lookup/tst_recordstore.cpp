@@ -1,5 +1,6 @@
 #include "LookupTestSupport.h"
 #include "RecordStore.h"
+#include "RecordTestSupport.h"
 
 #include <QtSql>
 #include <QtTest>
@@ -8,7 +9,7 @@
 #include <unistd.h>
 
 // The record store on copies of the built seed: keys, the stored tyre text, round trips, the list and contact
-// order, the name list, where the file lives; the sqlite3 command reads what was written.
+// order, the name list, damaged and locked files, where the file lives; the sqlite3 command reads what was written.
 class TestRecordStore : public QObject
 {
     Q_OBJECT
@@ -27,8 +28,14 @@ private slots:
     void latestContact();
     void customerNames();
     void insertFailureGivesTheReason();
+    void unreadableRecords_data();
+    void unreadableRecords();
+    void savesRefusedWhileLocked_data();
+    void savesRefusedWhileLocked();
     void programFolderTakesTheFile();
     void userFolderWhenTheProgramFolderRefuses();
+    void userCopyStaysOnceMade_data();
+    void userCopyStaysOnceMade();
 
 private:
     QString seedCopy(const QString& name);
@@ -185,9 +192,10 @@ void TestRecordStore::unknownKeyOrClosedDatabase()
     QCOMPARE(queryTireRecord(m_db, 1), QJsonObject());
     QCOMPARE(queryTireRecords(m_db), QJsonArray());
     QCOMPARE(queryLatestContact(m_db, QStringLiteral("a")), QJsonObject());
-    QString reason;
-    QVERIFY(!insertTireRecord(m_db, record(QStringLiteral("b"), QStringLiteral("2025-01-01")), &reason));
-    QVERIFY(!reason.isEmpty());
+    RecordError error;
+    QVERIFY(!insertTireRecord(m_db, record(QStringLiteral("b"), QStringLiteral("2025-01-01")), &error));
+    QVERIFY(error.failed());
+    QVERIFY(!error.busy);
 
     QComboBox names;
     names.addItems({QStringLiteral("kept")});
@@ -255,14 +263,115 @@ void TestRecordStore::insertFailureGivesTheReason()
 {
     QVERIFY(QSqlQuery(m_db).exec(QStringLiteral(
         "CREATE TRIGGER refuse BEFORE INSERT ON tire_data BEGIN SELECT RAISE(ABORT, 'disk says no'); END")));
-    QString reason;
-    QVERIFY(!insertTireRecord(m_db, record(QStringLiteral("a"), QStringLiteral("2025-01-01")), &reason));
+    RecordError error;
+    QVERIFY(!insertTireRecord(m_db, record(QStringLiteral("a"), QStringLiteral("2025-01-01")), &error));
     // The database's own words, without Qt's wrapper text.
-    QCOMPARE(reason, QStringLiteral("disk says no"));
+    QCOMPARE(error.reason, QStringLiteral("disk says no"));
+    QVERIFY(!error.busy);
     const QStringList warned = lookuptest::WarningGuard::take();
     QCOMPARE(warned.size(), 1);
     QVERIFY(warned.at(0).startsWith(QStringLiteral("插入数据失败:")));
     QCOMPARE(queryTireRecords(m_db), QJsonArray());
+}
+
+void TestRecordStore::unreadableRecords_data()
+{
+    QTest::addColumn<QString>("fault");
+    QTest::addColumn<QString>("reason");
+    QTest::addColumn<bool>("busy");
+
+    QTest::newRow("damaged later page") << "damaged"
+                                        << "database disk image is malformed" << false;
+    QTest::newRow("read lock refused") << "locked"
+                                       << "database is locked" << true;
+}
+
+// A file that cannot be read gives no list and no names, not a part of them, and says why.
+void TestRecordStore::unreadableRecords()
+{
+    QFETCH(QString, fault);
+    QFETCH(QString, reason);
+    QFETCH(bool, busy);
+
+    QVERIFY(insertTireRecord(m_db, record(QStringLiteral("first"), QStringLiteral("2025-01-01"))));
+    m_db.close();
+    std::unique_ptr<recordtest::LockHolder> lock;
+    if (fault == QLatin1String("damaged")) {
+        QVERIFY(recordtest::damageLaterPage(m_path));
+    } else {
+        // No wait of its own: the statement is refused at once.
+        m_db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=0"));
+        lock = std::make_unique<recordtest::LockHolder>(m_path, QStringLiteral("EXCLUSIVE"));
+        QVERIFY(lock->held());
+    }
+    QVERIFY(m_db.open());
+
+    RecordError listError;
+    QCOMPARE(queryTireRecords(m_db, &listError), QJsonArray());
+    QCOMPARE(listError.reason, reason);
+    QCOMPARE(listError.busy, busy);
+
+    QComboBox names;
+    names.addItems({QStringLiteral("old"), QStringLiteral("older")});
+    RecordError namesError;
+    fillCustomerNames(m_db, &names, &namesError);
+    QCOMPARE(names.count(), 1);
+    QCOMPARE(names.itemText(0), QString());
+    QCOMPARE(namesError.reason, reason);
+    QCOMPARE(namesError.busy, busy);
+
+    const QStringList warned = lookuptest::WarningGuard::take();
+    QCOMPARE(warned.size(), 2);
+    QVERIFY2(warned.at(0).startsWith(QStringLiteral("查询轮胎记录失败:")), qPrintable(warned.at(0)));
+    QVERIFY2(warned.at(1).startsWith(QStringLiteral("查询客户姓名失败:")), qPrintable(warned.at(1)));
+
+    if (lock) {
+        // A lock is passing: once it goes, the same calls read everything.
+        lock->release();
+        QCOMPARE(queryTireRecords(m_db).size(), 1);
+        fillCustomerNames(m_db, &names);
+        QCOMPARE(names.count(), 2);
+    }
+}
+
+void TestRecordStore::savesRefusedWhileLocked_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<bool>("readable");
+
+    QTest::newRow("others still read") << "IMMEDIATE" << true;
+    QTest::newRow("others neither read nor write") << "EXCLUSIVE" << false;
+}
+
+// Another connection's write lock refuses a save as busy; the record is stored once the lock goes.
+void TestRecordStore::savesRefusedWhileLocked()
+{
+    QFETCH(QString, kind);
+    QFETCH(bool, readable);
+
+    QVERIFY(insertTireRecord(m_db, record(QStringLiteral("first"), QStringLiteral("2025-01-01"))));
+    m_db.close();
+    m_db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=0"));
+    QVERIFY(m_db.open());
+    recordtest::LockHolder lock(m_path, kind);
+    QVERIFY(lock.held());
+
+    const QJsonObject second = record(QStringLiteral("second"), QStringLiteral("2025-01-02"));
+    RecordError error;
+    QVERIFY(!insertTireRecord(m_db, second, &error));
+    QCOMPARE(error.reason, QStringLiteral("database is locked"));
+    QVERIFY(error.busy);
+    RecordError listError;
+    QCOMPARE(queryTireRecords(m_db, &listError).size(), readable ? 1 : 0);
+    QCOMPARE(listError.busy, !readable);
+    // Whether the refusal came at the statement's preparing or at its run decides which lines were logged.
+    lookuptest::WarningGuard::take();
+
+    lock.release();
+    QVERIFY(insertTireRecord(m_db, second));
+    const QJsonArray listed = queryTireRecords(m_db);
+    QCOMPARE(listed.size(), 2);
+    QCOMPARE(listed.at(0).toObject().value("name").toString(), QStringLiteral("second"));
 }
 
 void TestRecordStore::programFolderTakesTheFile()
@@ -314,6 +423,54 @@ void TestRecordStore::userFolderWhenTheProgramFolderRefuses()
     const QString carried = chooseRecordDatabase(program.path(), otherUser, seed);
     QCOMPARE(carried, QDir(otherUser).filePath(QStringLiteral("print.db")));
     QCOMPARE(lookuptest::readFile(carried), lookuptest::readFile(local));
+}
+
+void TestRecordStore::userCopyStaysOnceMade_data()
+{
+    QTest::addColumn<bool>("readOnlyFile");
+
+    QTest::newRow("a read-only file") << true;
+    QTest::newRow("a folder in the file's place") << false;
+}
+
+// Once the user's own copy exists it stays in use when the program folder takes writes again; neither file is
+// changed by the choice.
+void TestRecordStore::userCopyStaysOnceMade()
+{
+    QFETCH(bool, readOnlyFile);
+    if (readOnlyFile && geteuid() == 0)
+        QSKIP("root writes read-only files");
+    QTemporaryDir program;
+    QTemporaryDir user;
+    const QString seed = QStringLiteral(":/other/print.db");
+    const QString local = program.filePath(QStringLiteral("print.db"));
+    const QString userDir = user.filePath(QStringLiteral("data"));
+    if (readOnlyFile) {
+        QVERIFY(QFile::copy(m_path, local));
+        QVERIFY(QFile::setPermissions(local, QFileDevice::ReadOwner));
+    } else {
+        QVERIFY(QDir(program.path()).mkdir(QStringLiteral("print.db")));
+    }
+    const QString own = chooseRecordDatabase(program.path(), userDir, seed);
+    QCOMPARE(own, QDir(userDir).filePath(QStringLiteral("print.db")));
+    QFile file(own);
+    QVERIFY(file.open(QIODevice::Append));
+    file.close();
+
+    // The program folder takes the file again.
+    if (readOnlyFile) {
+        QVERIFY(QFile::setPermissions(local, QFileDevice::ReadOwner | QFileDevice::WriteOwner));
+    } else {
+        QVERIFY(QDir(program.path()).rmdir(QStringLiteral("print.db")));
+        QVERIFY(QFile::copy(m_path, local));
+        QVERIFY(QFile::setPermissions(local, QFileDevice::ReadOwner | QFileDevice::WriteOwner));
+    }
+    const QByteArray programFile = lookuptest::readFile(local);
+    const QByteArray ownFile = lookuptest::readFile(own);
+    for (int start = 0; start < 2; ++start)
+        QCOMPARE(chooseRecordDatabase(program.path(), userDir, seed), own);
+    QCOMPARE(lookuptest::readFile(local), programFile);
+    QCOMPARE(lookuptest::readFile(own), ownFile);
 }
 
 QTEST_MAIN(TestRecordStore)

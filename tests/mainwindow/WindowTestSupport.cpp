@@ -77,6 +77,8 @@ WindowTestFolder::WindowTestFolder(const QStringList& programFiles)
         {"TMPDIR", temporary},
         {"XDG_RUNTIME_DIR", runtime},
         {"XDG_CONFIG_HOME", dir.filePath(QStringLiteral("config"))},
+        // The per-user data folder, where a window keeps its own record database once it has one.
+        {"XDG_DATA_HOME", dir.filePath(QStringLiteral("data"))},
         {toolPortVariable(), toolLink()},
     };
     for (const auto& variable : variables) {

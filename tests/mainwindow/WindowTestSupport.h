@@ -31,8 +31,9 @@ bool quitRequested();
 
 // A fresh temporary folder made the working folder, which is where a window reads its program folder's files.
 // While it lives, the process and every program it starts use folders inside it as their temporary folder
-// (TMPDIR, XDG_RUNTIME_DIR) and configuration folder (XDG_CONFIG_HOME), and the tool's port is named to
-// toolLink(), absent unless a test puts a port there. The variables are given back when it ends.
+// (TMPDIR, XDG_RUNTIME_DIR), configuration folder (XDG_CONFIG_HOME) and data folder (XDG_DATA_HOME), and the
+// tool's port is named to toolLink(), absent unless a test puts a port there. The variables are given back when
+// it ends.
 class WindowTestFolder
 {
 public:
