@@ -25,6 +25,7 @@ public:
     // install record, or the erase, a block, the install record or the activation failed. Each outcome is also
     // reported by the write's own texts.
     enum class FlashWrite { Written, Refused, Failed };
+    Q_ENUM(FlashWrite)
 
     explicit Pellix(QObject* parent = nullptr);
     ~Pellix() override;

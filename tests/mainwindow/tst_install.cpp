@@ -92,6 +92,7 @@ private slots:
     void oneKeyOnAnEmptyTableAsksNothing();
     void uninstallDuringAChainIsRefused();
     void localFilesFromTheProgramFolder();
+    void localFileChangedSinceTheListing();
     void downloadsThatAreNotWritten_data();
     void downloadsThatAreNotWritten();
     void oneKeyUpdateWritesOnlyTheListedImages();
@@ -371,6 +372,32 @@ void TestInstall::localFilesFromTheProgramFolder()
     for (int i = 0; i < paths.size(); ++i)
         QCOMPARE(tool->Dump(addresses.at(i)), unpackedByPython(paths.at(i)));
     QCOMPARE(commandCount(0x2A), paths.size());
+}
+
+// Mode 1 lists the files with their sizes; a file that has another size when it is read is not written.
+void TestInstall::localFileChangedSinceTheListing()
+{
+    QTemporaryDir programFolder;
+    QVERIFY(QDir(programFolder.path()).mkpath(QStringLiteral("update")));
+    QVERIFY(QDir::setCurrent(programFolder.path()));
+    const QString path = QStringLiteral("update/CN_sensor_V1.3.app");
+    QVERIFY(QFile::copy(QStringLiteral(CORVANE_DIST_DIR "/") + path, path));
+    const qint64 listed = QFileInfo(path).size();
+    configMode = 1;
+    makeWindow();
+    QCOMPARE(rowAddresses(), QList<uint>{0x00460000u});
+    QCOMPARE(table("tbUpdateList")->item(0, 0)->data(Qt::UserRole + 6).toLongLong(), listed);
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::Append));
+    QCOMPARE(file.write(QByteArray(57, '\n')), qint64(57));
+    file.close();
+    QSignalSpy texts(window->device, &Pellix::FeedbackMsg);
+    MessageBoxSeam::setNextAnswer(QMessageBox::Yes);
+    rowButton("tbUpdateList", 0, 7)->click();
+    QTRY_VERIFY_WITH_TIMEOUT(!window->chainActive, 10000);
+    QCOMPARE(commandCount(0x2A), 0);
+    QCOMPARE(texts.last().at(0).toString(), failedText);
+    QCOMPARE(rowAddresses(), QList<uint>{0x00460000u});
 }
 
 void TestInstall::downloadsThatAreNotWritten_data()
