@@ -663,31 +663,52 @@ void TestInstall::toolPulledMidChain()
 void TestInstall::pullDuringAWriteTellsWhatWasCancelled_data()
 {
     QTest::addColumn<bool>("oneKey");
+    QTest::addColumn<bool>("hangUp"); // the line closes at block 3 before the removal is seen, as a real pull does
     QTest::addColumn<QString>("shown");
     QTest::addColumn<QString>("notShown");
     const QString cancelled = QStringLiteral("设备已断开,其余安装已取消");
-    QTest::newRow("single install") << false << QStringLiteral("烧写失败") << cancelled;
-    QTest::newRow("one-key update, two more queued") << true << cancelled << QString();
+    QTest::newRow("single install") << false << false << QStringLiteral("烧写失败") << cancelled;
+    QTest::newRow("single install, line hung up") << false << true << QStringLiteral("烧写失败") << cancelled;
+    QTest::newRow("one-key update, two more queued") << true << false << cancelled << QString();
 }
 
 void TestInstall::pullDuringAWriteTellsWhatWasCancelled()
 {
     QFETCH(bool, oneKey);
+    QFETCH(bool, hangUp);
     QFETCH(QString, shown);
     QFETCH(QString, notShown);
     // Slow blocks, so that the removal is seen while the first image is written.
     tool->SetBlockDelayMs(50);
+    if (hangUp) {
+        SimFault hangUpAtBlock3;
+        QVERIFY(SimFault::Parse(QStringLiteral("hangup:block=3"), hangUpAtBlock3));
+        tool->AddFault(hangUpAtBlock3);
+    }
     makeWindow();
     QStringList texts;
     connect(window->findChild<QStatusBar*>("statusBar"), &QStatusBar::messageChanged, this,
             [&](const QString& text) { texts << text; });
     bool pulled = false;
     connect(window->device, &Pellix::Progress, this, [&](uint, uint current, bool) {
-        if (current >= 1 && !pulled) {
+        if (current >= 1 && !pulled && !hangUp) {
             pulled = true;
             pull();
         }
     });
+    // The removal that follows the line's end is waited for: it is what cleared the text.
+    bool removalSeen = false;
+    connect(window->deviceChangeSource, &DeviceChangeSource::DeviceChange, this,
+            [&](uint event, DeviceBroadcast) { removalSeen = removalSeen || event == DeviceRemoveComplete; });
+    // A hung-up line is seen first; the removal of its link follows.
+    if (hangUp) {
+        connect(window->device, &Pellix::Error, this, [&] {
+            if (!pulled) {
+                pulled = true;
+                pull();
+            }
+        });
+    }
     MessageBoxSeam::setNextAnswer(QMessageBox::Yes);
     if (oneKey)
         window->findChild<QAbstractButton*>("btnOneKeyUpdate")->click();
@@ -696,6 +717,7 @@ void TestInstall::pullDuringAWriteTellsWhatWasCancelled()
     QTRY_VERIFY_WITH_TIMEOUT(pulled, 15000);
     QTRY_VERIFY(!window->device->IsOpen());
     QTRY_VERIFY(!window->chainActive);
+    QTRY_VERIFY_WITH_TIMEOUT(removalSeen, 10000);
     QTRY_VERIFY2(texts.contains(shown), qPrintable(texts.join(QStringLiteral(" | "))));
     // The cancellation's text would follow the removal's own turn of the event loop.
     QCoreApplication::processEvents();
