@@ -5,10 +5,13 @@
 
 #include <QJsonObject>
 #include <QJsonValue>
+#include <QLoggingCategory>
 #include <QUrl>
 #include <QtEndian>
 
 #include <zlib.h>
+
+Q_LOGGING_CATEGORY(lcFirmwareImage, "corvane.images")
 
 namespace {
 
@@ -65,6 +68,29 @@ QByteArray imageToWrite(const QByteArray& bytes)
     return unpacked;
 }
 
+bool isWebPageType(const QString& contentType)
+{
+    const QString mediaType = contentType.section(QLatin1Char(';'), 0, 0).trimmed();
+    return mediaType.compare(QLatin1String("text/html"), Qt::CaseInsensitive) == 0 ||
+           mediaType.compare(QLatin1String("application/xhtml+xml"), Qt::CaseInsensitive) == 0;
+}
+
+bool hasListedSize(const QByteArray& bytes, qint64 listedSize)
+{
+    return listedSize <= 0 || bytes.size() == listedSize;
+}
+
+QByteArray downloadImage(const QString& address, QObject* progressReceiver)
+{
+    QString contentType;
+    const QByteArray bytes = httpGet(address, progressReceiver, &contentType);
+    if (!bytes.isEmpty() && isWebPageType(contentType)) {
+        qCDebug(lcFirmwareImage) << "a web page, not an image:" << address << contentType << bytes.size();
+        return {};
+    }
+    return bytes;
+}
+
 QString newerBootImage(const QByteArray& list, int modelNumber, int version)
 {
     bool ok = false;
@@ -94,5 +120,5 @@ QByteArray serverBootImage(const QString& host, int modelNumber, int version, QO
     const QString address = newerBootImage(list, modelNumber, version);
     if (!isWebAddress(address))
         return {};
-    return httpGet(address, progressReceiver);
+    return downloadImage(address, progressReceiver);
 }

@@ -31,6 +31,19 @@ QString firmwareAddress(const QString& appPath, const QString& hostBase);
 // the length it announces gives nothing, and so does an empty image. Other bytes come back as they are.
 QByteArray imageToWrite(const QByteArray& bytes);
 
+// Whether a reply's Content-Type names a web page (text/html, application/xhtml+xml, parameters and case aside):
+// what a captive portal or a proxy's error page answers in place of a file. Every other type, text/plain and
+// none included, may carry an image: hosts serve unknown extensions so.
+bool isWebPageType(const QString& contentType);
+
+// Whether an image as read or downloaded, before it is unpacked, has the size its list gives. A size of 0 or
+// below is no size, which every image has.
+bool hasListedSize(const QByteArray& bytes, qint64 listedSize);
+
+// An application or boot image from `address`, its download progress to `progressReceiver`. Empty when the
+// download fails or its reply is a web page, so that nothing is written.
+QByteArray downloadImage(const QString& address, QObject* progressReceiver);
+
 // The image address that a boot list names for `modelNumber` when the entry's "ver" (a whole number) is
 // above `version`; empty when the list is not JSON, has no such entry, or its image is not newer.
 QString newerBootImage(const QByteArray& list, int modelNumber, int version);
@@ -42,5 +55,5 @@ QByteArray localBootImage(int modelNumber, int version);
 
 // The boot image of the tool-software service: "http://<host>:19320/boot/update.json" and the web address its
 // entry names, whose download progress goes to `progressReceiver`. Empty when there is no newer image, the
-// address is not a web address, or a download fails.
+// address is not a web address, or a download fails or answers a web page (downloadImage).
 QByteArray serverBootImage(const QString& host, int modelNumber, int version, QObject* progressReceiver);

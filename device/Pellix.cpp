@@ -387,30 +387,34 @@ bool Pellix::EraseFlash(uint address)
     return ToolFrame::IsAck(reply, CmdErase);
 }
 
-void Pellix::WriteInstallRecord()
+bool Pellix::WriteInstallRecord()
 {
     if (waiting)
-        return;
+        return false;
     const int appId = AppAddressTable::AppIdOf(flashAddress);
     if (appId == 0 || image.size() < 16)
-        return;
+        return true;
     QByteArray payload = commandPayload(CmdInstallRecord);
     payload += "ID" + QByteArray::number(appId) + '|';
     payload += image.mid(image.size() - 16, 4);
-    if (ToolFrame::IsAck(Exchange(payload, 3000), CmdInstallRecord))
+    if (ToolFrame::IsAck(Exchange(payload, 3000), CmdInstallRecord)) {
         emit FeedbackMsg(tr("安装软件成功"), 0);
-    else
-        emit FeedbackMsg(tr("安装软件失败"), 1);
+        return true;
+    }
+    emit FeedbackMsg(tr("安装软件失败"), 1);
+    return false;
 }
 
-void Pellix::ActivateApp()
+bool Pellix::ActivateApp()
 {
     if (waiting)
-        return;
-    if (ToolFrame::IsAck(Exchange(addressPayload(CmdActivate, flashAddress), 3000), CmdActivate))
+        return false;
+    if (ToolFrame::IsAck(Exchange(addressPayload(CmdActivate, flashAddress), 3000), CmdActivate)) {
         emit FeedbackMsg(tr("安装软件成功"), 0);
-    else
-        emit FeedbackMsg(tr("安装软件失败"), 1);
+        return true;
+    }
+    emit FeedbackMsg(tr("安装软件失败"), 1);
+    return false;
 }
 
 void Pellix::FinishBootUpdate()
@@ -471,43 +475,46 @@ void Pellix::StartWrite(uint address, const QByteArray& data)
     packCount = static_cast<int>((static_cast<qint64>(data.size()) + ToolFrame::BlockSize - 1) / ToolFrame::BlockSize);
 }
 
-bool Pellix::WriteFlash(uint address, const QByteArray& data, const QString& sEraseFailed, const QString& sWriting,
-                        const std::function<void()>& writeAndFinish)
+Pellix::FlashWrite Pellix::WriteFlash(uint address, const QByteArray& data, const QString& sEraseFailed,
+                                      const QString& sWriting, const std::function<bool()>& writeAndFinish)
 {
     if (IsBusy()) {
         qCDebug(lcPellix) << "烧写进行中,新的烧写被拒绝";
         emit FeedbackMsg(tr("设备正忙,烧写未开始"), 1);
-        return false;
+        return FlashWrite::Refused;
     }
     if (!AcceptImage(data))
-        return true;
+        return FlashWrite::Failed;
     writing = true;
     auto done = qScopeGuard([this] { writing = false; });
 
     if (!EraseFlash(address)) {
         emit FeedbackMsg(sEraseFailed, 1);
-        return true;
+        return FlashWrite::Failed;
     }
     StartWrite(address, data);
     emit FeedbackMsg(sWriting, 0);
-    writeAndFinish();
-    return true;
+    return writeAndFinish() ? FlashWrite::Written : FlashWrite::Failed;
 }
 
-bool Pellix::BurnApp(uint address, const QByteArray& data)
+Pellix::FlashWrite Pellix::BurnApp(uint address, const QByteArray& data)
 {
     return WriteFlash(address, data, tr("擦除失败,终止安装"), tr("烧写中,请保持设备连接"), [this] {
         if (!WriteBlocks(true))
-            return;
-        WriteInstallRecord();
-        ActivateApp();
+            return false;
+        // The activation is sent whatever the record's outcome; the write counts only when both succeeded.
+        const bool recorded = WriteInstallRecord();
+        const bool activated = ActivateApp();
+        return recorded && activated;
     });
 }
 
-bool Pellix::UpdateBoot(uint address, const QByteArray& data)
+Pellix::FlashWrite Pellix::UpdateBoot(uint address, const QByteArray& data)
 {
     return WriteFlash(address, data, tr("擦除失败,更新被终止"), tr("更新中,请保持设备连接"), [this] {
-        if (WriteBlocks(false))
-            FinishBootUpdate();
+        if (!WriteBlocks(false))
+            return false;
+        FinishBootUpdate();
+        return true;
     });
 }

@@ -20,6 +20,13 @@ class Pellix : public QObject
     Q_OBJECT
 
 public:
+    // How a flash write ended. Refused: not begun because another command waits or a write runs (reported as
+    // "设备正忙,烧写未开始"); the same write may be tried again. Failed: the image was too short to carry its
+    // install record, or the erase, a block, the install record or the activation failed. Each outcome is also
+    // reported by the write's own texts.
+    enum class FlashWrite { Written, Refused, Failed };
+    Q_ENUM(FlashWrite)
+
     explicit Pellix(QObject* parent = nullptr);
     ~Pellix() override;
 
@@ -44,16 +51,15 @@ public:
     void SyncTime(const QString& time);
     void UnistallApp(char appId);
     bool EraseFlash(uint address);
-    void WriteInstallRecord();
-    void ActivateApp();
+    // Both true when the tool acknowledged; the install record is also true when there is none to send (an
+    // address of no application, an image shorter than 16 bytes).
+    bool WriteInstallRecord();
+    bool ActivateApp();
     void FinishBootUpdate();
 
     bool WriteBlocks(bool show);
-    // Both return false only when the write was refused before anything was erased because another command
-    // waits or a write runs; the refusal is also reported as "设备正忙,烧写未开始". Every other outcome is
-    // reported by the write's own texts.
-    bool BurnApp(uint address, const QByteArray& image);
-    bool UpdateBoot(uint address, const QByteArray& image);
+    FlashWrite BurnApp(uint address, const QByteArray& image);
+    FlashWrite UpdateBoot(uint address, const QByteArray& image);
 
     // Whether a command waits for its reply or a flash write runs.
     bool IsBusy() const;
@@ -94,8 +100,8 @@ private:
     void StartWrite(uint address, const QByteArray& image);
     // The common course of a flash write: refuse while busy or for an image too short, erase, then let
     // `writeAndFinish` write the blocks and finish.
-    bool WriteFlash(uint address, const QByteArray& image, const QString& sEraseFailed, const QString& sWriting,
-                    const std::function<void()>& writeAndFinish);
+    FlashWrite WriteFlash(uint address, const QByteArray& image, const QString& sEraseFailed, const QString& sWriting,
+                          const std::function<bool()>& writeAndFinish);
     // Closes the port after the device went away, pauses and tries to open it again.
     void RecoverPort();
 

@@ -18,3 +18,8 @@ QString formatBytes(quint64 bytes)
     const double value = static_cast<double>(bytes) / static_cast<double>(unit);
     return QString::number(value, 'f', i >= 2 ? 2 : 0) + units.at(i);
 }
+
+QString listedSizeText(qint64 size)
+{
+    return formatBytes(size > 0 ? static_cast<quint64>(size) : 0);
+}

@@ -418,6 +418,10 @@
         <translation>固件下载失败</translation>
     </message>
     <message>
+        <source>已更新: %1, 失败: %2</source>
+        <translation>已更新: %1, 失败: %2</translation>
+    </message>
+    <message>
         <source>设备已断开,其余安装已取消</source>
         <translation>设备已断开,其余安装已取消</translation>
     </message>

@@ -418,6 +418,10 @@
         <translation>Stažení firmwaru se nezdařilo</translation>
     </message>
     <message>
+        <source>已更新: %1, 失败: %2</source>
+        <translation>Aktualizováno: %1, selhalo: %2</translation>
+    </message>
+    <message>
         <source>设备已断开,其余安装已取消</source>
         <translation>Zařízení bylo odpojeno, zbývající instalace byly zrušeny</translation>
     </message>

@@ -418,6 +418,10 @@
         <translation>Herunterladen der Firmware fehlgeschlagen</translation>
     </message>
     <message>
+        <source>已更新: %1, 失败: %2</source>
+        <translation>Aktualisiert: %1, fehlgeschlagen: %2</translation>
+    </message>
+    <message>
         <source>设备已断开,其余安装已取消</source>
         <translation>Die Verbindung zum Gerät wurde getrennt, die übrigen Installationen wurden abgebrochen</translation>
     </message>

@@ -442,6 +442,10 @@
         <translation>Firmware download failed</translation>
     </message>
     <message>
+        <source>已更新: %1, 失败: %2</source>
+        <translation>Updated: %1, failed: %2</translation>
+    </message>
+    <message>
         <source>设备已断开,其余安装已取消</source>
         <translation>The tool was disconnected; the remaining installs were cancelled</translation>
     </message>

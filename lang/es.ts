@@ -418,6 +418,10 @@
         <translation>Error al descargar el firmware</translation>
     </message>
     <message>
+        <source>已更新: %1, 失败: %2</source>
+        <translation>Actualizados: %1, fallidos: %2</translation>
+    </message>
+    <message>
         <source>设备已断开,其余安装已取消</source>
         <translation>La herramienta se ha desconectado; se han cancelado las instalaciones pendientes</translation>
     </message>

@@ -418,6 +418,10 @@
         <translation>Échec du téléchargement du firmware</translation>
     </message>
     <message>
+        <source>已更新: %1, 失败: %2</source>
+        <translation>Mis à jour : %1, en échec : %2</translation>
+    </message>
+    <message>
         <source>设备已断开,其余安装已取消</source>
         <translation>L&apos;outil a été déconnecté, les installations restantes ont été annulées</translation>
     </message>

@@ -418,6 +418,10 @@
         <translation>Download del firmware non riuscito</translation>
     </message>
     <message>
+        <source>已更新: %1, 失败: %2</source>
+        <translation>Aggiornati: %1, non riusciti: %2</translation>
+    </message>
+    <message>
         <source>设备已断开,其余安装已取消</source>
         <translation>Strumento scollegato; le installazioni rimanenti sono state annullate</translation>
     </message>

@@ -418,6 +418,10 @@
         <translation>Downloaden van firmware mislukt</translation>
     </message>
     <message>
+        <source>已更新: %1, 失败: %2</source>
+        <translation>Bijgewerkt: %1, mislukt: %2</translation>
+    </message>
+    <message>
         <source>设备已断开,其余安装已取消</source>
         <translation>De verbinding met het apparaat is verbroken, de overige installaties zijn geannuleerd</translation>
     </message>

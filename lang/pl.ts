@@ -418,6 +418,10 @@
         <translation>Pobieranie oprogramowania układowego nie powiodło się</translation>
     </message>
     <message>
+        <source>已更新: %1, 失败: %2</source>
+        <translation>Zaktualizowano: %1, nieudane: %2</translation>
+    </message>
+    <message>
         <source>设备已断开,其余安装已取消</source>
         <translation>Urządzenie zostało odłączone, pozostałe instalacje anulowano</translation>
     </message>

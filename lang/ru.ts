@@ -418,6 +418,10 @@
         <translation>Не удалось скачать прошивку</translation>
     </message>
     <message>
+        <source>已更新: %1, 失败: %2</source>
+        <translation>Обновлено: %1, с ошибкой: %2</translation>
+    </message>
+    <message>
         <source>设备已断开,其余安装已取消</source>
         <translation>Устройство отключено, остальные установки отменены</translation>
     </message>

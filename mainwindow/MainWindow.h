@@ -61,6 +61,8 @@ public:
         uint flashAddress = 0;
         QString appPath;
         QPersistentModelIndex progressCell;
+        // The list's size of the image as read or downloaded; 0 or below when the list gives none.
+        int size = 0;
     };
 
     explicit MainWindow(QWidget* parent = nullptr);
@@ -212,14 +214,17 @@ private:
     // the running chain; a device error or a new chain changes it, so the steps of a cancelled chain that are
     // still on their way (a download, a retry, the pause between local files) find it stale and stop.
     bool RefuseWhileBusy();
-    void StartInstallChain(const InstallTask& first, const QList<InstallTask>& rest);
-    void StartDownload(quint64 chain, const QString& appPath, uint flashAddress);
-    void OnFirmwareDownloaded(QFutureWatcher<QByteArray>* watcher, quint64 chain, uint flashAddress);
-    // Writes the image got from a file or a download; an image that is empty or does not unpack is not written.
-    void WriteTaskImage(quint64 chain, uint flashAddress, const QByteArray& bytes, bool local);
+    void StartInstallChain(const InstallTask& first, const QList<InstallTask>& rest, bool oneKey);
+    void StartDownload(quint64 chain, const QString& appPath, uint flashAddress, int listedSize);
+    void OnFirmwareDownloaded(QFutureWatcher<QByteArray>* watcher, quint64 chain, uint flashAddress, int listedSize);
+    // Writes the image got from a file or a download; one that is empty, is not of the list's size or does not
+    // unpack is not written, and counts as failed.
+    void WriteTaskImage(quint64 chain, uint flashAddress, const QByteArray& bytes, int listedSize, bool local);
     // Writes once the device is idle: a refused write is tried again until it runs or the wait ends the chain.
     void WriteWhenIdle(quint64 chain, uint flashAddress, const QByteArray& image, bool local, int attempt);
     void ContinueInstallChain(quint64 chain, bool local);
+    // Ends a chain that ran its course. A one-key chain with failures says how many items were updated and how
+    // many failed; otherwise the last item's own text stays.
     void EndInstallChain();
     void CancelInstallChain();
     // Removes application 1 of the tool whose boot image was updated in this run, once its version has risen.
@@ -278,6 +283,12 @@ private:
     quint64 installChain = 0;
     bool chainActive = false;
     quint64 chainConnection = 0;
+    // Of the running chain: whether the one-key update started it, and its items written and failed so far.
+    bool oneKeyChain = false;
+    int chainWritten = 0;
+    int chainFailed = 0;
+    // A write ended in failure with the port closed: the tool went during it, and its removal keeps the text.
+    bool keepStatusAtRemoval = false;
     BootOffer bootOffer;
     bool bootOfferRetryQueued = false;
     QList<QFutureWatcher<QByteArray>*> transferWatchers;

@@ -65,7 +65,10 @@ bool MainWindow::OnDeviceChange(uint wParam, const DeviceBroadcast* broadcast)
         printPageActive = false;
         device->CloseDevice();
         typeText.clear();
-        ui->statusBar->clearMessage();
+        // A write that the tool's going ended keeps its failure text in view.
+        if (!keepStatusAtRemoval)
+            ui->statusBar->clearMessage();
+        keepStatusAtRemoval = false;
         ui->wgOptions->hide();
     }
     return true;

@@ -46,6 +46,9 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event)
         return true;
     }
     if (event->type() == ProgressEvent::EventType) {
+        // A transfer of a tool that went is no longer shown.
+        if (!toolReady)
+            return true;
         const auto* progress = static_cast<ProgressEvent*>(event);
         const ProgressRange range = progressRange(progress->total, progress->current);
         ui->progressBar->show();

@@ -34,7 +34,7 @@ QByteArray FirmwareDownloadTask(Pellix* device, const QString& address, QObject*
     const ThreadStateRelease release;
     emit device->FeedbackMsg(MainWindow::tr("正在下载固件,请稍候..."), 0);
     qCDebug(lcMainWindow) << address;
-    return httpGet(address, progressReceiver);
+    return downloadImage(address, progressReceiver);
 }
 
 } // namespace
@@ -53,14 +53,15 @@ void MainWindow::OnInstallButtonClicked(int mode, QPushButton* button, QTableWid
         return;
     // The row's data are taken now; the question's event loop may refill the table meanwhile.
     const InstallTask task{button->property("FlashAddress").toUInt(), button->property("AppPath").toString(),
-                           QPersistentModelIndex(table->model()->index(row, progressColumn))};
+                           QPersistentModelIndex(table->model()->index(row, progressColumn)),
+                           button->property("Size").toInt()};
     const QPointer<QPushButton> alive(button);
     const QString question = mode == 2 ? tr("将要升级软件,是否继续？") : tr("将要安装软件,是否继续？");
     if (askQuestion(this, tr("提示"), question) != QMessageBox::Yes)
         return;
     if (RefuseWhileBusy() || !alive || !task.progressCell.isValid() || !toolReady)
         return;
-    StartInstallChain(task, {});
+    StartInstallChain(task, {}, false);
 }
 
 void MainWindow::on_btnOneKeyUpdate_clicked()
@@ -75,7 +76,8 @@ void MainWindow::on_btnOneKeyUpdate_clicked()
         if (!head)
             continue;
         tasks.append({head->data(Qt::UserRole + 2).toUInt(), head->data(Qt::UserRole + 3).toString(),
-                      QPersistentModelIndex(table->model()->index(row, progressColumn))});
+                      QPersistentModelIndex(table->model()->index(row, progressColumn)),
+                      head->data(Qt::UserRole + 6).toInt()});
     }
     if (tasks.isEmpty())
         return;
@@ -84,14 +86,18 @@ void MainWindow::on_btnOneKeyUpdate_clicked()
     if (RefuseWhileBusy() || !toolReady)
         return;
     const InstallTask first = tasks.takeFirst();
-    StartInstallChain(first, tasks);
+    StartInstallChain(first, tasks, true);
 }
 
-void MainWindow::StartInstallChain(const InstallTask& first, const QList<InstallTask>& rest)
+void MainWindow::StartInstallChain(const InstallTask& first, const QList<InstallTask>& rest, bool oneKey)
 {
     ++installChain;
     chainActive = true;
     chainConnection = toolConnection;
+    oneKeyChain = oneKey;
+    chainWritten = 0;
+    chainFailed = 0;
+    keepStatusAtRemoval = false;
     installQueue = rest;
     currentTask = first;
     emit InstallApp(currentTask.appPath, currentTask.flashAddress);
@@ -106,41 +112,50 @@ void MainWindow::OnInstallApp(QString path, uint flashAddress)
     device->QueryTool();
     if (chain != installChain)
         return;
+    // The signal carries the path and the address; the list's size comes with the task.
+    const int listedSize = currentTask.size;
     if (configMode == 1)
-        WriteTaskImage(chain, flashAddress, readLocalImage(path), true);
+        WriteTaskImage(chain, flashAddress, readLocalImage(path), listedSize, true);
     else
-        StartDownload(chain, path, flashAddress);
+        StartDownload(chain, path, flashAddress, listedSize);
 }
 
-void MainWindow::StartDownload(quint64 chain, const QString& appPath, uint flashAddress)
+void MainWindow::StartDownload(quint64 chain, const QString& appPath, uint flashAddress, int listedSize)
 {
     const QString address = firmwareAddress(appPath, QStringLiteral(CORVANE_FIRMWARE_HOST));
     if (address.isEmpty()) {
         qCDebug(lcMainWindow) << "not a web address:" << appPath;
-        WriteTaskImage(chain, flashAddress, {}, false);
+        WriteTaskImage(chain, flashAddress, {}, listedSize, false);
         return;
     }
     auto* watcher = new QFutureWatcher<QByteArray>(this);
     transferWatchers.append(watcher);
-    connect(watcher, &QFutureWatcher<QByteArray>::finished, this,
-            [this, watcher, chain, flashAddress] { OnFirmwareDownloaded(watcher, chain, flashAddress); });
+    connect(watcher, &QFutureWatcher<QByteArray>::finished, this, [this, watcher, chain, flashAddress, listedSize] {
+        OnFirmwareDownloaded(watcher, chain, flashAddress, listedSize);
+    });
     watcher->setFuture(QtConcurrent::run(FirmwareDownloadTask, device, address, static_cast<QObject*>(this)));
 }
 
-void MainWindow::OnFirmwareDownloaded(QFutureWatcher<QByteArray>* watcher, quint64 chain, uint flashAddress)
+void MainWindow::OnFirmwareDownloaded(QFutureWatcher<QByteArray>* watcher, quint64 chain, uint flashAddress,
+                                      int listedSize)
 {
     transferWatchers.removeOne(watcher);
     watcher->deleteLater();
     // The result of a chain that a device error cancelled is dropped.
     if (chain != installChain)
         return;
-    WriteTaskImage(chain, flashAddress, watcher->result(), false);
+    WriteTaskImage(chain, flashAddress, watcher->result(), listedSize, false);
 }
 
-void MainWindow::WriteTaskImage(quint64 chain, uint flashAddress, const QByteArray& bytes, bool local)
+void MainWindow::WriteTaskImage(quint64 chain, uint flashAddress, const QByteArray& bytes, int listedSize, bool local)
 {
-    const QByteArray image = imageToWrite(bytes);
+    // The size is that of the file as the list names it: a framed image is checked before it is unpacked.
+    const bool sized = hasListedSize(bytes, listedSize);
+    if (!sized)
+        qCDebug(lcMainWindow) << "not the listed size:" << bytes.size() << "for" << listedSize;
+    const QByteArray image = sized ? imageToWrite(bytes) : QByteArray();
     if (image.isEmpty()) {
+        ++chainFailed;
         emit device->FeedbackMsg(tr("固件下载失败"), 0);
         ContinueInstallChain(chain, local);
         return;
@@ -153,9 +168,11 @@ void MainWindow::WriteWhenIdle(quint64 chain, uint flashAddress, const QByteArra
     if (chain != installChain)
         return;
     // The first attempt is always made, so that a refusal is reported; later ones wait for an idle device.
-    const bool ran = (attempt > 0 && device->IsBusy()) ? false : device->BurnApp(flashAddress, image);
-    if (!ran) {
+    const Pellix::FlashWrite result =
+        (attempt > 0 && device->IsBusy()) ? Pellix::FlashWrite::Refused : device->BurnApp(flashAddress, image);
+    if (result == Pellix::FlashWrite::Refused) {
         if (attempt >= idlePollAttempts) {
+            ++chainFailed;
             installQueue.clear();
             EndInstallChain();
             return;
@@ -165,6 +182,12 @@ void MainWindow::WriteWhenIdle(quint64 chain, uint flashAddress, const QByteArra
             WriteWhenIdle(chain, flashAddress, image, local, attempt + 1);
         });
         return;
+    }
+    if (result == Pellix::FlashWrite::Written) {
+        ++chainWritten;
+    } else {
+        ++chainFailed;
+        keepStatusAtRemoval = !device->IsOpen();
     }
     ContinueInstallChain(chain, local);
 }
@@ -194,6 +217,9 @@ void MainWindow::EndInstallChain()
     chainActive = false;
     busy = false;
     currentTask.progressCell = QPersistentModelIndex();
+    ui->progressBar->hide();
+    if (oneKeyChain && chainFailed > 0)
+        ui->statusBar->showMessage(tr("已更新: %1, 失败: %2").arg(chainWritten).arg(chainFailed), 0);
     if (toolConnection == chainConnection && CanRefreshToolPages())
         RefreshUpdateList();
     OfferBootImage();
@@ -339,9 +365,9 @@ void MainWindow::WriteBootImage(BootOffer offer)
     versionAtBootUpdate = offer.version;
     serialAtBootUpdate = offer.serial;
     busy = true;
-    const bool ran = device->UpdateBoot(bootAddress, offer.image);
+    const Pellix::FlashWrite result = device->UpdateBoot(bootAddress, offer.image);
     busy = false;
-    if (!ran) {
+    if (result == Pellix::FlashWrite::Refused) {
         bootUpdated = false;
         serialAtBootUpdate.clear();
         bootOffer = offer;

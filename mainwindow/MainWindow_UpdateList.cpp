@@ -63,6 +63,7 @@ void MainWindow::OnDeviceConnected(QByteArray)
 {
     qCDebug(lcMainWindow) << "Connected";
     typeText.clear();
+    keepStatusAtRemoval = false;
     const quint64 arrival = ++toolConnection;
 
     // A tool whose identity names no serial is still serviced; only the requests that name it are left out.
@@ -130,6 +131,8 @@ void MainWindow::OnDeviceError()
     ui->tbUnistallList->setRowCount(0);
     ui->tbUpdateList->setRowCount(0);
     ui->wgOptions->hide();
+    // What the bar showed belongs to the tool that went.
+    ui->progressBar->hide();
 }
 
 void MainWindow::OnDeviceProgress(uint total, uint current, bool show)
@@ -296,11 +299,12 @@ void MainWindow::AddAvailableRow(const AppOffer& offer, int mode)
     name->setData(Qt::UserRole + 3, offer.path);
     name->setData(Qt::UserRole + 4, offer.notes);
     name->setData(Qt::UserRole + 5, offer.version);
+    name->setData(Qt::UserRole + 6, offer.size);
     table->setItem(row, 0, name);
     table->setItem(row, 1, new QTableWidgetItem(offer.appName));
     table->setItem(row, 2, new QTableWidgetItem(offer.region));
     table->setItem(row, 3, new QTableWidgetItem(offer.version));
-    table->setItem(row, 4, new QTableWidgetItem(formatBytes(static_cast<quint32>(offer.size))));
+    table->setItem(row, 4, new QTableWidgetItem(listedSizeText(offer.size)));
     table->setItem(row, progressColumn, new QTableWidgetItem(QString()));
     table->setItem(row, notesColumn, new QTableWidgetItem(QIcon(QStringLiteral(":/images/Info.ico")), QString()));
     // A name or an icon that the form's width cannot hold widens its column.
@@ -315,6 +319,7 @@ void MainWindow::AddAvailableRow(const AppOffer& offer, int mode)
     button->setFixedSize(60, 20);
     button->setProperty("FlashAddress", offer.flashAddress);
     button->setProperty("AppPath", offer.path);
+    button->setProperty("Size", offer.size);
     button->setProperty("Mode", mode);
     connect(button, &QPushButton::clicked, this, [this, button] {
         // Rows that a build is about to replace take no task.

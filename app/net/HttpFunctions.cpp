@@ -432,8 +432,10 @@ void useShareHandle(CURL* easy)
         curl_easy_setopt(easy, CURLOPT_SHARE, curlShare);
 }
 
-QByteArray httpGet(const QString& url, QObject* progressReceiver)
+QByteArray httpGet(const QString& url, QObject* progressReceiver, QString* contentType)
 {
+    if (contentType)
+        contentType->clear();
     watchApplicationQuit();
     const ReusableHandle handle;
     CURL* easy = handle.get();
@@ -464,6 +466,9 @@ QByteArray httpGet(const QString& url, QObject* progressReceiver)
     throttle.flush();
     if (result != CURLE_OK || status >= 400)
         return {};
+    const char* type = nullptr;
+    if (contentType && curl_easy_getinfo(easy, CURLINFO_CONTENT_TYPE, &type) == CURLE_OK && type)
+        *contentType = QString::fromLatin1(type);
     return reply.data;
 }
 

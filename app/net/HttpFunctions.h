@@ -16,8 +16,9 @@ class QObject;
 // them end within about a second once the application is about to quit.
 
 // GET into memory, following up to 10 redirects (http and https only). Repeats on a receive error, at most 10
-// more times. Empty on any failure, an HTTP error status (400 and above) included.
-QByteArray httpGet(const QString& url, QObject* progressReceiver = nullptr);
+// more times. Empty on any failure, an HTTP error status (400 and above) included. When `contentType` is given,
+// it gets the Content-Type of the reply that ended the redirects (empty when there was none).
+QByteArray httpGet(const QString& url, QObject* progressReceiver = nullptr, QString* contentType = nullptr);
 
 // JSON POST to the account server over the process-wide share handle (cookies, DNS cache, TLS sessions). Sent
 // once: a repeat could send a verification code or a binding twice. *httpStatus gets the status; it is 0, and

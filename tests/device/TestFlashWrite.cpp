@@ -202,10 +202,9 @@ void TestFlashWrite::tooShortImageIsRefusedBeforeErasing()
     QFETCH(bool, boot);
     QFETCH(int, size);
     QSignalSpy feedback(device.get(), &Pellix::FeedbackMsg);
-    if (boot)
-        device->UpdateBoot(0x00420000u, makeImage(size));
-    else
-        device->BurnApp(0x00460000u, makeImage(size));
+    const Pellix::FlashWrite result =
+        boot ? device->UpdateBoot(0x00420000u, makeImage(size)) : device->BurnApp(0x00460000u, makeImage(size));
+    QCOMPARE(result, Pellix::FlashWrite::Failed);
     QCOMPARE(texts(feedback), QStringList{"1 文件太短,不能烧写"});
     QVERIFY(tool->Requests().isEmpty());
 }
@@ -230,10 +229,9 @@ void TestFlashWrite::eraseFailureStops()
         qputenv(toolPortVariable(), "/nonexistent/corvane-tool");
     tool->AddFault({SimFault::Refuse, 0x2A});
     QSignalSpy feedback(device.get(), &Pellix::FeedbackMsg);
-    if (boot)
-        device->UpdateBoot(0x00420000u, makeImage(5000));
-    else
-        device->BurnApp(0x00460000u, makeImage(5000));
+    const Pellix::FlashWrite result =
+        boot ? device->UpdateBoot(0x00420000u, makeImage(5000)) : device->BurnApp(0x00460000u, makeImage(5000));
+    QCOMPARE(result, Pellix::FlashWrite::Failed);
     QCOMPARE(texts(feedback), expected);
     QCOMPARE(tool->Requests().size(), noPort ? 0 : 1);
 }
@@ -246,7 +244,7 @@ void TestFlashWrite::refusedBlockStopsTheWrite()
     QSignalSpy feedback(device.get(), &Pellix::FeedbackMsg);
     QSignalSpy progress(device.get(), &Pellix::Progress);
 
-    device->BurnApp(0x00460000u, makeImage(10 * 2048));
+    QCOMPARE(device->BurnApp(0x00460000u, makeImage(10 * 2048)), Pellix::FlashWrite::Failed);
 
     QCOMPARE(device->PackIndex(), 7);
     QCOMPARE(progress.count(), 7);
@@ -260,7 +258,7 @@ void TestFlashWrite::refusedInstallRecordStillActivates()
 {
     tool->AddFault({SimFault::Refuse, 0x15});
     QSignalSpy feedback(device.get(), &Pellix::FeedbackMsg);
-    device->BurnApp(0x00460000u, makeImage(3000));
+    QCOMPARE(device->BurnApp(0x00460000u, makeImage(3000)), Pellix::FlashWrite::Failed);
     // Without a record the tool refuses the activation as well.
     QCOMPARE(texts(feedback).mid(3), (QStringList{"1 安装软件失败", "1 安装软件失败"}));
     QCOMPARE(requestsOf(0x2D).size(), 1);
@@ -285,7 +283,7 @@ void TestFlashWrite::hangUpAtBlock()
 
     QElapsedTimer clock;
     clock.start();
-    device->BurnApp(0x00460000u, makeImage(8 * 2048));
+    QCOMPARE(device->BurnApp(0x00460000u, makeImage(8 * 2048)), Pellix::FlashWrite::Failed);
     QVERIFY2(clock.elapsed() < Pellix::ScaledMs(3000) + 2000, qPrintable(QString::number(clock.elapsed())));
 
     QVERIFY(tool->HungUp());
@@ -301,7 +299,7 @@ void TestFlashWrite::hangUpAtBlock()
     QCOMPARE(device->ReadVersion(), 205);
     QCOMPARE(connected.count(), 1);
     const QByteArray image = makeImage(3 * 2048);
-    device->BurnApp(0x00460000u, image);
+    QCOMPARE(device->BurnApp(0x00460000u, image), Pellix::FlashWrite::Written);
     QCOMPARE(tool->Dump(0x00460000u), image);
 }
 
@@ -315,10 +313,10 @@ void TestFlashWrite::secondWriteIsRefusedWhileOneRuns()
     bool triedDuringErase = false;
     QTimer::singleShot(50, device.get(), [&] {
         triedDuringErase = device->IsBusy();
-        device->BurnApp(0x004E0000u, second);
-        device->UpdateBoot(0x00420000u, second);
+        QCOMPARE(device->BurnApp(0x004E0000u, second), Pellix::FlashWrite::Refused);
+        QCOMPARE(device->UpdateBoot(0x00420000u, second), Pellix::FlashWrite::Refused);
     });
-    device->BurnApp(0x00460000u, first);
+    QCOMPARE(device->BurnApp(0x00460000u, first), Pellix::FlashWrite::Written);
 
     QVERIFY(triedDuringErase);
     QCOMPARE(tool->Dump(0x00460000u), first);

@@ -9,6 +9,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <limits>
+
 namespace {
 
 void writeFile(const QString& path, int size)
@@ -40,6 +42,8 @@ private slots:
     void missingFolderListsNothing();
     void sizeText_data();
     void sizeText();
+    void listedSizeText_data();
+    void listedSizeText();
 
 private:
     QTemporaryDir root;
@@ -117,6 +121,23 @@ void TestLocalAppListing::sizeText()
 {
     QFETCH(quint64, bytes);
     QTEST(formatBytes(bytes), "text");
+}
+
+void TestLocalAppListing::listedSizeText_data()
+{
+    QTest::addColumn<qint64>("size");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("none") << qint64(0) << "0 Bytes";
+    QTest::newRow("negative") << qint64(-1) << "0 Bytes";
+    QTest::newRow("most negative int") << qint64(std::numeric_limits<int>::min()) << "0 Bytes";
+    QTest::newRow("40 KB") << qint64(40960) << "40 KB";
+    QTest::newRow("largest int") << qint64(std::numeric_limits<int>::max()) << "2.00 GB";
+}
+
+void TestLocalAppListing::listedSizeText()
+{
+    QFETCH(qint64, size);
+    QTEST(::listedSizeText(size), "text");
 }
 
 QTEST_GUILESS_MAIN(TestLocalAppListing)

@@ -25,6 +25,7 @@
 #include <QJsonDocument>
 #include <QMessageBox>
 #include <QProcess>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QStatusBar>
@@ -39,6 +40,8 @@ namespace {
 
 const QString bootListUrl = QStringLiteral("http://127.0.0.2:19320/boot/update.json");
 const QString sensorUrl = QStringLiteral(CORVANE_FIRMWARE_HOST "/CN_sensor_V1.3.app");
+const QString mainUrl = QStringLiteral(CORVANE_FIRMWARE_HOST "/CN_main_V2.1.app");
+const QString resUrl = QStringLiteral(CORVANE_FIRMWARE_HOST "/main_V1.0.res");
 const QString failedText = QStringLiteral("固件下载失败");
 const QString busyText = QStringLiteral("有任务正在进行,请稍候再操作.");
 
@@ -89,8 +92,14 @@ private slots:
     void oneKeyOnAnEmptyTableAsksNothing();
     void uninstallDuringAChainIsRefused();
     void localFilesFromTheProgramFolder();
+    void localFileChangedSinceTheListing();
     void downloadsThatAreNotWritten_data();
     void downloadsThatAreNotWritten();
+    void oneKeyUpdateWritesOnlyTheListedImages();
+    void oneKeyUpdateSaysHowItEnded_data();
+    void oneKeyUpdateSaysHowItEnded();
+    void failedWriteHidesTheProgressLine();
+    void bootImageThatIsAWebPage();
     void addressesThatAreNeverRequested_data();
     void addressesThatAreNeverRequested();
     void writeWaitsForTheInstalledPageRefresh();
@@ -114,6 +123,8 @@ private:
     QTableWidget* table(const char* name) const { return window->findChild<QTableWidget*>(name); }
     QPushButton* rowButton(const char* tableName, int row, int column) const;
     QString statusText() const { return window->findChild<QStatusBar*>("statusBar")->currentMessage(); }
+    bool progressLineShown() const { return !window->findChild<QProgressBar*>("progressBar")->isHidden(); }
+    QList<uint> rowAddresses() const;
     int requestsTo(const QString& url) const;
     int commandCount(quint8 command) const;
     // The commands the tool received after the last `command`, in order.
@@ -199,6 +210,15 @@ QPushButton* TestInstall::rowButton(const char* tableName, int row, int column) 
 {
     QWidget* cell = table(tableName)->cellWidget(row, column);
     return cell ? cell->findChild<QPushButton*>() : nullptr;
+}
+
+QList<uint> TestInstall::rowAddresses() const
+{
+    QList<uint> addresses;
+    const QTableWidget* rows = table("tbUpdateList");
+    for (int row = 0; row < rows->rowCount(); ++row)
+        addresses << rows->item(row, 0)->data(Qt::UserRole + 2).toUInt();
+    return addresses;
 }
 
 int TestInstall::requestsTo(const QString& url) const
@@ -354,6 +374,32 @@ void TestInstall::localFilesFromTheProgramFolder()
     QCOMPARE(commandCount(0x2A), paths.size());
 }
 
+// Mode 1 lists the files with their sizes; a file that has another size when it is read is not written.
+void TestInstall::localFileChangedSinceTheListing()
+{
+    QTemporaryDir programFolder;
+    QVERIFY(QDir(programFolder.path()).mkpath(QStringLiteral("update")));
+    QVERIFY(QDir::setCurrent(programFolder.path()));
+    const QString path = QStringLiteral("update/CN_sensor_V1.3.app");
+    QVERIFY(QFile::copy(QStringLiteral(CORVANE_DIST_DIR "/") + path, path));
+    const qint64 listed = QFileInfo(path).size();
+    configMode = 1;
+    makeWindow();
+    QCOMPARE(rowAddresses(), QList<uint>{0x00460000u});
+    QCOMPARE(table("tbUpdateList")->item(0, 0)->data(Qt::UserRole + 6).toLongLong(), listed);
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::Append));
+    QCOMPARE(file.write(QByteArray(57, '\n')), qint64(57));
+    file.close();
+    QSignalSpy texts(window->device, &Pellix::FeedbackMsg);
+    MessageBoxSeam::setNextAnswer(QMessageBox::Yes);
+    rowButton("tbUpdateList", 0, 7)->click();
+    QTRY_VERIFY_WITH_TIMEOUT(!window->chainActive, 10000);
+    QCOMPARE(commandCount(0x2A), 0);
+    QCOMPARE(texts.last().at(0).toString(), failedText);
+    QCOMPARE(rowAddresses(), QList<uint>{0x00460000u});
+}
+
 void TestInstall::downloadsThatAreNotWritten_data()
 {
     QTest::addColumn<QJsonArray>("answers");
@@ -374,6 +420,20 @@ void TestInstall::downloadsThatAreNotWritten_data()
     QJsonObject reset = image;
     reset.insert("fault", "reset");
     QTest::newRow("reset, then success") << QJsonArray{reset, image} << true;
+    // The list gives the image's size; a page or a body of another length is no application.
+    const auto faulty = [&image](const QJsonObject& fault) {
+        QJsonObject answer = image;
+        for (auto it = fault.begin(); it != fault.end(); ++it)
+            answer.insert(it.key(), it.value());
+        return answer;
+    };
+    QTest::newRow("portal page of the listed size") << QJsonArray{faulty({{"fault", "portal_page"}})} << false;
+    QTest::newRow("57 bytes longer") << QJsonArray{faulty({{"fault", "longer"}, {"bytes", 57}})} << false;
+    QTest::newRow("one byte shorter") << QJsonArray{faulty({{"fault", "shorter"}, {"bytes", 1}})} << false;
+    QTest::newRow("xhtml") << QJsonArray{faulty({{"headers", QJsonObject{{"Content-Type", "application/xhtml+xml"}}}})}
+                           << false;
+    QTest::newRow("served as text/plain")
+        << QJsonArray{faulty({{"headers", QJsonObject{{"Content-Type", "text/plain"}}}})} << true;
 }
 
 void TestInstall::downloadsThatAreNotWritten()
@@ -394,6 +454,106 @@ void TestInstall::downloadsThatAreNotWritten()
     QCOMPARE(failed, !written);
     if (written)
         QCOMPARE(tool->Dump(0x00460000u), unpackedByPython(imagePath("CN_sensor_V1.3.app")));
+    // A refused download leaves its row offered.
+    QCOMPARE(rowAddresses().contains(0x00460000u), !written);
+    QVERIFY(!progressLineShown());
+}
+
+// One one-key update over the three rows: the sensor image answered by a captive portal's page as long as the
+// listed size, the main image with 57 bytes more than listed, main.res as it should be.
+void TestInstall::oneKeyUpdateWritesOnlyTheListedImages()
+{
+    QVERIFY(fake.answer(sensorUrl, QJsonObject{{"file", imagePath("CN_sensor_V1.3.app")}, {"fault", "portal_page"}}));
+    QVERIFY(
+        fake.answer(mainUrl, QJsonObject{{"file", imagePath("CN_main_V2.1.app")}, {"fault", "longer"}, {"bytes", 57}}));
+    makeWindow();
+    const QList<uint> addresses = rowAddresses();
+    QCOMPARE(addresses.size(), 3);
+    QList<QByteArray> before;
+    for (uint address : addresses)
+        before << tool->Dump(address);
+    MessageBoxSeam::setNextAnswer(QMessageBox::Yes);
+    window->findChild<QAbstractButton*>("btnOneKeyUpdate")->click();
+    QTRY_VERIFY_WITH_TIMEOUT(!window->chainActive, 30000);
+
+    QCOMPARE(requestsTo(sensorUrl), 1);
+    QCOMPARE(requestsTo(mainUrl), 1);
+    QCOMPARE(commandCount(0x2A), 1);
+    QCOMPARE(tool->Dump(addresses.at(0)), before.at(0));
+    QCOMPARE(tool->Dump(addresses.at(1)), before.at(1));
+    QCOMPARE(tool->Dump(addresses.at(2)), unpackedByPython(imagePath("main_V1.0.res")));
+    QCOMPARE(statusText(), QStringLiteral("已更新: 1, 失败: 2"));
+    // The two that were not written are still offered.
+    QCOMPARE(rowAddresses(), (QList<uint>{addresses.at(0), addresses.at(1)}));
+    QVERIFY(!progressLineShown());
+}
+
+void TestInstall::oneKeyUpdateSaysHowItEnded_data()
+{
+    QTest::addColumn<QString>("fault"); // of the simulated tool, or "page" for the first image's download
+    QTest::addColumn<QString>("ending");
+    QTest::addColumn<int>("erases");
+    const QString oneFailed = QStringLiteral("已更新: 2, 失败: 1");
+    QTest::newRow("no failure") << QString() << QStringLiteral("安装软件成功") << 3;
+    QTest::newRow("download refused") << QStringLiteral("page") << oneFailed << 2;
+    QTest::newRow("erase refused") << QStringLiteral("refuse:cmd=0x2a") << oneFailed << 3;
+    QTest::newRow("block refused") << QStringLiteral("refuse:block=2") << oneFailed << 3;
+    QTest::newRow("activation refused") << QStringLiteral("refuse:cmd=0x2d") << oneFailed << 3;
+}
+
+void TestInstall::oneKeyUpdateSaysHowItEnded()
+{
+    QFETCH(QString, fault);
+    QFETCH(QString, ending);
+    QFETCH(int, erases);
+    if (fault == QLatin1String("page")) {
+        QVERIFY(fake.answer(sensorUrl, QJsonObject{{"body", "<html><body>Log in</body></html>"},
+                                                   {"headers", QJsonObject{{"Content-Type", "text/html"}}}}));
+    } else if (!fault.isEmpty()) {
+        SimFault once;
+        QVERIFY(SimFault::Parse(fault, once));
+        tool->AddFault(once);
+    }
+    makeWindow();
+    MessageBoxSeam::setNextAnswer(QMessageBox::Yes);
+    window->findChild<QAbstractButton*>("btnOneKeyUpdate")->click();
+    QTRY_VERIFY_WITH_TIMEOUT(!window->chainActive, 30000);
+    QCOMPARE(commandCount(0x2A), erases);
+    QCOMPARE(statusText(), ending);
+    QVERIFY(!progressLineShown());
+}
+
+void TestInstall::failedWriteHidesTheProgressLine()
+{
+    SimFault refuse;
+    QVERIFY(SimFault::Parse(QStringLiteral("refuse:block=3"), refuse));
+    tool->AddFault(refuse);
+    makeWindow();
+    bool shownDuringTheWrite = false;
+    connect(window->device, &Pellix::Progress, this, [&] { shownDuringTheWrite = progressLineShown(); });
+    MessageBoxSeam::setNextAnswer(QMessageBox::Yes);
+    rowButton("tbUpdateList", 0, 7)->click();
+    QTRY_VERIFY_WITH_TIMEOUT(!window->chainActive, 20000);
+    QVERIFY(shownDuringTheWrite);
+    QCOMPARE(statusText(), QStringLiteral("烧写失败"));
+    QVERIFY(!progressLineShown());
+}
+
+void TestInstall::bootImageThatIsAWebPage()
+{
+    const QString imageUrl = QStringLiteral(CORVANE_FIRMWARE_HOST "/boot/ravenor_boot_V206.bin");
+    QVERIFY(
+        fake.answer(bootListUrl, FakeMaker::reply(200, QJsonDocument(bootList(206)).toJson(QJsonDocument::Compact))));
+    QVERIFY(fake.answer(imageUrl, QJsonObject{{"body", QString(9000, QLatin1Char('x'))}, {"fault", "portal_page"}}));
+    tool->EditModel([](SimToolModel& model) { model.modelText = "Ravenor 3"; });
+    MessageBoxSeam::setNextAnswer(QMessageBox::Yes);
+    makeWindow();
+    QTRY_COMPARE_WITH_TIMEOUT(requestsTo(imageUrl), 1, 15000);
+    waitForTransfers();
+    QVERIFY(MessageBoxSeam::takeQuestions().isEmpty());
+    QCOMPARE(commandCount(0x2A), 0);
+    QCOMPARE(tool->Model().bootFinishCount, 0);
+    QVERIFY(!window->bootUpdated);
 }
 
 void TestInstall::addressesThatAreNeverRequested_data()
@@ -503,31 +663,52 @@ void TestInstall::toolPulledMidChain()
 void TestInstall::pullDuringAWriteTellsWhatWasCancelled_data()
 {
     QTest::addColumn<bool>("oneKey");
+    QTest::addColumn<bool>("hangUp"); // the line closes at block 3 before the removal is seen, as a real pull does
     QTest::addColumn<QString>("shown");
     QTest::addColumn<QString>("notShown");
     const QString cancelled = QStringLiteral("设备已断开,其余安装已取消");
-    QTest::newRow("single install") << false << QStringLiteral("烧写失败") << cancelled;
-    QTest::newRow("one-key update, two more queued") << true << cancelled << QString();
+    QTest::newRow("single install") << false << false << QStringLiteral("烧写失败") << cancelled;
+    QTest::newRow("single install, line hung up") << false << true << QStringLiteral("烧写失败") << cancelled;
+    QTest::newRow("one-key update, two more queued") << true << false << cancelled << QString();
 }
 
 void TestInstall::pullDuringAWriteTellsWhatWasCancelled()
 {
     QFETCH(bool, oneKey);
+    QFETCH(bool, hangUp);
     QFETCH(QString, shown);
     QFETCH(QString, notShown);
     // Slow blocks, so that the removal is seen while the first image is written.
     tool->SetBlockDelayMs(50);
+    if (hangUp) {
+        SimFault hangUpAtBlock3;
+        QVERIFY(SimFault::Parse(QStringLiteral("hangup:block=3"), hangUpAtBlock3));
+        tool->AddFault(hangUpAtBlock3);
+    }
     makeWindow();
     QStringList texts;
     connect(window->findChild<QStatusBar*>("statusBar"), &QStatusBar::messageChanged, this,
             [&](const QString& text) { texts << text; });
     bool pulled = false;
     connect(window->device, &Pellix::Progress, this, [&](uint, uint current, bool) {
-        if (current >= 1 && !pulled) {
+        if (current >= 1 && !pulled && !hangUp) {
             pulled = true;
             pull();
         }
     });
+    // The removal that follows the line's end is waited for: it is what cleared the text.
+    bool removalSeen = false;
+    connect(window->deviceChangeSource, &DeviceChangeSource::DeviceChange, this,
+            [&](uint event, DeviceBroadcast) { removalSeen = removalSeen || event == DeviceRemoveComplete; });
+    // A hung-up line is seen first; the removal of its link follows.
+    if (hangUp) {
+        connect(window->device, &Pellix::Error, this, [&] {
+            if (!pulled) {
+                pulled = true;
+                pull();
+            }
+        });
+    }
     MessageBoxSeam::setNextAnswer(QMessageBox::Yes);
     if (oneKey)
         window->findChild<QAbstractButton*>("btnOneKeyUpdate")->click();
@@ -536,12 +717,16 @@ void TestInstall::pullDuringAWriteTellsWhatWasCancelled()
     QTRY_VERIFY_WITH_TIMEOUT(pulled, 15000);
     QTRY_VERIFY(!window->device->IsOpen());
     QTRY_VERIFY(!window->chainActive);
+    QTRY_VERIFY_WITH_TIMEOUT(removalSeen, 10000);
     QTRY_VERIFY2(texts.contains(shown), qPrintable(texts.join(QStringLiteral(" | "))));
     // The cancellation's text would follow the removal's own turn of the event loop.
     QCoreApplication::processEvents();
     if (!notShown.isEmpty())
         QVERIFY2(!texts.contains(notShown), qPrintable(texts.join(QStringLiteral(" | "))));
     QCOMPARE(commandCount(0x2A), 1);
+    // The text that says how the write ended stays, and the progress line goes with the tool.
+    QCOMPARE(statusText(), shown);
+    QVERIFY(!progressLineShown());
 }
 
 void TestInstall::bootOffer_data()

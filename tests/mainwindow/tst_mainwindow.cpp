@@ -513,12 +513,21 @@ void TestMainWindow::progressEvent()
     QCOMPARE(range.maximum, maximum);
     QVERIFY(qAbs(range.value - value) <= 1);
 
+    // The bar shows the transfers of a tool that is there.
+    MainWindowProbe::toolReady(*window) = true;
     ProgressEvent event(total, current);
     QVERIFY(QCoreApplication::sendEvent(window.get(), &event));
     QVERIFY(!ui->progressBar->isHidden());
     QCOMPARE(ui->progressBar->maximum(), maximum);
     if (maximum > 0 && value <= maximum)
         QVERIFY(qAbs(ui->progressBar->value() - value) <= 1);
+
+    // One still on its way after the tool went is not shown.
+    MainWindowProbe::toolReady(*window) = false;
+    ui->progressBar->hide();
+    ProgressEvent late(total, current);
+    QVERIFY(QCoreApplication::sendEvent(window.get(), &late));
+    QVERIFY(ui->progressBar->isHidden());
 }
 
 void TestMainWindow::titleDoubleClickMaximises()

@@ -107,6 +107,12 @@ void TestFakeMaker::faults_data()
                                  << QByteArray("\xBE\xBD");
     QTest::newRow("redirect loop") << QJsonObject{{"fault", "redirect_loop"}} << int(CURLE_OK) << QByteArray();
     QTest::newRow("gzip") << QJsonObject{{"body", "zip me"}, {"gzip", true}} << int(CURLE_OK) << QByteArray();
+    QTest::newRow("longer") << QJsonObject{{"fault", "longer"}, {"bytes", 5}, {"body", "AB"}} << int(CURLE_OK)
+                            << QByteArray("AB<!-- ");
+    QTest::newRow("shorter") << QJsonObject{{"fault", "shorter"}, {"bytes", 2}, {"body", "ABCD"}} << int(CURLE_OK)
+                             << QByteArray("AB");
+    QTest::newRow("portal page") << QJsonObject{{"fault", "portal_page"}, {"body", QString(300, 'x')}} << int(CURLE_OK)
+                                 << QByteArray();
 }
 
 void TestFakeMaker::faults()
@@ -121,6 +127,13 @@ void TestFakeMaker::faults()
     if (answer.value("gzip").toBool()) {
         QVERIFY(exchange.headers.contains("Content-Encoding: gzip"));
         QVERIFY(exchange.body.startsWith("\x1f\x8b"));
+    } else if (answer.value("fault") == "portal_page") {
+        // A page where the body was, as long as the body.
+        QCOMPARE(exchange.status, 200L);
+        QVERIFY(exchange.headers.contains("Content-Type: text/html"));
+        QCOMPARE(exchange.body.size(), 300);
+        QVERIFY(exchange.body.startsWith("<!DOCTYPE html>"));
+        QVERIFY(exchange.body.endsWith("</html>\n"));
     } else if (answer.value("fault") == "redirect_loop") {
         QCOMPARE(exchange.status, 302L);
         QVERIFY(exchange.headers.contains("Location: " + url.toUtf8()));

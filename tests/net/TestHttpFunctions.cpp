@@ -189,18 +189,24 @@ void TestHttpFunctions::httpGetFollowsRedirects()
     QFETCH(int, hops);
     QFETCH(QString, finalLocation);
     QFETCH(QByteArray, expected);
-    QJsonArray rules{QJsonObject{{QStringLiteral("url"), fake.url(QStringLiteral("/target"))},
-                                 {QStringLiteral("answer"), textReply(200, "arrived")}}};
+    // The hops are pages; the type reported is the last reply's.
+    const QJsonObject target = FakeMaker::reply(200, "arrived", {{QStringLiteral("Content-Type"), "text/plain"}});
+    QJsonArray rules{
+        QJsonObject{{QStringLiteral("url"), fake.url(QStringLiteral("/target"))}, {QStringLiteral("answer"), target}}};
     for (int hop = 0; hop < hops; ++hop) {
         const QString location =
             hop + 1 < hops ? fake.url(QStringLiteral("/hop%1").arg(hop + 1))
                            : (finalLocation.startsWith(QLatin1Char('/')) ? fake.url(finalLocation) : finalLocation);
         rules.append(QJsonObject{
             {QStringLiteral("url"), fake.url(QStringLiteral("/hop%1").arg(hop))},
-            {QStringLiteral("answer"), FakeMaker::reply(302, {}, {{QStringLiteral("Location"), location}})}});
+            {QStringLiteral("answer"),
+             FakeMaker::reply(
+                 302, {}, {{QStringLiteral("Location"), location}, {QStringLiteral("Content-Type"), "text/html"}})}});
     }
     QVERIFY(fake.addRules(rules));
-    QCOMPARE(httpGet(fake.url(QStringLiteral("/hop0"))), expected);
+    QString contentType = QStringLiteral("left over");
+    QCOMPARE(httpGet(fake.url(QStringLiteral("/hop0")), nullptr, &contentType), expected);
+    QCOMPARE(contentType, expected.isEmpty() ? QString() : QStringLiteral("text/plain"));
 }
 
 void TestHttpFunctions::httpGetEndsOnSlowServers_data()

@@ -43,6 +43,10 @@ An answer:
         "wrong_bytes"   the body with every byte inverted (same length)
         "garbage"       a reply that is not HTTP at all
         "error_page"    an HTML error page with "status" (500 by default)
+        "portal_page"   a captive portal's log-in page (Content-Type text/html) in place of the body, with
+                        "status" (200 by default) and exactly the body's length
+        "longer"        the body followed by "bytes" more (1 by default), as a proxy that appends its banner
+        "shorter"       the body without its last "bytes" (1 by default)
         "redirect_loop" 302 to the same URL, for ever
 Tool-software service, application list (POST http://<host>:19320/api/tpms/getlist): the body is Qt's qCompress
 framing (a 4-byte big-endian length, then a zlib stream). It is unpacked, the length checked against the
@@ -221,6 +225,19 @@ def default_answer(method, url):
     return {"fault": "error_page", "status": 404}
 
 
+def portal_page(length):
+    """A captive portal's log-in page of exactly `length` bytes (cut short when the length is smaller)."""
+    head = b"<!DOCTYPE html><html><head><title>Wi-Fi log-in</title></head><body><form action=\"/login\">"
+    tail = b"<input name=\"room\"><button>Connect</button></form></body></html>\n"
+    filler = max(0, length - len(head) - len(tail))
+    return (head + b"<!--" + b" " * max(0, filler - 7) + b"-->" + tail)[:length] if filler >= 7 else \
+        (head + b" " * filler + tail)[:length]
+
+
+def appended_banner(count):
+    return (b"<!-- served through the proxy -->" * (count // 33 + 1))[:count]
+
+
 def error_page(status):
     return ("<html><head><title>%d</title></head><body><h1>%d</h1></body></html>" % (status, status)).encode()
 
@@ -375,6 +392,13 @@ class Handler(BaseHTTPRequestHandler):
             body = b""
         elif fault == "wrong_bytes":
             body = bytes(b ^ 0xFF for b in body)
+        elif fault == "portal_page":
+            body = portal_page(len(body))
+            headers.setdefault("Content-Type", "text/html; charset=utf-8")
+        elif fault == "longer":
+            body = body + appended_banner(int(answer.get("bytes", 1)))
+        elif fault == "shorter":
+            body = body[: max(0, len(body) - int(answer.get("bytes", 1)))]
         if answer.get("gzip"):
             body = gzip.compress(body)
             headers["Content-Encoding"] = "gzip"
