@@ -7,7 +7,8 @@
 #     bash scripts/compare_report_output.sh BEFORE_BUILD AFTER_BUILD [KEEP_DIR]
 #
 # Each build is a configured and built tree (its bin/corvane-report-render and dist/lang/*.qm). KEEP_DIR keeps the
-# files compared (a temporary folder otherwise, removed at the end).
+# files compared (a temporary folder otherwise, removed at the end). RECORD=FILE takes another customer record in
+# place of tests/report/fixtures/tyre-record.json.
 set -euo pipefail
 top="$(cd "$(dirname "$0")/.." && pwd)"
 if [ $# -lt 2 ]; then
@@ -23,8 +24,10 @@ else
     work="$(mktemp -d)"
     trap 'rm -rf "$work"' EXIT
 fi
-export QT_QPA_PLATFORM=offscreen QT_LOGGING_RULES='*.debug=false'
-record="$top/tests/report/fixtures/tyre-record.json"
+mkdir -p "$work/runtime"
+chmod 700 "$work/runtime"
+export QT_QPA_PLATFORM=offscreen QT_LOGGING_RULES='*.debug=false' XDG_RUNTIME_DIR="$work/runtime"
+record="${RECORD:-$top/tests/report/fixtures/tyre-record.json}"
 
 # render BUILD NAME ARGS...: PDF, words, pages and HTML of one report into $work/NAME.<side>.*
 render() {
@@ -37,7 +40,7 @@ render() {
         : # what was written is still compared; both sides fail alike or the comparison says so
     fi
     if [ -s "$out.pdf" ]; then
-        pdftotext -bbox "$out.pdf" - | grep -v '<meta' >"$out.words"
+        pdftotext -bbox "$out.pdf" - 2>/dev/null | grep -v '<meta' >"$out.words"
         pdftoppm -r 100 "$out.pdf" "$out.page"
     fi
 }
@@ -52,7 +55,7 @@ compare() {
     local b="$work/$name.before" a="$work/$name.after" what=()
     compared=$((compared + 1))
     if [ ! -s "$b.pdf" ] && [ ! -s "$a.pdf" ]; then
-        echo "$name: no PDF from either build ($(head -c 120 "$a.err" | tr '\n' ' '))"
+        echo "$name: no PDF from either build ($(grep -e '--pdf' "$a.err" | sed 's/.*: //'))"
         return
     fi
     cmp -s "$b.words" "$a.words" || what+=(words)
