@@ -196,6 +196,13 @@ ReportEngine::FittedText ReportEngine::fitFieldText(RepFieldObject* field, const
         // The lines' height is a little more or less than their spacing: the lines are counted.
         return bound.width() <= width && qRound(bound.height() / spacing) <= *lines;
     };
+    // The painter has the field's font. A text on one line no wider than the box fits whatever the room holds: most
+    // texts are measured only so. Any other is laid out as it would be drawn.
+    const QFontMetricsF metrics(painter->font(), painter->device());
+    if (!text.contains(QLatin1Char('\n')) && !text.contains(QChar::LineSeparator) &&
+        metrics.horizontalAdvance(text) <= width) {
+        return result;
+    }
     int lines = 1;
     if (fits(field->font, &lines)) {
         return result;
