@@ -18,8 +18,8 @@ fi
 before="$1"
 after="$2"
 if [ $# -ge 3 ]; then
-    work="$3"
-    mkdir -p "$work"
+    mkdir -p "$3"
+    work="$(realpath "$3")"
 else
     work="$(mktemp -d)"
     trap 'rm -rf "$work"' EXIT
@@ -27,7 +27,11 @@ fi
 mkdir -p "$work/runtime"
 chmod 700 "$work/runtime"
 export QT_QPA_PLATFORM=offscreen QT_LOGGING_RULES='*.debug=false' XDG_RUNTIME_DIR="$work/runtime"
-record="${RECORD:-$top/tests/report/fixtures/tyre-record.json}"
+record="$(realpath "${RECORD:-$top/tests/report/fixtures/tyre-record.json}")"
+before="$(realpath "$before")"
+after="$(realpath "$after")"
+# A template's SQL source may leave its database file in the working folder.
+cd "$work"
 
 # render BUILD NAME ARGS...: PDF, words, pages and HTML of one report into $work/NAME.<side>.*
 render() {
