@@ -61,6 +61,26 @@ QPair<int, int> fieldRoom(const RepFieldObject* field)
     return {top, bottom};
 }
 
+// Whether a text of simple characters (no marks, controls or characters of scripts that are shaped) is narrower
+// than `width` by the sum of its characters' own advances, with a margin for the kerning that shaping applies: a
+// quick answer for most short texts, false whenever it cannot tell.
+bool plainlyNarrower(const QFontMetricsF& metrics, const QString& text, qreal width)
+{
+    const qreal limit = width * 0.98;
+    qreal sum = 0;
+    for (const QChar c : text) {
+        const ushort code = c.unicode();
+        if (code < 0x20 || (code >= 0x0300 && code < 0x0370) || code >= 0x0590 || c.isMark()) {
+            return false;
+        }
+        sum += metrics.horizontalAdvance(c);
+        if (sum > limit) {
+            return false;
+        }
+    }
+    return true;
+}
+
 // The text cut after `lines` lines of `width` at the painter's font, its last line ending in an ellipsis, for
 // drawing (line separators where the lines break) and as one run of text; a text that wraps into no more lines,
 // even broken inside a word, is kept whole.
@@ -200,7 +220,7 @@ ReportEngine::FittedText ReportEngine::fitFieldText(RepFieldObject* field, const
     // texts are measured only so. Any other is laid out as it would be drawn.
     const QFontMetricsF metrics(painter->font(), painter->device());
     if (!text.contains(QLatin1Char('\n')) && !text.contains(QChar::LineSeparator) &&
-        metrics.horizontalAdvance(text) <= width) {
+        (plainlyNarrower(metrics, text, width) || metrics.horizontalAdvance(text) <= width)) {
         return result;
     }
     int lines = 1;
