@@ -20,6 +20,8 @@ Report::Report(QWidget* parent)
     , previewPrinter(std::make_unique<QPrinter>(QPrinter::HighResolution))
 {
     ui->setupUi(this);
+    // A customer's longer values print smaller, or cut, inside their fields rather than over their neighbours.
+    engine->setTextFitting(true);
     // The engine asks while it runs, on this thread: the answers are read as soon as each signal returns.
     connect(engine.get(), &ReportEngine::setValue, this, &Report::setValue);
     connect(engine.get(), &ReportEngine::setDSInfo, this, &Report::setDSInfo);

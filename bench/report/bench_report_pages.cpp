@@ -37,6 +37,8 @@ struct Round
 Round engineRound(const QString& file, int tyres)
 {
     ReportEngine engine;
+    // As the report window prints: every text field is measured against its box.
+    engine.setTextFitting(true);
     QObject::connect(&engine, &ReportEngine::setValue, &engine,
                      [](int recNo, const QString& name, QVariant& value, int) {
                          for (const char* key : tyreKeys) {

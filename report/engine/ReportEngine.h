@@ -154,6 +154,13 @@ public:
     void drawBand(RepBand* band, int bandTop, bool draw);
     void paintField(RepFieldObject* field, int bandTop, bool draw);
     void applyFieldFont(RepFieldObject* field);
+    // Text fitting, off unless a host turns it on: a plain upright-or-turned text field with a fixed box whose text
+    // does not fit its room (its box less what other text fields of the band cover at its top or bottom edge)
+    // prints smaller, in half points down to 7 points, and one that does not fit even then prints at 7 points cut
+    // after the last line its room holds, ending in an ellipsis. A text that fits prints as the template has it.
+    // The size is chosen for each drawing; the field keeps the template's font.
+    void setTextFitting(bool on) { m_textFitting = on; }
+    bool textFitting() const { return m_textFitting; }
     // Every fragment of the document holding a reference or a formula, visited once in document order, replaced
     // by its expanded text as plain text in the fragment's own format.
     void expandDocumentReferences(QTextDocument* doc, RepBand* band);
@@ -242,12 +249,17 @@ private:
     void breakPageUnlessFresh(QPrinter* printer, int* y, bool draw);
     QScriptValue callFieldHook(RepFieldObject* field, const char* suffix, const QString& argument, bool withArgument);
     void paintCrossTab(RepFieldObject* field, int bandTop, bool draw);
+    struct FittedText;
+    // How a text field's printed text goes into its w by h device box (flags: its text flags), when fitting is on
+    // and applies to the field; `fitted` false otherwise. The painter's font is the field's again afterwards.
+    FittedText fitFieldText(RepFieldObject* field, const QString& text, int flags, int w, int h);
     void onPreviewDestroyed();
     // Asks for a viewer of the written file; `failure` is what is said when none can be started.
     void openInViewer(const QString& fileName, const QString& failure);
     void onViewerFinished(const QUrl& url, bool opened);
     void showPreviewNotice(const QString& text);
 
+    bool m_textFitting = false;
     bool m_pageUsable = true;
     // The frame preparePage worked out for its page object, in device units of an unturned sheet.
     bool m_pageFramed = false;

@@ -277,6 +277,11 @@ QString RepFieldObject::htmlAlignmentWord() const
 
 QString RepFieldObject::htmlStyle()
 {
+    return htmlStyle(font);
+}
+
+QString RepFieldObject::htmlStyle(const QFont& printed)
+{
     const QString word = htmlAlignmentWord();
     if (autoHeight && parentBand) {
         rect.setHeight(parentBand->realHeight);
@@ -293,16 +298,16 @@ QString RepFieldObject::htmlStyle()
                         QStringLiteral("border-top: solid thin ") + htmlColour(borderTop) + QStringLiteral(";") +
                         QStringLiteral("border-bottom: solid thin ") + htmlColour(borderBottom) + QStringLiteral(";") +
                         QStringLiteral("text-align:") + word + QStringLiteral(";") + QStringLiteral("font-size:") +
-                        QString::number(font.pointSize() + 5) + QStringLiteral("px;") +
+                        QString::number(printed.pointSize() + 5) + QStringLiteral("px;") +
                         QStringLiteral("position: absolute; left: ") + QString::number(rect.left()) +
                         QStringLiteral(";") + QStringLiteral("top: ") + QString::number(printedTop) +
                         QStringLiteral(";") + QStringLiteral("width: ") + QString::number(rect.width()) +
                         QStringLiteral(";") + QStringLiteral("height: ") + QString::number(rect.height()) +
                         QStringLiteral(";");
-        if (font.weight() > 57) {
+        if (printed.weight() > 57) {
             style += QStringLiteral("font-weight: bold;");
         }
-        if (font.style() != QFont::StyleNormal) {
+        if (printed.style() != QFont::StyleNormal) {
             style += QStringLiteral("font-style: italic;");
         }
         style += QStringLiteral("'");

@@ -47,6 +47,8 @@ public:
     // The field's fragment for the HTML export: a style attribute for text fields, an image element for
     // picture fields, empty for every other kind.
     QString htmlStyle();
+    // The same with the text printed in `printed` (a size fitted to the box) in place of the field's font.
+    QString htmlStyle(const QFont& printed);
 
     static int readFieldType(const QDomElement& element);
     static int readAlignment(const QDomElement& element);

@@ -11,14 +11,124 @@
 #include "ReportEngine.h"
 
 #include <QBuffer>
+#include <QFontMetricsF>
+#include <QLoggingCategory>
 #include <QPainter>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QTextLayout>
 
 using RepExpression::Part;
 
+Q_LOGGING_CATEGORY(lcReportFitting, "corvane.report.fitting", QtWarningMsg)
+
 namespace {
+
+// The smallest size a text is fitted down to, and the step between the sizes tried, in points.
+constexpr qreal smallestFittedSize = 7.0;
+constexpr qreal fittingStep = 0.5;
+
+// Vertical band of a field's box, in template units, that no other text field of the band covers at the box's top
+// or bottom edge; the whole box when the others would leave nothing.
+QPair<int, int> fieldRoom(const RepFieldObject* field)
+{
+    const QRect& box = field->rect;
+    const int boxBottom = box.top() + box.height();
+    int top = box.top();
+    int bottom = boxBottom;
+    if (!field->parentBand) {
+        return {top, bottom};
+    }
+    for (const RepFieldObject* other : field->parentBand->fields) {
+        const QRect& o = other->rect;
+        if (other == field || other->fieldType != FieldLabel || o.width() <= 0 || o.height() <= 0 ||
+            o.left() >= box.left() + box.width() || box.left() >= o.left() + o.width()) {
+            continue;
+        }
+        const int oBottom = o.top() + o.height();
+        const bool coversTop = o.top() <= box.top() && oBottom > box.top();
+        const bool coversBottom = o.top() < boxBottom && oBottom >= boxBottom;
+        if (coversTop && !coversBottom) {
+            top = qMax(top, oBottom);
+        } else if (coversBottom && !coversTop) {
+            bottom = qMin(bottom, o.top());
+        }
+    }
+    if (bottom <= top) {
+        return {box.top(), boxBottom};
+    }
+    return {top, bottom};
+}
+
+// Whether a text of simple characters (no marks, controls or characters of scripts that are shaped) is narrower
+// than `width` by the sum of its characters' own advances, with a margin for the kerning that shaping applies: a
+// quick answer for most short texts, false whenever it cannot tell.
+bool plainlyNarrower(const QFontMetricsF& metrics, const QString& text, qreal width)
+{
+    const qreal limit = width * 0.98;
+    qreal sum = 0;
+    for (const QChar c : text) {
+        const ushort code = c.unicode();
+        if (code < 0x20 || (code >= 0x0300 && code < 0x0370) || code >= 0x0590 || c.isMark()) {
+            return false;
+        }
+        sum += metrics.horizontalAdvance(c);
+        if (sum > limit) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// The text cut after `lines` lines of `width` at the painter's font, its last line ending in an ellipsis, for
+// drawing (line separators where the lines break) and as one run of text; a text that wraps into no more lines,
+// even broken inside a word, is kept whole.
+QPair<QString, QString> cutText(const QPainter* painter, const QString& text, int lines, qreal width)
+{
+    QString laid = text;
+    laid.replace(QLatin1Char('\n'), QChar::LineSeparator);
+    QTextLayout layout(laid, painter->font(), painter->device());
+    QTextOption option;
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    layout.setTextOption(option);
+    QList<QPair<int, int>> ranges;
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid() && ranges.size() <= lines; line = layout.createLine()) {
+        line.setLineWidth(width);
+        ranges.append({line.textStart(), line.textLength()});
+    }
+    layout.endLayout();
+
+    QString drawn;
+    const int kept = qMin(lines, ranges.size());
+    for (int i = 0; i < kept - 1; ++i) {
+        drawn += laid.mid(ranges.at(i).first, ranges.at(i).second);
+        if (!drawn.endsWith(QChar::LineSeparator)) {
+            drawn += QChar::LineSeparator;
+        }
+    }
+    if (ranges.size() <= lines) {
+        if (kept > 0) {
+            drawn += laid.mid(ranges.at(kept - 1).first, ranges.at(kept - 1).second);
+        }
+        return {drawn, text};
+    }
+    const int lastStart = ranges.at(kept - 1).first;
+    QString last = laid.mid(lastStart, ranges.at(kept - 1).second);
+    const QChar ellipsis(0x2026);
+    const QFontMetricsF metrics(painter->font(), painter->device());
+    do {
+        while (!last.isEmpty() && (last.back().isSpace() || last.back() == QChar::LineSeparator)) {
+            last.chop(1);
+        }
+        if (metrics.horizontalAdvance(last + ellipsis) <= width || last.isEmpty()) {
+            break;
+        }
+        last.chop(last.size() > 1 && last.at(last.size() - 1).isLowSurrogate() ? 2 : 1);
+    } while (true);
+    return {drawn + last + ellipsis, text.left(lastStart) + last + ellipsis};
+}
 
 bool painterActive(const QPainter* painter)
 {
@@ -64,6 +174,91 @@ void ReportEngine::applyFieldFont(RepFieldObject* field)
         painter->setFont(field->font);
         painter->setPen(QColor(0, 0, 0, 255));
     }
+}
+
+struct ReportEngine::FittedText
+{
+    bool fitted = false;
+    QFont font;
+    // The text as drawn and as the HTML output writes it.
+    QString drawn;
+    QString html;
+    // The room, in the coordinates the text is drawn in: how far below the box's top it starts, and how high it is.
+    qreal offset = 0;
+    qreal height = 0;
+};
+
+ReportEngine::FittedText ReportEngine::fitFieldText(RepFieldObject* field, const QString& text, int flags, int w, int h)
+{
+    FittedText result;
+    if (!m_textFitting || field->renderingMode != 0 || field->autoHeight || w <= 0 || h <= 0 ||
+        !painterActive(painter) || field->rotate < 0 || field->rotate > 3) {
+        return result;
+    }
+    // A quarter turn lays the text out h wide and w high; the room is then the whole box.
+    const bool quarterTurn = field->rotate == 1 || field->rotate == 3;
+    const qreal width = quarterTurn ? h : w;
+    const qreal height = quarterTurn ? w : h;
+    qreal offset = 0;
+    qreal roomHeight = height;
+    if (!quarterTurn) {
+        const QPair<int, int> room = fieldRoom(field);
+        const qreal top = (room.first - field->rect.top()) * scaleY;
+        roomHeight = qMin(height - top, (room.second - room.first) * scaleY);
+        // Turned upside down, the box's bottom edge comes first.
+        offset = field->rotate == 2 ? height - top - roomHeight : top;
+    }
+    const auto fits = [&](const QFont& font, int* lines) {
+        painter->setFont(font);
+        const qreal spacing = QFontMetricsF(painter->font(), painter->device()).lineSpacing();
+        *lines = qMax(1, int(roomHeight / spacing));
+        const QRectF bound = painter->boundingRect(QRectF(0, 0, width, roomHeight), flags, text);
+        // The lines' height is a little more or less than their spacing: the lines are counted.
+        return bound.width() <= width && qRound(bound.height() / spacing) <= *lines;
+    };
+    // The painter has the field's font. A text on one line no wider than the box fits whatever the room holds: most
+    // texts are measured only so. Any other is laid out as it would be drawn.
+    const QFontMetricsF metrics(painter->font(), painter->device());
+    if (!text.contains(QLatin1Char('\n')) && !text.contains(QChar::LineSeparator) &&
+        (plainlyNarrower(metrics, text, width) || metrics.horizontalAdvance(text) <= width)) {
+        return result;
+    }
+    int lines = 1;
+    if (fits(field->font, &lines)) {
+        return result;
+    }
+    result.fitted = true;
+    result.font = field->font;
+    result.drawn = text;
+    result.html = text;
+    const qreal templateSize = field->font.pointSizeF();
+    bool found = false;
+    for (qreal size = templateSize - fittingStep; size >= smallestFittedSize - 0.001; size -= fittingStep) {
+        result.font.setPointSizeF(size);
+        if (fits(result.font, &lines)) {
+            found = true;
+            break;
+        }
+    }
+    if (!found) {
+        result.font.setPointSizeF(qMin(templateSize, smallestFittedSize));
+        fits(result.font, &lines);
+        const QPair<QString, QString> cut = cutText(painter, text, lines, width);
+        result.drawn = cut.first;
+        result.html = cut.second;
+    }
+    // A room lower than one line of the chosen size leaves the line where the box centres it.
+    const qreal spacing = QFontMetricsF(painter->font(), painter->device()).lineSpacing();
+    if (roomHeight >= qMin(lines * spacing, height)) {
+        result.offset = offset;
+        result.height = roomHeight;
+    } else {
+        result.height = height;
+    }
+    painter->setFont(field->font);
+    qCDebug(lcReportFitting).noquote() << field->name << "printed at" << result.font.pointSizeF() << "pt"
+                                       << (found ? "" : "cut");
+    return result;
 }
 
 void ReportEngine::drawBand(RepBand* band, int bandTop, bool draw)
@@ -304,6 +499,7 @@ void ReportEngine::paintField(RepFieldObject* field, int bandTop, bool draw)
         if (field->textWrap) {
             flags |= Qt::TextWordWrap;
         }
+        const FittedText fitted = sized ? fitFieldText(field, text, flags, w, h) : FittedText();
         if (active && sized) {
             QPen textPen = pen;
             textPen.setColor(field->fontColor);
@@ -330,7 +526,14 @@ void ReportEngine::paintField(RepFieldObject* field, int bandTop, bool draw)
                 turned = false;
                 break;
             }
-            if (turned) {
+            if (turned && fitted.fitted) {
+                painter->setFont(fitted.font);
+                painter->translate(0, fitted.offset);
+                const bool quarterTurn = field->rotate == 1 || field->rotate == 3;
+                const QRectF box = quarterTurn ? QRectF(0, 0, fitted.height, h) : QRectF(0, 0, w, fitted.height);
+                drawFieldText(painter, fitted.drawn, fitted.font, field->fontColor, box, flags, field->renderingMode,
+                              field->rotate);
+            } else if (turned) {
                 const QRectF box(0, 0, w, h);
                 if (marked) {
                     drawFieldParts(painter, parts, field->font, field->fontColor, box, flags, field->renderingMode,
@@ -348,10 +551,10 @@ void ReportEngine::paintField(RepFieldObject* field, int bandTop, bool draw)
             if (field->renderingMode == 1) {
                 content = marked ? markedPartsToHtmlText(parts) : markedTextToHtmlText(text);
             } else {
-                content = text.toHtmlEscaped();
+                content = (fitted.fitted ? fitted.html : text).toHtmlEscaped();
             }
-            html +=
-                QStringLiteral("<div ") + field->htmlStyle() + QLatin1Char('>') + content + QStringLiteral("</div>\n");
+            html += QStringLiteral("<div ") + (fitted.fitted ? field->htmlStyle(fitted.font) : field->htmlStyle()) +
+                    QLatin1Char('>') + content + QStringLiteral("</div>\n");
         }
         break;
     }

@@ -1,9 +1,12 @@
-// The tyre report in every language, printed through the engine as the report window saves it, once with the sample
-// record and once with a workshop's ordinary longer values: every field that holds a caption paints its text inside
-// its own box and short of the field to its right, a caption with its value ("[Name]:[name]", the date) prints on
-// one line, no two texts of a band run into each other and none sits on a rule. Texts are measured with the
-// field's font on the PDF printer the engine wrote with. Each page is saved as
-// <build>/screenshots/report-<lang>.png (sample record) and report-<lang>-workshop.png.
+// The tyre report in every language, printed through the engine as the report window prints it (values too long
+// for their fields fitted), once with the sample record and once with each of a few records of a workshop's ordinary
+// longer values. Every text the printer is given is kept with the field that drew it, its font and where it lies on
+// the sheet, and then every row checks: a field's text lies inside its box horizontally and within the lines of its
+// room vertically (its box less what other text fields of the band cover at its top or bottom edge; a single line
+// may stand taller), a caption with its value ("[Name]:[name]", the date) prints on one line, no two fields' texts
+// run into each other and none sits on a rule, nothing prints below 7 points, and every text prints whole or ends in
+// an ellipsis. Each page 1 is saved as <build>/screenshots/report-<lang>.png (sample record) and
+// report-<lang>-<record>.png.
 
 #include "FontSubstitutes.h"
 #include "RepBand.h"
@@ -16,6 +19,7 @@
 
 #include <QFile>
 #include <QFontMetricsF>
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QLoggingCategory>
 #include <QProcess>
@@ -23,6 +27,7 @@
 #include <QTemporaryDir>
 #include <QTranslator>
 #include <QtTest>
+#include <private/qprintengine_pdf_p.h>
 
 Q_LOGGING_CATEGORY(lcReportFit, "corvane.test.reportfit", QtInfoMsg)
 
@@ -30,13 +35,58 @@ namespace {
 
 const char* const languageCodes[] = {"cn", "tc", "en", "ru", "fr", "es", "de", "it", "pl", "cs", "nl"};
 const char* const sampleRecord = CORVANE_SOURCE_DIR "/tests/report/fixtures/tyre-record.json";
+const QChar ellipsis(0x2026);
 
-// A customer as a workshop enters one: a long Polish name, a phone number with its country code and spaces, a
-// long e-mail address and a street address; the vehicle and tyres stay the sample's.
-const char* const workshopValues[][2] = {{"name", "Małgorzata Wiśniewska"},
-                                         {"phone", "+48 601 234 567"},
-                                         {"mail", "m.wisniewska@example.com"},
-                                         {"address", "ul. Marszałkowska 104/122, 00-017 Warszawa"}};
+const char vehicleRemark[] =
+    "Front left sensor replaced (PX-U433), relearn by OBD done, rear right valve core changed, "
+    "all four pressures set to 240 kPa cold. Spare without sensor. Next check at 100 000 km "
+    "or in the spring, whichever first.";
+const char customerRemark[] = "Customer asks to be called before any extra work; the winter set is stored with us, "
+                              "rack 14, collected in April with the invoice sent by e-mail.";
+
+// Customers as a workshop enters them, each replacing some of the sample's values: a long Polish name with a
+// phone number and a street address; names and e-mail addresses that need a smaller size with their captions, a
+// model of 17 characters, a vehicle remark of three lines and a customer remark of two; and remarks that do not fit
+// even at the smallest size.
+struct WorkshopRecord
+{
+    const char* tag;
+    QVector<QPair<const char*, QString>> values;
+};
+
+QString repeated(const char* text, int characters)
+{
+    QString result;
+    while (result.size() < characters)
+        result += QString::fromUtf8(text) + QLatin1Char(' ');
+    return result.left(characters).trimmed();
+}
+
+QVector<WorkshopRecord> workshopRecords()
+{
+    return {
+        {"workshop",
+         {{"name", QStringLiteral("Małgorzata Wiśniewska")},
+          {"phone", QStringLiteral("+48 601 234 567")},
+          {"mail", QStringLiteral("m.wisniewska@example.com")},
+          {"address", QStringLiteral("ul. Marszałkowska 104/122, 00-017 Warszawa")}}},
+        {"long",
+         {{"name", QStringLiteral("Christopher Montgomery-Smith")},
+          {"mail", QStringLiteral("jean-baptiste.lefebvre@orange.fr")},
+          {"model", QStringLiteral("GLE 350 de 4MATIC")},
+          {"notes", QString::fromUtf8(vehicleRemark)},
+          {"remark", QString::fromUtf8(customerRemark)}}},
+        {"longer",
+         {{"name", QStringLiteral("Hans-Joachim Schmidt-Bergmann")},
+          {"mail", QStringLiteral("hans-joachim.schmidt-bergmann@autohaus-nord.de")},
+          {"model", QStringLiteral("GLE 350 de 4MATIC")}}},
+        {"accents",
+         {{"name", QStringLiteral("María José García Fernández")},
+          {"mail", QStringLiteral("jean-baptiste.lefebvre@orange.fr")},
+          {"phone", QStringLiteral("+34 612 345 678")}}},
+        {"overlong", {{"notes", repeated(vehicleRemark, 500)}, {"remark", repeated(customerRemark, 500)}}},
+    };
+}
 
 // How many of a field's references are captions (answered without a record) and how many are values.
 struct References
@@ -58,46 +108,142 @@ References countReferences(const RepFieldObject* field)
     return counted;
 }
 
-// A field holds a caption when one of its references is a caption, or when it refers to nothing at all (a fixed
-// caption such as "VIN:").
-bool holdsCaption(const RepFieldObject* field)
-{
-    if (ReportEngine::findFieldRefs(field->value).isEmpty())
-        return !field->value.trimmed().isEmpty();
-    return countReferences(field).captions > 0;
-}
-
-bool overlapsVertically(const RepFieldObject* a, const RepFieldObject* b)
-{
-    return a->rect.top() < b->rect.bottom() && b->rect.top() < a->rect.bottom();
-}
-
-// The nearest field of the band that starts to the right of `field` on the same line; null when none.
-const RepFieldObject* nextField(const RepBand* band, const RepFieldObject* field)
-{
-    const RepFieldObject* next = nullptr;
-    for (const RepFieldObject* other : band->fields) {
-        if (other == field || other->fieldType != FieldLabel || other->rect.left() <= field->rect.left() ||
-            !overlapsVertically(field, other))
-            continue;
-        if (!next || other->rect.left() < next->rect.left())
-            next = other;
-    }
-    return next;
-}
-
-// A text field as it was painted: where its text lies in the band (device units, from the band's top left) and
-// how many lines it took.
-struct PaintedText
+// One text the printer was given: the field painting it (its printing, told apart by its top on the sheet), the
+// text, its size and where it lies on the sheet (from its ascent to its descent, device units).
+struct DrawnText
 {
     const RepFieldObject* field = nullptr;
+    int printedTop = 0;
+    int sheet = 0;
     QString text;
-    QRectF painted;
-    QRectF inBand;
-    int lines = 0;
-    int room = 0;
-    int width = 0;
+    qreal pointSize = 0;
+    QRectF rect;
 };
+
+// The PDF printer's own engine, keeping every text it draws with the field being painted at that moment.
+class RecordingPdfEngine : public QPdfPrintEngine
+{
+public:
+    RecordingPdfEngine()
+        : QPdfPrintEngine(QPrinter::HighResolution)
+    {}
+
+    bool begin(QPaintDevice* device) override
+    {
+        sheet = 0;
+        return QPdfPrintEngine::begin(device);
+    }
+    bool newPage() override
+    {
+        ++sheet;
+        return QPdfPrintEngine::newPage();
+    }
+    void drawTextItem(const QPointF& at, const QTextItem& item) override
+    {
+        if (field) {
+            const QRectF local(at.x(), at.y() - item.ascent(), item.width(), item.ascent() + item.descent());
+            texts.append({field, field->printedTop, sheet, item.text(), item.font().pointSizeF(),
+                          painter()->deviceTransform().mapRect(local)});
+        }
+        QPdfPrintEngine::drawTextItem(at, item);
+    }
+
+    const RepFieldObject* field = nullptr;
+    int sheet = 0;
+    QList<DrawnText> texts;
+};
+
+class RecordingPrinter : public QPrinter
+{
+public:
+    RecordingPrinter()
+        : QPrinter(QPrinter::HighResolution)
+    {
+        setOutputFormat(QPrinter::PdfFormat);
+        setEngines(&pdf, &pdf);
+    }
+
+    RecordingPdfEngine pdf;
+};
+
+// Runs the report of `engine` on `printer` into `pdf`, each text kept with its field.
+bool printRecorded(ReportEngine* engine, RecordingPrinter* printer, const QString& pdf)
+{
+    printer->pdf.texts.clear();
+    printer->pdf.field = nullptr;
+    printer->setOutputFileName(pdf);
+    // The engine hands every field to its host just before it paints it.
+    const QMetaObject::Connection painting = QObject::connect(
+        engine, &ReportEngine::setField, engine, [printer](RepFieldObject& field) { printer->pdf.field = &field; });
+    engine->printPreview(printer);
+    QObject::disconnect(painting);
+    return !printer->pdf.texts.isEmpty() && QFileInfo(pdf).size() > 0;
+}
+
+// A field's room in template units: its box less what other text fields of the band cover at its top or bottom
+// edge.
+QPair<int, int> roomOf(const RepFieldObject* field)
+{
+    const QRect& box = field->rect;
+    int top = box.top();
+    int bottom = box.top() + box.height();
+    for (const RepFieldObject* other : field->parentBand->fields) {
+        const QRect& o = other->rect;
+        if (other == field || other->fieldType != FieldLabel || o.left() >= box.left() + box.width() ||
+            box.left() >= o.left() + o.width())
+            continue;
+        const bool coversTop = o.top() <= box.top() && o.top() + o.height() > box.top();
+        const bool coversBottom =
+            o.top() < box.top() + box.height() && o.top() + o.height() >= box.top() + box.height();
+        if (coversTop && !coversBottom)
+            top = qMax(top, o.top() + o.height());
+        else if (coversBottom && !coversTop)
+            bottom = qMin(bottom, o.top());
+    }
+    return {top, bottom};
+}
+
+// One printing of a field: its texts, in the order drawn.
+struct Printing
+{
+    const RepFieldObject* field = nullptr;
+    int printedTop = 0;
+    int sheet = 0;
+    QList<DrawnText> texts;
+    QRectF extent;
+    int lines = 0;
+};
+
+QList<Printing> printingsOf(const QList<DrawnText>& texts)
+{
+    QList<Printing> printings;
+    for (const DrawnText& text : texts) {
+        if (printings.isEmpty() || printings.last().field != text.field ||
+            printings.last().printedTop != text.printedTop || printings.last().sheet != text.sheet)
+            printings.append({text.field, text.printedTop, text.sheet, {}, QRectF(), 0});
+        Printing& printing = printings.last();
+        printing.texts << text;
+        printing.extent = printing.extent.isNull() ? text.rect : printing.extent.united(text.rect);
+    }
+    for (Printing& printing : printings) {
+        QList<qreal> baselines;
+        for (const DrawnText& text : qAsConst(printing.texts)) {
+            bool known = false;
+            for (qreal baseline : qAsConst(baselines))
+                known = known || qAbs(baseline - text.rect.bottom()) < text.rect.height() / 2;
+            if (!known)
+                baselines << text.rect.bottom();
+        }
+        printing.lines = baselines.size();
+    }
+    return printings;
+}
+
+QString withoutSpaces(QString text)
+{
+    text.remove(QRegularExpression(QStringLiteral("\\s")));
+    return text;
+}
 
 } // namespace
 
@@ -107,12 +253,16 @@ class TestTranslatedReport : public QObject
 
 private slots:
     void initTestCase();
-    void captionsFitTheirFields_data();
-    void captionsFitTheirFields();
+    void valuesStayInsideTheirFields_data();
+    void valuesStayInsideTheirFields();
+    void fittedSizesDoNotStay();
 
 private:
+    QString writeRecord(const QString& tag, const QVector<QPair<const char*, QString>>& values,
+                        const QJsonArray& tyres = QJsonArray());
+
     QTemporaryDir folder;
-    QString workshopRecord;
+    QJsonObject sample;
 };
 
 void TestTranslatedReport::initTestCase()
@@ -120,48 +270,62 @@ void TestTranslatedReport::initTestCase()
     QVERIFY(folder.isValid());
     installFontSubstitutions();
     QDir().mkpath(QStringLiteral(CORVANE_SCREENSHOT_DIR));
-
-    QFile sample(QString::fromUtf8(sampleRecord));
-    QVERIFY(sample.open(QIODevice::ReadOnly));
-    QJsonObject record = QJsonDocument::fromJson(sample.readAll()).object();
-    QVERIFY(!record.isEmpty());
-    for (const auto& [key, value] : workshopValues)
-        record.insert(QLatin1String(key), QString::fromUtf8(value));
-    workshopRecord = folder.filePath(QStringLiteral("workshop-record.json"));
-    QFile written(workshopRecord);
-    QVERIFY(written.open(QIODevice::WriteOnly));
-    QVERIFY(written.write(QJsonDocument(record).toJson()) > 0);
+    QFile file(QString::fromUtf8(sampleRecord));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    sample = QJsonDocument::fromJson(file.readAll()).object();
+    QVERIFY(!sample.isEmpty());
+    for (const WorkshopRecord& record : workshopRecords())
+        QVERIFY(!writeRecord(QLatin1String(record.tag), record.values).isEmpty());
 }
 
-void TestTranslatedReport::captionsFitTheirFields_data()
+QString TestTranslatedReport::writeRecord(const QString& tag, const QVector<QPair<const char*, QString>>& values,
+                                          const QJsonArray& tyres)
+{
+    QJsonObject record = sample;
+    for (const auto& [key, value] : values)
+        record.insert(QLatin1String(key), value);
+    if (!tyres.isEmpty())
+        record.insert(QStringLiteral("tire"), tyres);
+    const QString name = folder.filePath(tag + QStringLiteral("-record.json"));
+    QFile written(name);
+    if (!written.open(QIODevice::WriteOnly) || written.write(QJsonDocument(record).toJson()) <= 0)
+        return QString();
+    return name;
+}
+
+void TestTranslatedReport::valuesStayInsideTheirFields_data()
 {
     QTest::addColumn<QString>("language");
-    QTest::addColumn<bool>("workshop");
+    QTest::addColumn<QString>("record");
     for (const char* code : languageCodes) {
-        QTest::newRow(code) << QString::fromLatin1(code) << false;
-        QTest::newRow(qPrintable(QStringLiteral("%1 workshop").arg(QLatin1String(code))))
-            << QString::fromLatin1(code) << true;
+        QTest::newRow(code) << QString::fromLatin1(code) << QString();
+        for (const WorkshopRecord& record : workshopRecords())
+            QTest::newRow(qPrintable(QStringLiteral("%1 %2").arg(QLatin1String(code), QLatin1String(record.tag))))
+                << QString::fromLatin1(code) << QString::fromLatin1(record.tag);
     }
 }
 
-void TestTranslatedReport::captionsFitTheirFields()
+void TestTranslatedReport::valuesStayInsideTheirFields()
 {
     QFETCH(QString, language);
-    QFETCH(bool, workshop);
+    QFETCH(QString, record);
     QTranslator translator;
     QVERIFY(translator.load(QStringLiteral(CORVANE_DIST_DIR "/lang/%1.qm").arg(language)));
     QCoreApplication::installTranslator(&translator);
     const auto removeTranslator = qScopeGuard([&translator] { QCoreApplication::removeTranslator(&translator); });
 
     ReportEngine engine;
+    engine.setTextFitting(true);
     ReportRenderHost host(&engine);
     QString error;
-    const QString record = workshop ? workshopRecord : QString::fromUtf8(sampleRecord);
-    QVERIFY2(host.loadRecord(record, &error), qPrintable(error));
+    const QString recordFile =
+        record.isEmpty() ? QString::fromUtf8(sampleRecord) : folder.filePath(record + QStringLiteral("-record.json"));
+    QVERIFY2(host.loadRecord(recordFile, &error), qPrintable(error));
     QVERIFY(engine.openTemplate(QStringLiteral(":/other/5.xml")));
-    const QString name = workshop ? language + QStringLiteral("-workshop") : language;
+    const QString name = record.isEmpty() ? language : language + QLatin1Char('-') + record;
     const QString pdf = folder.filePath(name + QStringLiteral(".pdf"));
-    QVERIFY2(engine.printToPdf(pdf, false), qPrintable(engine.outputError()));
+    RecordingPrinter printer;
+    QVERIFY(printRecorded(&engine, &printer, pdf));
 
     const QString picture = QStringLiteral(CORVANE_SCREENSHOT_DIR "/report-") + name;
     QProcess raster;
@@ -171,104 +335,153 @@ void TestTranslatedReport::captionsFitTheirFields()
     QVERIFY(raster.waitForFinished(60000));
     QVERIFY2(QFileInfo::exists(picture + QStringLiteral(".png")), qPrintable(raster.readAllStandardError()));
 
-    // The engine keeps the printer and the scale of the page it wrote last: the template has one page object.
-    QPaintDevice* device = engine.printer;
-    QVERIFY(device);
     QCOMPARE(engine.pageList.size(), 1);
     const double scaleX = engine.scaleX;
     const double scaleY = engine.scaleY;
     QVERIFY(scaleX > 0 && scaleY > 0);
     // In template units, as the template gives the fields.
     const auto units = [scaleX](double device) { return QString::number(device / scaleX, 'f', 1); };
+    // The field's top on the sheet is kept in whole template units: a quarter of a millimetre of slack.
+    const double slack = scaleY;
 
+    const QList<Printing> printings = printingsOf(printer.pdf.texts);
     QStringList problems;
-    double widest = 0;
-    QString widestCaption;
-    int measured = 0;
-    for (RepBand* band : engine.pageList.first()->bands) {
-        QList<PaintedText> texts;
-        for (RepFieldObject* field : band->fields) {
-            if (field->fieldType != FieldLabel)
-                continue;
-            PaintedText text;
-            text.field = field;
-            text.text = engine.expandFieldExpression(band, field->value, false, false, field->format);
-            if (text.text.trimmed().isEmpty())
-                continue;
-            // The box and the flags the field is painted with.
-            text.width = int((field->rect.width() - 1) * scaleX);
-            const int h = int(field->rect.height() * scaleY);
-            int flags = field->alignment;
-            if (field->textWrap)
-                flags |= Qt::TextWordWrap;
-            const QFontMetricsF metrics(field->font, device);
-            text.painted = metrics.boundingRect(QRectF(0, 0, text.width, h), flags, text.text);
-            text.inBand = text.painted.translated(int(field->rect.left() * scaleX), int(field->rect.top() * scaleY));
-            text.lines = qRound(text.painted.height() / metrics.lineSpacing());
-            // The template's titles are a little lower than one line of their font; a caption may take as many
-            // lines as its field holds, and one line always.
-            text.room = qMax(1, int(h / metrics.lineSpacing()));
-            texts << text;
-        }
+    QSet<QString> printed;
+    for (int i = 0; i < printings.size(); ++i) {
+        const Printing& printing = printings.at(i);
+        const RepFieldObject* field = printing.field;
+        RepBand* band = field->parentBand;
+        QString text;
+        for (const DrawnText& drawn : printing.texts)
+            text += drawn.text;
+        const QString where = QStringLiteral("%1\t%2\t\"%3\"\t").arg(language, field->name, text);
+        printed << field->name;
 
-        for (int i = 0; i < texts.size(); ++i) {
-            const PaintedText& text = texts.at(i);
-            const RepFieldObject* field = text.field;
-            const QString where = QStringLiteral("%1\t%2\t\"%3\"\t").arg(language, field->name, text.text);
-            const References references = countReferences(field);
-            // A caption followed by its value reads as one line, whatever room the field has below.
-            if (references.captions > 0 && references.values > 0) {
-                qCDebug(lcReportFit).noquote()
-                    << where + QStringLiteral("box %1,%2 %3x%4 of %5, %6 lines")
-                                   .arg(units(text.inBand.left()), units(text.inBand.top()),
-                                        units(text.painted.width()), units(text.painted.height()), units(text.width))
-                                   .arg(text.lines);
-                if (text.lines > 1)
-                    problems << where +
-                                    QStringLiteral("its value leaves the caption's line (%1 lines)").arg(text.lines);
-            }
-            for (const RepFieldObject* line : band->fields) {
-                if (line->fieldType != FieldLine)
-                    continue;
-                const QRectF span = QRectF(QPointF(line->lineStartX * scaleX, line->lineStartY * scaleY),
-                                           QPointF(line->lineEndX * scaleX, line->lineEndY * scaleY))
-                                        .normalized()
-                                        .adjusted(0, 0, 1, 1);
-                if (text.inBand.intersects(span))
-                    problems << where + QStringLiteral("sits on the rule %1").arg(line->name);
-            }
-            for (int j = i + 1; j < texts.size(); ++j) {
-                if (text.inBand.intersects(texts.at(j).inBand))
-                    problems
-                        << where + QStringLiteral("runs into %1 \"%2\"").arg(texts.at(j).field->name, texts.at(j).text);
-            }
-            if (!holdsCaption(field))
+        // Where the field lies on its sheet, as the painter computes it.
+        const double bandTop = printing.printedTop - field->rect.top();
+        const double left = int(field->rect.left() * scaleX);
+        const double right = left + int((field->rect.width() - 1) * scaleX);
+        if (printing.extent.left() < left - 1 || printing.extent.right() > right + 1)
+            problems << where + QStringLiteral("runs %1 to %2, the field %3 to %4")
+                                    .arg(units(printing.extent.left()), units(printing.extent.right()), units(left),
+                                         units(right));
+        const QPair<int, int> room = roomOf(field);
+        const double roomTop = (bandTop + room.first) * scaleY;
+        const double roomBottom = (bandTop + room.second) * scaleY;
+        if (printing.lines > 1 &&
+            (printing.extent.top() < roomTop - slack || printing.extent.bottom() > roomBottom + slack))
+            problems << where + QStringLiteral("%1 lines from %2 to %3, its room %4 to %5")
+                                    .arg(printing.lines)
+                                    .arg(units(printing.extent.top()), units(printing.extent.bottom()), units(roomTop),
+                                         units(roomBottom));
+        const References references = countReferences(field);
+        if (references.captions > 0 && references.values > 0 && printing.lines > 1)
+            problems << where + QStringLiteral("its value leaves the caption's line (%1 lines)").arg(printing.lines);
+        if (printing.extent.top() < 0 || printing.extent.left() < 0)
+            problems << where + QStringLiteral("leaves the sheet's printable area");
+
+        for (const DrawnText& drawn : printing.texts) {
+            if (drawn.pointSize < 7 - 1e-6)
+                problems << where + QStringLiteral("prints at %1 pt").arg(drawn.pointSize);
+        }
+        // Record 0's texts for the title, the row's own for a tyre row.
+        engine.recNo = qMax(0, int(std::count_if(printings.begin(), printings.begin() + i,
+                                                 [&](const Printing& p) { return p.field == field; })));
+        const QString expected =
+            withoutSpaces(engine.expandFieldExpression(band, field->value, false, false, field->format));
+        const QString got = withoutSpaces(text);
+        if (got != expected && !(got.endsWith(ellipsis) && expected.startsWith(got.chopped(1))))
+            problems << where + QStringLiteral("is neither \"%1\" nor cut from it").arg(expected);
+
+        for (const RepFieldObject* line : band->fields) {
+            if (line->fieldType != FieldLine)
                 continue;
-            ++measured;
-            if (text.painted.left() < 0 || text.painted.right() > text.width)
-                problems << where + QStringLiteral("painted %1 wide, the field has %2")
-                                        .arg(units(text.painted.width()), units(text.width));
-            if (text.lines > text.room)
-                problems
-                    << where + QStringLiteral("wraps onto %1 lines, the field holds %2").arg(text.lines).arg(text.room);
-            if (const RepFieldObject* next = nextField(band, field)) {
-                const double end = int(field->rect.left() * scaleX) + text.painted.right();
-                if (end > int(next->rect.left() * scaleX))
-                    problems << where + QStringLiteral("reaches %1 into %2")
-                                            .arg(units(end - next->rect.left() * scaleX), next->name);
+            const QRectF span = QRectF(QPointF(line->lineStartX * scaleX, (bandTop + line->lineStartY) * scaleY),
+                                       QPointF(line->lineEndX * scaleX, (bandTop + line->lineEndY) * scaleY))
+                                    .normalized()
+                                    .adjusted(0, 0, 1, 1);
+            for (const DrawnText& drawn : printing.texts) {
+                if (drawn.rect.intersects(span)) {
+                    problems << where + QStringLiteral("sits on the rule %1").arg(line->name);
+                    break;
+                }
             }
-            if (text.painted.width() / text.width > widest) {
-                widest = text.painted.width() / text.width;
-                widestCaption = QStringLiteral("%1 \"%2\" %3 of %4")
-                                    .arg(field->name, text.text, units(text.painted.width()), units(text.width));
+        }
+        for (int j = i + 1; j < printings.size(); ++j) {
+            if (printings.at(j).sheet != printing.sheet)
+                continue;
+            bool overlap = false;
+            for (const DrawnText& a : printing.texts) {
+                for (const DrawnText& b : printings.at(j).texts)
+                    overlap = overlap || a.rect.intersects(b.rect);
             }
+            if (overlap) {
+                QString other;
+                for (const DrawnText& drawn : printings.at(j).texts)
+                    other += drawn.text;
+                problems << where + QStringLiteral("runs into %1 \"%2\"").arg(printings.at(j).field->name, other);
+            }
+        }
+        if (printing.texts.first().pointSize != field->font.pointSizeF())
+            qCDebug(lcReportFit).noquote() << where + QStringLiteral("printed at %1 pt (template %2 pt)")
+                                                          .arg(printing.texts.first().pointSize)
+                                                          .arg(field->font.pointSizeF());
+    }
+    QVERIFY(printed.size() > 30);
+    QVERIFY2(problems.isEmpty(), qPrintable(QStringLiteral("\nTexts that do not fit (language, field, text, "
+                                                           "where in template units):\n") +
+                                            problems.join(QLatin1Char('\n'))));
+}
+
+// The size a text is fitted to is that drawing's only: a repaint of the same record, and the next tyre row after a
+// fitted one, print at the template's sizes again.
+void TestTranslatedReport::fittedSizesDoNotStay()
+{
+    QJsonObject longStatus;
+    longStatus.insert(QStringLiteral("pos"), QStringLiteral("FL"));
+    longStatus.insert(QStringLiteral("status"), QStringLiteral("replaced, relearnt by OBD"));
+    QJsonObject shortStatus;
+    shortStatus.insert(QStringLiteral("pos"), QStringLiteral("FR"));
+    shortStatus.insert(QStringLiteral("status"), QStringLiteral("ok"));
+    const QString recordFile =
+        writeRecord(QStringLiteral("rows"), {{"name", QStringLiteral("Christopher Montgomery-Smith")}},
+                    QJsonArray{longStatus, shortStatus});
+    QVERIFY(!recordFile.isEmpty());
+
+    ReportEngine engine;
+    engine.setTextFitting(true);
+    ReportRenderHost host(&engine);
+    QString error;
+    QVERIFY2(host.loadRecord(recordFile, &error), qPrintable(error));
+    QVERIFY(engine.openTemplate(QStringLiteral(":/other/5.xml")));
+    QHash<QString, qreal> templateSizes;
+    for (const RepBand* band : engine.pageList.first()->bands) {
+        for (const RepFieldObject* field : band->fields)
+            templateSizes.insert(field->name, field->font.pointSizeF());
+    }
+    RecordingPrinter printer;
+
+    QList<QPair<QString, qreal>> sizes[2];
+    for (auto& run : sizes) {
+        QVERIFY(printRecorded(&engine, &printer, folder.filePath(QStringLiteral("rows.pdf"))));
+        for (const Printing& printing : printingsOf(printer.pdf.texts)) {
+            run.append({printing.texts.first().text, printing.texts.first().pointSize});
+            // The field object keeps the template's size.
+            QCOMPARE(printing.field->font.pointSizeF(), templateSizes.value(printing.field->name));
         }
     }
-    qCDebug(lcReportFit).noquote() << name << "widest:" << widestCaption;
-    QVERIFY(measured > 20);
-    QVERIFY2(problems.isEmpty(), qPrintable(QStringLiteral("\nTexts that do not fit (language, field, text, "
-                                                           "room in template units):\n") +
-                                            problems.join(QLatin1Char('\n'))));
+    QCOMPARE(sizes[1], sizes[0]);
+    const auto sizeOf = [&sizes](const QString& text) {
+        for (const auto& [drawn, size] : sizes[0]) {
+            if (drawn.startsWith(text))
+                return size;
+        }
+        return 0.0;
+    };
+    QVERIFY2(sizeOf(QStringLiteral("replaced")) < 9, "the long status is fitted");
+    QCOMPARE(sizeOf(QStringLiteral("ok")), 9.0);
+    QVERIFY2(sizeOf(QStringLiteral("姓名")) < 10, "the long name is fitted");
+    QCOMPARE(sizeOf(QStringLiteral("FR")), 9.0);
 }
 
 QTEST_MAIN(TestTranslatedReport)

@@ -8,6 +8,7 @@
 
 #include <QGuiApplication>
 #include <QTextStream>
+#include <QTranslator>
 
 namespace {
 
@@ -17,6 +18,7 @@ const char usage[] =
     "\n"
     "  --template FILE   load a report template (may repeat; a file that cannot be read keeps the one before)\n"
     "  --record FILE     answer the engine from this customer record (a JSON object)\n"
+    "  --translation QM  answer the captions in the language of this translation file (a .qm)\n"
     "  --expand          print every text field: name, tab, printed or hidden, tab, its text for record 0\n"
     "  --pdf FILE        write the report as a PDF file\n"
     "  --html FILE       write the report as an HTML file\n"
@@ -48,14 +50,17 @@ int main(int argc, char** argv)
         out << usage;
         return 0;
     }
+    QTranslator translator;
     ReportEngine engine;
+    // As the report window prints: a value too long for its field prints smaller, or cut.
+    engine.setTextFitting(true);
     ReportRenderHost host(&engine);
     bool failed = false;
     for (int i = 0; i < arguments.size(); ++i) {
         const QString& option = arguments.at(i);
         const bool takesFile = option == QLatin1String("--template") || option == QLatin1String("--record") ||
-                               option == QLatin1String("--pdf") || option == QLatin1String("--html") ||
-                               option == QLatin1String("--print");
+                               option == QLatin1String("--translation") || option == QLatin1String("--pdf") ||
+                               option == QLatin1String("--html") || option == QLatin1String("--print");
         if (takesFile && i + 1 >= arguments.size()) {
             err << option << ": a file name is missing\n";
             failed = true;
@@ -71,6 +76,14 @@ int main(int argc, char** argv)
             QString error;
             if (!host.loadRecord(arguments.at(++i), &error)) {
                 err << "--record: " << error << '\n';
+                failed = true;
+            }
+        } else if (option == QLatin1String("--translation")) {
+            const QString file = arguments.at(++i);
+            if (translator.load(file)) {
+                QCoreApplication::installTranslator(&translator);
+            } else {
+                err << "--translation " << file << ": cannot be read\n";
                 failed = true;
             }
         } else if (option == QLatin1String("--expand")) {
