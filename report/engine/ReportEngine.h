@@ -131,6 +131,9 @@ public:
     // HTML is laid out on a device of its own with the printer's resolution: the engine's printer, and the PDF it
     // wrote last, are never touched.
     bool printToHtml(const QString& fileName, bool open);
+    // One run on `printer` (a print dialog's), as printPreview() makes, that answers whether it printed. A PDF
+    // printer with a file name (the dialog's "print to file") writes that file as printToPdf() does.
+    bool printOn(QPrinter* printer);
     QString outputError() const { return m_outputError; }
     // After a written file that was to be opened: why no viewer could be started for it, when that was known before
     // the output call returned; empty otherwise. A failure found later is sent by viewerFailed(), or, while the
@@ -214,6 +217,9 @@ private:
     // The run behind printPreview and the output operations: layout on `layoutPrinter`, painting on `device`
     // (the printer itself, or the HTML measuring device). False, with outputError(), when nothing could be painted.
     bool runReport(QPrinter* layoutPrinter, QPaintDevice* device);
+    // Writes the PDF file `fileName` through `target`, or through the engine's own printer (made a PDF printer)
+    // when `target` is null: beside the file first, read back whole, then renamed over it.
+    bool writePdf(QPrinter* target, const QString& fileName);
     void runReportScript();
     void processPage(QPrinter* printer, bool draw, int* pageIndex, bool firstPage);
     void beginNextPage(QPrinter* printer, int* y, bool draw, bool withTitle);
