@@ -674,7 +674,8 @@ void TestPrintPage::failedPrintAndSaveAreReported()
     QFETCH(QString, reason);
     fillForm(QStringLiteral("not written"));
     print(QMessageBox::No);
-    const QString pdf = m_dir.filePath(QStringLiteral("failed.pdf"));
+    static int run = 0;
+    const QString pdf = m_dir.filePath(QStringLiteral("failed-%1.pdf").arg(++run));
     if (fromPage == 0)
         QCOMPARE(::mkfifo(QFile::encodeName(pdf).constData(), 0600), 0);
     if (button == QLatin1String("btnSave"))
