@@ -120,9 +120,10 @@ public:
 
     // ---- Output (printing, preview, PDF and HTML) ----
     // Each answers whether the output was written (painter began, printer not in error after the end, file
-    // written, at least one sheet printed); otherwise outputError() says why and nothing is opened. A PDF or HTML
-    // file is written beside its target and takes the target's name only when the output succeeded, so a failing
-    // one leaves whatever stood under that name as it was. A run asked for while one is in progress anywhere in the
+    // written and read back whole, at least one sheet printed, and one within the printer's page range); otherwise
+    // outputError() says why and nothing is opened. A PDF or HTML file is written beside its target (RepTargetFile)
+    // and takes the target's name only when the output succeeded, so a failing one leaves whatever stood under that
+    // name as it was. A run asked for while one is in progress anywhere in the
     // process does nothing and answers false. A written file that is to be opened goes to
     // QDesktopServices::openUrl, whose "file" handler may be the launcher that sees a viewer fail (RepViewer).
     bool printOrPreview(bool fitToWidth, bool direct, const QString& printerName);
