@@ -971,6 +971,61 @@
     </message>
 </context>
 <context>
+    <name>RepTargetFile</name>
+    <message>
+        <source>磁盘空间已满</source>
+        <translation>磁盘空间已满</translation>
+    </message>
+    <message>
+        <source>超出磁盘配额</source>
+        <translation>超出磁盘配额</translation>
+    </message>
+    <message>
+        <source>文件超出允许的大小</source>
+        <translation>文件超出允许的大小</translation>
+    </message>
+    <message>
+        <source>磁盘读写出错</source>
+        <translation>磁盘读写出错</translation>
+    </message>
+    <message>
+        <source>没有写入权限</source>
+        <translation>没有写入权限</translation>
+    </message>
+    <message>
+        <source>磁盘是只读的</source>
+        <translation>磁盘是只读的</translation>
+    </message>
+    <message>
+        <source>文件夹不存在</source>
+        <translation>文件夹不存在</translation>
+    </message>
+    <message>
+        <source>文件名太长</source>
+        <translation>文件名太长</translation>
+    </message>
+    <message>
+        <source>是一个文件夹</source>
+        <translation>是一个文件夹</translation>
+    </message>
+    <message>
+        <source>链接层数过多或链接成环</source>
+        <translation>链接层数过多或链接成环</translation>
+    </message>
+    <message>
+        <source>写入出错(错误码 %1)</source>
+        <translation>写入出错(错误码 %1)</translation>
+    </message>
+    <message>
+        <source>不是普通文件</source>
+        <translation>不是普通文件</translation>
+    </message>
+    <message>
+        <source>文件未完整写入</source>
+        <translation>文件未完整写入</translation>
+    </message>
+</context>
+<context>
     <name>Report</name>
     <message>
         <source>Form</source>
@@ -1162,6 +1217,10 @@
     <message>
         <source>提示</source>
         <translation>提示</translation>
+    </message>
+    <message>
+        <source>所选页码范围内没有页面</source>
+        <translation>所选页码范围内没有页面</translation>
     </message>
 </context>
 <context>

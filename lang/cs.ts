@@ -971,6 +971,61 @@
     </message>
 </context>
 <context>
+    <name>RepTargetFile</name>
+    <message>
+        <source>磁盘空间已满</source>
+        <translation>Disk je plný</translation>
+    </message>
+    <message>
+        <source>超出磁盘配额</source>
+        <translation>Kvóta disku je vyčerpána</translation>
+    </message>
+    <message>
+        <source>文件超出允许的大小</source>
+        <translation>Soubor je větší, než je povoleno</translation>
+    </message>
+    <message>
+        <source>磁盘读写出错</source>
+        <translation>Disk ohlásil chybu čtení nebo zápisu</translation>
+    </message>
+    <message>
+        <source>没有写入权限</source>
+        <translation>Chybí oprávnění k zápisu</translation>
+    </message>
+    <message>
+        <source>磁盘是只读的</source>
+        <translation>Disk je jen pro čtení</translation>
+    </message>
+    <message>
+        <source>文件夹不存在</source>
+        <translation>Složka neexistuje</translation>
+    </message>
+    <message>
+        <source>文件名太长</source>
+        <translation>Název souboru je příliš dlouhý</translation>
+    </message>
+    <message>
+        <source>是一个文件夹</source>
+        <translation>Jde o složku</translation>
+    </message>
+    <message>
+        <source>链接层数过多或链接成环</source>
+        <translation>Odkazy jsou vnořené příliš hluboko nebo tvoří smyčku</translation>
+    </message>
+    <message>
+        <source>写入出错(错误码 %1)</source>
+        <translation>Chyba zápisu (kód %1)</translation>
+    </message>
+    <message>
+        <source>不是普通文件</source>
+        <translation>Nejde o běžný soubor</translation>
+    </message>
+    <message>
+        <source>文件未完整写入</source>
+        <translation>Soubor nebyl zapsán celý</translation>
+    </message>
+</context>
+<context>
     <name>Report</name>
     <message>
         <source>Form</source>
@@ -1162,6 +1217,10 @@
     <message>
         <source>提示</source>
         <translation>Upozornění</translation>
+    </message>
+    <message>
+        <source>所选页码范围内没有页面</source>
+        <translation>Ve zvoleném rozsahu stránek není žádná stránka</translation>
     </message>
 </context>
 <context>

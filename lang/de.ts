@@ -971,6 +971,61 @@
     </message>
 </context>
 <context>
+    <name>RepTargetFile</name>
+    <message>
+        <source>磁盘空间已满</source>
+        <translation>Der Datenträger ist voll</translation>
+    </message>
+    <message>
+        <source>超出磁盘配额</source>
+        <translation>Das Speicherkontingent ist aufgebraucht</translation>
+    </message>
+    <message>
+        <source>文件超出允许的大小</source>
+        <translation>Die Datei ist größer als erlaubt</translation>
+    </message>
+    <message>
+        <source>磁盘读写出错</source>
+        <translation>Der Datenträger meldet einen Lese- oder Schreibfehler</translation>
+    </message>
+    <message>
+        <source>没有写入权限</source>
+        <translation>Es fehlt die Schreibberechtigung</translation>
+    </message>
+    <message>
+        <source>磁盘是只读的</source>
+        <translation>Der Datenträger ist schreibgeschützt</translation>
+    </message>
+    <message>
+        <source>文件夹不存在</source>
+        <translation>Der Ordner existiert nicht</translation>
+    </message>
+    <message>
+        <source>文件名太长</source>
+        <translation>Der Dateiname ist zu lang</translation>
+    </message>
+    <message>
+        <source>是一个文件夹</source>
+        <translation>Es ist ein Ordner</translation>
+    </message>
+    <message>
+        <source>链接层数过多或链接成环</source>
+        <translation>Die Verknüpfungen sind zu tief verschachtelt oder bilden eine Schleife</translation>
+    </message>
+    <message>
+        <source>写入出错(错误码 %1)</source>
+        <translation>Schreibfehler (Code %1)</translation>
+    </message>
+    <message>
+        <source>不是普通文件</source>
+        <translation>Es ist keine gewöhnliche Datei</translation>
+    </message>
+    <message>
+        <source>文件未完整写入</source>
+        <translation>Die Datei wurde nicht vollständig geschrieben</translation>
+    </message>
+</context>
+<context>
     <name>Report</name>
     <message>
         <source>Form</source>
@@ -1162,6 +1217,10 @@
     <message>
         <source>提示</source>
         <translation>Hinweis</translation>
+    </message>
+    <message>
+        <source>所选页码范围内没有页面</source>
+        <translation>Im gewählten Seitenbereich liegt keine Seite</translation>
     </message>
 </context>
 <context>

@@ -971,6 +971,61 @@
     </message>
 </context>
 <context>
+    <name>RepTargetFile</name>
+    <message>
+        <source>磁盘空间已满</source>
+        <translation>The disk is full</translation>
+    </message>
+    <message>
+        <source>超出磁盘配额</source>
+        <translation>The disk quota is used up</translation>
+    </message>
+    <message>
+        <source>文件超出允许的大小</source>
+        <translation>The file is larger than allowed</translation>
+    </message>
+    <message>
+        <source>磁盘读写出错</source>
+        <translation>The disk reported a read or write error</translation>
+    </message>
+    <message>
+        <source>没有写入权限</source>
+        <translation>There is no permission to write</translation>
+    </message>
+    <message>
+        <source>磁盘是只读的</source>
+        <translation>The disk is read-only</translation>
+    </message>
+    <message>
+        <source>文件夹不存在</source>
+        <translation>The folder does not exist</translation>
+    </message>
+    <message>
+        <source>文件名太长</source>
+        <translation>The file name is too long</translation>
+    </message>
+    <message>
+        <source>是一个文件夹</source>
+        <translation>It is a folder</translation>
+    </message>
+    <message>
+        <source>链接层数过多或链接成环</source>
+        <translation>The links go too deep or form a loop</translation>
+    </message>
+    <message>
+        <source>写入出错(错误码 %1)</source>
+        <translation>Write error (code %1)</translation>
+    </message>
+    <message>
+        <source>不是普通文件</source>
+        <translation>It is not a regular file</translation>
+    </message>
+    <message>
+        <source>文件未完整写入</source>
+        <translation>The file was not written whole</translation>
+    </message>
+</context>
+<context>
     <name>Report</name>
     <message>
         <source>Form</source>
@@ -1162,6 +1217,10 @@
     <message>
         <source>提示</source>
         <translation>Notice</translation>
+    </message>
+    <message>
+        <source>所选页码范围内没有页面</source>
+        <translation>No sheet lies in the chosen page range</translation>
     </message>
 </context>
 <context>

@@ -971,6 +971,61 @@
     </message>
 </context>
 <context>
+    <name>RepTargetFile</name>
+    <message>
+        <source>磁盘空间已满</source>
+        <translation>El disco está lleno</translation>
+    </message>
+    <message>
+        <source>超出磁盘配额</source>
+        <translation>Se ha agotado la cuota de disco</translation>
+    </message>
+    <message>
+        <source>文件超出允许的大小</source>
+        <translation>El archivo supera el tamaño permitido</translation>
+    </message>
+    <message>
+        <source>磁盘读写出错</source>
+        <translation>El disco informó de un error de lectura o escritura</translation>
+    </message>
+    <message>
+        <source>没有写入权限</source>
+        <translation>No hay permiso de escritura</translation>
+    </message>
+    <message>
+        <source>磁盘是只读的</source>
+        <translation>El disco es de solo lectura</translation>
+    </message>
+    <message>
+        <source>文件夹不存在</source>
+        <translation>La carpeta no existe</translation>
+    </message>
+    <message>
+        <source>文件名太长</source>
+        <translation>El nombre del archivo es demasiado largo</translation>
+    </message>
+    <message>
+        <source>是一个文件夹</source>
+        <translation>Es una carpeta</translation>
+    </message>
+    <message>
+        <source>链接层数过多或链接成环</source>
+        <translation>Los enlaces están demasiado anidados o forman un bucle</translation>
+    </message>
+    <message>
+        <source>写入出错(错误码 %1)</source>
+        <translation>Error de escritura (código %1)</translation>
+    </message>
+    <message>
+        <source>不是普通文件</source>
+        <translation>No es un archivo normal</translation>
+    </message>
+    <message>
+        <source>文件未完整写入</source>
+        <translation>El archivo no se escribió completo</translation>
+    </message>
+</context>
+<context>
     <name>Report</name>
     <message>
         <source>Form</source>
@@ -1162,6 +1217,10 @@
     <message>
         <source>提示</source>
         <translation>Aviso</translation>
+    </message>
+    <message>
+        <source>所选页码范围内没有页面</source>
+        <translation>Ninguna página está en el intervalo elegido</translation>
     </message>
 </context>
 <context>

@@ -971,6 +971,61 @@
     </message>
 </context>
 <context>
+    <name>RepTargetFile</name>
+    <message>
+        <source>磁盘空间已满</source>
+        <translation>Le disque est plein</translation>
+    </message>
+    <message>
+        <source>超出磁盘配额</source>
+        <translation>Le quota de disque est épuisé</translation>
+    </message>
+    <message>
+        <source>文件超出允许的大小</source>
+        <translation>Le fichier dépasse la taille autorisée</translation>
+    </message>
+    <message>
+        <source>磁盘读写出错</source>
+        <translation>Le disque a signalé une erreur de lecture ou d&apos;écriture</translation>
+    </message>
+    <message>
+        <source>没有写入权限</source>
+        <translation>L&apos;écriture n&apos;est pas autorisée</translation>
+    </message>
+    <message>
+        <source>磁盘是只读的</source>
+        <translation>Le disque est en lecture seule</translation>
+    </message>
+    <message>
+        <source>文件夹不存在</source>
+        <translation>Le dossier n&apos;existe pas</translation>
+    </message>
+    <message>
+        <source>文件名太长</source>
+        <translation>Le nom de fichier est trop long</translation>
+    </message>
+    <message>
+        <source>是一个文件夹</source>
+        <translation>C&apos;est un dossier</translation>
+    </message>
+    <message>
+        <source>链接层数过多或链接成环</source>
+        <translation>Les liens sont trop imbriqués ou forment une boucle</translation>
+    </message>
+    <message>
+        <source>写入出错(错误码 %1)</source>
+        <translation>Erreur d&apos;écriture (code %1)</translation>
+    </message>
+    <message>
+        <source>不是普通文件</source>
+        <translation>Ce n&apos;est pas un fichier ordinaire</translation>
+    </message>
+    <message>
+        <source>文件未完整写入</source>
+        <translation>Le fichier n&apos;a pas été écrit en entier</translation>
+    </message>
+</context>
+<context>
     <name>Report</name>
     <message>
         <source>Form</source>
@@ -1162,6 +1217,10 @@
     <message>
         <source>提示</source>
         <translation>Information</translation>
+    </message>
+    <message>
+        <source>所选页码范围内没有页面</source>
+        <translation>Aucune page ne se trouve dans la plage choisie</translation>
     </message>
 </context>
 <context>

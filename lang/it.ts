@@ -971,6 +971,61 @@
     </message>
 </context>
 <context>
+    <name>RepTargetFile</name>
+    <message>
+        <source>磁盘空间已满</source>
+        <translation>Il disco è pieno</translation>
+    </message>
+    <message>
+        <source>超出磁盘配额</source>
+        <translation>La quota del disco è esaurita</translation>
+    </message>
+    <message>
+        <source>文件超出允许的大小</source>
+        <translation>Il file supera la dimensione consentita</translation>
+    </message>
+    <message>
+        <source>磁盘读写出错</source>
+        <translation>Il disco ha segnalato un errore di lettura o scrittura</translation>
+    </message>
+    <message>
+        <source>没有写入权限</source>
+        <translation>Manca il permesso di scrittura</translation>
+    </message>
+    <message>
+        <source>磁盘是只读的</source>
+        <translation>Il disco è di sola lettura</translation>
+    </message>
+    <message>
+        <source>文件夹不存在</source>
+        <translation>La cartella non esiste</translation>
+    </message>
+    <message>
+        <source>文件名太长</source>
+        <translation>Il nome del file è troppo lungo</translation>
+    </message>
+    <message>
+        <source>是一个文件夹</source>
+        <translation>È una cartella</translation>
+    </message>
+    <message>
+        <source>链接层数过多或链接成环</source>
+        <translation>I collegamenti sono troppo annidati o formano un ciclo</translation>
+    </message>
+    <message>
+        <source>写入出错(错误码 %1)</source>
+        <translation>Errore di scrittura (codice %1)</translation>
+    </message>
+    <message>
+        <source>不是普通文件</source>
+        <translation>Non è un file normale</translation>
+    </message>
+    <message>
+        <source>文件未完整写入</source>
+        <translation>Il file non è stato scritto per intero</translation>
+    </message>
+</context>
+<context>
     <name>Report</name>
     <message>
         <source>Form</source>
@@ -1162,6 +1217,10 @@
     <message>
         <source>提示</source>
         <translation>Avviso</translation>
+    </message>
+    <message>
+        <source>所选页码范围内没有页面</source>
+        <translation>Nessun foglio rientra nelle pagine scelte</translation>
     </message>
 </context>
 <context>

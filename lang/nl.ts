@@ -971,6 +971,61 @@
     </message>
 </context>
 <context>
+    <name>RepTargetFile</name>
+    <message>
+        <source>磁盘空间已满</source>
+        <translation>De schijf is vol</translation>
+    </message>
+    <message>
+        <source>超出磁盘配额</source>
+        <translation>Het schijfquotum is op</translation>
+    </message>
+    <message>
+        <source>文件超出允许的大小</source>
+        <translation>Het bestand is groter dan toegestaan</translation>
+    </message>
+    <message>
+        <source>磁盘读写出错</source>
+        <translation>De schijf meldt een fout bij lezen of schrijven</translation>
+    </message>
+    <message>
+        <source>没有写入权限</source>
+        <translation>Er is geen schrijfrecht</translation>
+    </message>
+    <message>
+        <source>磁盘是只读的</source>
+        <translation>De schijf is alleen-lezen</translation>
+    </message>
+    <message>
+        <source>文件夹不存在</source>
+        <translation>De map bestaat niet</translation>
+    </message>
+    <message>
+        <source>文件名太长</source>
+        <translation>De bestandsnaam is te lang</translation>
+    </message>
+    <message>
+        <source>是一个文件夹</source>
+        <translation>Het is een map</translation>
+    </message>
+    <message>
+        <source>链接层数过多或链接成环</source>
+        <translation>De koppelingen zijn te diep genest of vormen een lus</translation>
+    </message>
+    <message>
+        <source>写入出错(错误码 %1)</source>
+        <translation>Schrijffout (code %1)</translation>
+    </message>
+    <message>
+        <source>不是普通文件</source>
+        <translation>Het is geen gewoon bestand</translation>
+    </message>
+    <message>
+        <source>文件未完整写入</source>
+        <translation>Het bestand is niet volledig geschreven</translation>
+    </message>
+</context>
+<context>
     <name>Report</name>
     <message>
         <source>Form</source>
@@ -1162,6 +1217,10 @@
     <message>
         <source>提示</source>
         <translation>Melding</translation>
+    </message>
+    <message>
+        <source>所选页码范围内没有页面</source>
+        <translation>Er valt geen pagina in het gekozen paginabereik</translation>
     </message>
 </context>
 <context>

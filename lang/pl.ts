@@ -971,6 +971,61 @@
     </message>
 </context>
 <context>
+    <name>RepTargetFile</name>
+    <message>
+        <source>磁盘空间已满</source>
+        <translation>Dysk jest pełny</translation>
+    </message>
+    <message>
+        <source>超出磁盘配额</source>
+        <translation>Limit miejsca na dysku został wyczerpany</translation>
+    </message>
+    <message>
+        <source>文件超出允许的大小</source>
+        <translation>Plik przekracza dozwolony rozmiar</translation>
+    </message>
+    <message>
+        <source>磁盘读写出错</source>
+        <translation>Dysk zgłosił błąd odczytu lub zapisu</translation>
+    </message>
+    <message>
+        <source>没有写入权限</source>
+        <translation>Brak uprawnień do zapisu</translation>
+    </message>
+    <message>
+        <source>磁盘是只读的</source>
+        <translation>Dysk jest tylko do odczytu</translation>
+    </message>
+    <message>
+        <source>文件夹不存在</source>
+        <translation>Folder nie istnieje</translation>
+    </message>
+    <message>
+        <source>文件名太长</source>
+        <translation>Nazwa pliku jest za długa</translation>
+    </message>
+    <message>
+        <source>是一个文件夹</source>
+        <translation>To jest folder</translation>
+    </message>
+    <message>
+        <source>链接层数过多或链接成环</source>
+        <translation>Dowiązania są zbyt głęboko zagnieżdżone lub tworzą pętlę</translation>
+    </message>
+    <message>
+        <source>写入出错(错误码 %1)</source>
+        <translation>Błąd zapisu (kod %1)</translation>
+    </message>
+    <message>
+        <source>不是普通文件</source>
+        <translation>To nie jest zwykły plik</translation>
+    </message>
+    <message>
+        <source>文件未完整写入</source>
+        <translation>Plik nie został zapisany w całości</translation>
+    </message>
+</context>
+<context>
     <name>Report</name>
     <message>
         <source>Form</source>
@@ -1162,6 +1217,10 @@
     <message>
         <source>提示</source>
         <translation>Komunikat</translation>
+    </message>
+    <message>
+        <source>所选页码范围内没有页面</source>
+        <translation>W wybranym zakresie stron nie ma żadnej strony</translation>
     </message>
 </context>
 <context>

@@ -971,6 +971,61 @@
     </message>
 </context>
 <context>
+    <name>RepTargetFile</name>
+    <message>
+        <source>磁盘空间已满</source>
+        <translation>Диск заполнен</translation>
+    </message>
+    <message>
+        <source>超出磁盘配额</source>
+        <translation>Дисковая квота исчерпана</translation>
+    </message>
+    <message>
+        <source>文件超出允许的大小</source>
+        <translation>Файл больше допустимого размера</translation>
+    </message>
+    <message>
+        <source>磁盘读写出错</source>
+        <translation>Ошибка чтения или записи диска</translation>
+    </message>
+    <message>
+        <source>没有写入权限</source>
+        <translation>Нет прав на запись</translation>
+    </message>
+    <message>
+        <source>磁盘是只读的</source>
+        <translation>Диск доступен только для чтения</translation>
+    </message>
+    <message>
+        <source>文件夹不存在</source>
+        <translation>Папка не существует</translation>
+    </message>
+    <message>
+        <source>文件名太长</source>
+        <translation>Имя файла слишком длинное</translation>
+    </message>
+    <message>
+        <source>是一个文件夹</source>
+        <translation>Это папка</translation>
+    </message>
+    <message>
+        <source>链接层数过多或链接成环</source>
+        <translation>Слишком много вложенных ссылок, или ссылки образуют цикл</translation>
+    </message>
+    <message>
+        <source>写入出错(错误码 %1)</source>
+        <translation>Ошибка записи (код %1)</translation>
+    </message>
+    <message>
+        <source>不是普通文件</source>
+        <translation>Это не обычный файл</translation>
+    </message>
+    <message>
+        <source>文件未完整写入</source>
+        <translation>Файл записан не полностью</translation>
+    </message>
+</context>
+<context>
     <name>Report</name>
     <message>
         <source>Form</source>
@@ -1162,6 +1217,10 @@
     <message>
         <source>提示</source>
         <translation>Сообщение</translation>
+    </message>
+    <message>
+        <source>所选页码范围内没有页面</source>
+        <translation>В выбранном диапазоне страниц нет ни одного листа</translation>
     </message>
 </context>
 <context>

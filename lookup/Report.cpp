@@ -98,7 +98,8 @@ void Report::on_btnPrint_clicked()
     if (FileQuestion::runModal(&dialog) != QDialog::Accepted)
         return;
     qCDebug(lcRecords).noquote() << "printing the report on" << printer.printerName();
-    engine->printPreview(&printer);
+    if (!engine->printOn(&printer))
+        showInfoBox(this, QObject::tr("提示"), engine->outputError());
 }
 
 void Report::setValue(const int recNo, const QString paramName, QVariant& paramValue, const int)

@@ -120,9 +120,10 @@ public:
 
     // ---- Output (printing, preview, PDF and HTML) ----
     // Each answers whether the output was written (painter began, printer not in error after the end, file
-    // written, at least one sheet printed); otherwise outputError() says why and nothing is opened. A PDF or HTML
-    // file is written beside its target and takes the target's name only when the output succeeded, so a failing
-    // one leaves whatever stood under that name as it was. A run asked for while one is in progress anywhere in the
+    // written and read back whole, at least one sheet printed, and one within the printer's page range); otherwise
+    // outputError() says why and nothing is opened. A PDF or HTML file is written beside its target (RepTargetFile)
+    // and takes the target's name only when the output succeeded, so a failing one leaves whatever stood under that
+    // name as it was. A run asked for while one is in progress anywhere in the
     // process does nothing and answers false. A written file that is to be opened goes to
     // QDesktopServices::openUrl, whose "file" handler may be the launcher that sees a viewer fail (RepViewer).
     bool printOrPreview(bool fitToWidth, bool direct, const QString& printerName);
@@ -131,6 +132,9 @@ public:
     // HTML is laid out on a device of its own with the printer's resolution: the engine's printer, and the PDF it
     // wrote last, are never touched.
     bool printToHtml(const QString& fileName, bool open);
+    // One run on `printer` (a print dialog's), as printPreview() makes, that answers whether it printed. A PDF
+    // printer with a file name (the dialog's "print to file") writes that file as printToPdf() does.
+    bool printOn(QPrinter* printer);
     QString outputError() const { return m_outputError; }
     // After a written file that was to be opened: why no viewer could be started for it, when that was known before
     // the output call returned; empty otherwise. A failure found later is sent by viewerFailed(), or, while the
@@ -221,6 +225,9 @@ private:
     // The run behind printPreview and the output operations: layout on `layoutPrinter`, painting on `device`
     // (the printer itself, or the HTML measuring device). False, with outputError(), when nothing could be painted.
     bool runReport(QPrinter* layoutPrinter, QPaintDevice* device);
+    // Writes the PDF file `fileName` through `target`, or through the engine's own printer (made a PDF printer)
+    // when `target` is null: beside the file first, read back whole, then renamed over it.
+    bool writePdf(QPrinter* target, const QString& fileName);
     void runReportScript();
     void processPage(QPrinter* printer, bool draw, int* pageIndex, bool firstPage);
     void beginNextPage(QPrinter* printer, int* y, bool draw, bool withTitle);

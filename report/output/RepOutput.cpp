@@ -17,7 +17,6 @@
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
 #include <QPrinterInfo>
-#include <QSaveFile>
 #include <QScreen>
 #include <QToolBar>
 #include <QUrl>
@@ -165,6 +164,31 @@ bool ReportEngine::printToPdf(const QString& fileName, bool open)
         m_outputError = tr("报表正在生成中,请稍候再试");
         return false;
     }
+    if (!writePdf(nullptr, fileName)) {
+        return false;
+    }
+    if (open) {
+        openInViewer(fileName, tr("PDF文件 %1 已保存,但无法启动查看程序").arg(fileName));
+    }
+    return true;
+}
+
+bool ReportEngine::printOn(QPrinter* target)
+{
+    m_outputError.clear();
+    if (!target) {
+        return false;
+    }
+    // A print dialog's "print to file" makes a PDF printer with a file name: that file is written as a saved PDF
+    // is, beside its name first and checked whole before it takes the name.
+    if (target->outputFormat() == QPrinter::PdfFormat && !target->outputFileName().isEmpty()) {
+        return writePdf(target, target->outputFileName());
+    }
+    return runReport(target, target);
+}
+
+bool ReportEngine::writePdf(QPrinter* target, const QString& fileName)
+{
     const auto notWritten = [this, &fileName](const QString& reason) {
         m_outputError = tr("PDF文件 %1 未能写入: %2").arg(fileName, reason);
         return false;
@@ -174,27 +198,28 @@ bool ReportEngine::printToPdf(const QString& fileName, bool open)
     if (!file.create()) {
         return notWritten(file.errorString());
     }
-    outputKind = 1;
-    if (!printer) {
-        printer = new QPrinter(printerMode);
+    if (!target) {
+        outputKind = 1;
+        if (!printer) {
+            printer = new QPrinter(printerMode);
+        }
+        printer->setOutputFormat(QPrinter::PdfFormat);
+        m_printerSetToPdf = true;
+        target = printer;
     }
-    printer->setOutputFormat(QPrinter::PdfFormat);
-    printer->setOutputFileName(file.fileName());
-    m_printerSetToPdf = true;
+    target->setOutputFileName(file.fileName());
     if (!painter) {
         painter = new QPainter;
     }
-    const bool written = runReport(printer, printer);
+    const bool written = runReport(target, target);
     // The printer names the file it was asked for, not the one it wrote into.
-    printer->setOutputFileName(fileName);
+    target->setOutputFileName(fileName);
     if (!written) {
         return notWritten(m_outputError);
     }
-    if (!file.commit()) {
+    // The PDF printer does not report a write that failed: the file is read back before it takes the name.
+    if (!file.commit(RepTargetFile::Content::Pdf)) {
         return notWritten(file.errorString());
-    }
-    if (open) {
-        openInViewer(fileName, tr("PDF文件 %1 已保存,但无法启动查看程序").arg(fileName));
     }
     return true;
 }
@@ -207,14 +232,17 @@ bool ReportEngine::printToHtml(const QString& fileName, bool open)
         m_outputError = tr("报表正在生成中,请稍候再试");
         return false;
     }
+    const auto notWritten = [this, &fileName](const QString& reason) {
+        m_outputError = tr("HTML文件 %1 未能写入: %2").arg(fileName, reason);
+        return false;
+    };
     outputKind = 2;
     html = QStringLiteral("<HTML><HEAD><meta charset=\"UTF-8\"></HEAD><BODY>");
     // As with a PDF, a folder that takes no new file fails the output with the reason even when the target itself
     // could be written (no direct-write fallback): a failing run leaves the target as it was.
-    QSaveFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly)) {
-        m_outputError = tr("HTML文件 %1 未能写入: %2").arg(fileName, file.errorString());
-        return false;
+    RepTargetFile file(fileName);
+    if (!file.create()) {
+        return notWritten(file.errorString());
     }
     // Laid out with the printer's resolution on a device of its own; no printer is ever painted on.
     QPrinter layout(printerMode);
@@ -224,13 +252,11 @@ bool ReportEngine::printToHtml(const QString& fileName, bool open)
         painter = new QPainter;
     }
     if (!runReport(&layout, &device)) {
-        m_outputError = tr("HTML文件 %1 未能写入: %2").arg(fileName, m_outputError);
-        return false;
+        return notWritten(m_outputError);
     }
     html += QStringLiteral("</BODY></HTML>");
-    if (file.write(html.toUtf8()) < 0 || !file.commit()) {
-        m_outputError = tr("HTML文件 %1 未能写入: %2").arg(fileName, file.errorString());
-        return false;
+    if (!file.write(html.toUtf8()) || !file.commit(RepTargetFile::Content::Any)) {
+        return notWritten(file.errorString());
     }
     if (open) {
         openInViewer(fileName, tr("HTML文件 %1 已保存,但无法启动查看程序").arg(fileName));

@@ -209,6 +209,11 @@ bool ReportEngine::runReport(QPrinter* layoutPrinter, QPaintDevice* device)
         m_outputError = tr("报表没有可打印的页面");
         return false;
     }
+    // A range that begins past the last sheet printed nothing but the blank sheet every print job starts with.
+    if (fromPage > 0 && curPage < fromPage) {
+        m_outputError = tr("所选页码范围内没有页面");
+        return false;
+    }
     return true;
 }
 

@@ -18,6 +18,8 @@
 #include <QtTest>
 #include <QtWidgets>
 
+#include <sys/stat.h>
+
 // Stands in for the system's viewer: records every file it is asked to open.
 class ViewerSpy : public QObject
 {
@@ -61,6 +63,8 @@ private slots:
     void hostileValuesPrintLiterally();
     void printsAroundASave();
     void unwritablePdfIsReported();
+    void failedPrintAndSaveAreReported_data();
+    void failedPrintAndSaveAreReported();
     void viewerThatDoesNotStartIsReported();
     void viewerThatFailsLaterIsReported_data();
     void viewerThatFailsLaterIsReported();
@@ -775,6 +779,48 @@ void TestPrintPage::unwritablePdfIsReported()
     QTest::mouseClick(report()->findChild<QPushButton*>(QStringLiteral("btnSave")), Qt::LeftButton);
     QCOMPARE(MessageBoxSeam::takeShown().size(), 0);
     QCOMPARE(m_viewer.opened.size(), 0);
+}
+
+void TestPrintPage::failedPrintAndSaveAreReported_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<int>("fromPage");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("print past the last sheet") << "btnPrint" << 5 << "No sheet lies in the chosen page range";
+    QTest::newRow("print to a pipe") << "btnPrint" << 0 << "It is not a regular file";
+    QTest::newRow("save over a pipe") << "btnSave" << 0 << "It is not a regular file";
+}
+
+// The window says why a print or a save wrote nothing, and opens nothing.
+void TestPrintPage::failedPrintAndSaveAreReported()
+{
+    QFETCH(QString, button);
+    QFETCH(int, fromPage);
+    QFETCH(QString, reason);
+    fillForm(QStringLiteral("not written"));
+    print(QMessageBox::No);
+    static int run = 0;
+    const QString pdf = m_dir.filePath(QStringLiteral("failed-%1.pdf").arg(++run));
+    if (fromPage == 0)
+        QCOMPARE(::mkfifo(QFile::encodeName(pdf).constData(), 0600), 0);
+    if (button == QLatin1String("btnSave"))
+        FileQuestion::queueSaveFileName(pdf);
+    FileQuestion::setModalHandler([pdf, fromPage](QDialog* dialog) {
+        if (auto* printDialog = qobject_cast<QPrintDialog*>(dialog); printDialog && fromPage > 0)
+            printDialog->printer()->setFromTo(fromPage, fromPage);
+        recordtest::acceptWithPdfPrinter(dialog, pdf);
+    });
+    QTest::mouseClick(report()->findChild<QPushButton*>(button), Qt::LeftButton);
+    const QList<MessageBoxSeam::Shown> shown = MessageBoxSeam::takeShown();
+    QCOMPARE(shown.size(), 1);
+    QCOMPARE(shown.at(0).text, QStringLiteral("The PDF file %1 was not written: %2").arg(pdf, reason));
+    QCOMPARE(m_viewer.opened.size(), 0);
+    QFileInfo left(pdf);
+    QCOMPARE(left.exists() && !left.isFile(), fromPage == 0);
+    QCOMPARE(QDir(m_dir.path())
+                 .entryList(QStringList{QStringLiteral(".report-*")}, QDir::Files | QDir::Hidden | QDir::System),
+             QStringList());
+    QFile::remove(pdf);
 }
 
 void TestPrintPage::viewerThatDoesNotStartIsReported()

@@ -3,12 +3,20 @@
 
 #include "PopplerTools.h"
 
+#include <QCryptographicHash>
+#include <QDirIterator>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QtTest>
+
+#include <csignal>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <unistd.h>
 
 namespace {
 
@@ -19,9 +27,29 @@ struct Run
     QString err;
 };
 
-Run run(const QString& program, const QStringList& arguments, const QProcessEnvironment& extra = {})
+// A child process whose files cannot grow past `sizeLimit` bytes: a write beyond it fails with EFBIG (SIGXFSZ is
+// ignored), as on a disk that is full.
+class LimitedProcess : public QProcess
 {
-    QProcess process;
+public:
+    rlim_t sizeLimit = RLIM_INFINITY;
+
+protected:
+    void setupChildProcess() override
+    {
+        if (sizeLimit != RLIM_INFINITY) {
+            ::signal(SIGXFSZ, SIG_IGN);
+            const struct rlimit limit = {sizeLimit, sizeLimit};
+            ::setrlimit(RLIMIT_FSIZE, &limit);
+        }
+    }
+};
+
+Run run(const QString& program, const QStringList& arguments, const QProcessEnvironment& extra = {},
+        rlim_t sizeLimit = RLIM_INFINITY, int timeoutMs = 120000)
+{
+    LimitedProcess process;
+    process.sizeLimit = sizeLimit;
     QTemporaryDir runtime;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
@@ -32,7 +60,7 @@ Run run(const QString& program, const QStringList& arguments, const QProcessEnvi
     process.setProcessEnvironment(environment);
     process.start(program, arguments);
     Run result;
-    if (!process.waitForFinished(120000)) {
+    if (!process.waitForFinished(timeoutMs)) {
         process.kill();
         process.waitForFinished();
         return result;
@@ -41,6 +69,42 @@ Run run(const QString& program, const QStringList& arguments, const QProcessEnvi
     result.out = QString::fromUtf8(process.readAllStandardOutput());
     result.err = QString::fromUtf8(process.readAllStandardError());
     return result;
+}
+
+// Every name below `root` (hidden ones too, links not followed) with what it is: a link with its text, a folder, a
+// device or pipe with its kind, a file with its contents' digest.
+QStringList snapshot(const QString& root)
+{
+    QStringList entries;
+    QDirIterator it(root, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        struct stat info;
+        QString what;
+        if (::lstat(QFile::encodeName(path).constData(), &info) != 0) {
+            what = QStringLiteral("gone");
+        } else if (S_ISLNK(info.st_mode)) {
+            char link[4096];
+            const ssize_t n = ::readlink(QFile::encodeName(path).constData(), link, sizeof link);
+            what = QStringLiteral("link ") + QFile::decodeName(QByteArray(link, int(qMax<ssize_t>(n, 0))));
+        } else if (S_ISREG(info.st_mode)) {
+            QFile file(path);
+            file.open(QIODevice::ReadOnly);
+            what = QStringLiteral("file ") + QCryptographicHash::hash(file.readAll(), QCryptographicHash::Md5).toHex();
+        } else {
+            what = QStringLiteral("mode %1 device %2").arg(info.st_mode, 0, 8).arg(info.st_rdev);
+        }
+        entries.append(QDir(root).relativeFilePath(path) + QLatin1Char(' ') + what);
+    }
+    entries.sort();
+    return entries;
+}
+
+bool writeFile(const QString& name, const QByteArray& bytes)
+{
+    QFile file(name);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
 }
 
 QString tyreTemplate()
@@ -240,6 +304,156 @@ private slots:
         const Run single = run(renderProgram, {"--template", tyreTemplate(), "--record", fewTyres, "--pdf", alone});
         QVERIFY2(single.exitCode == 0, qPrintable(single.err));
         QCOMPARE(PopplerTools::pageTexts(kept), PopplerTools::pageTexts(alone));
+    }
+
+    // A disk that takes only 16 KiB more: the run fails with the reason and the report saved before stays.
+    void sizeLimitKeepsTheTarget_data()
+    {
+        QTest::addColumn<QString>("option");
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("pdf") << "--pdf"
+                             << "tyres.pdf" << QStringLiteral("PDF文件 %1 未能写入: 文件超出允许的大小");
+        QTest::newRow("html") << "--html"
+                              << "tyres.html" << QStringLiteral("HTML文件 %1 未能写入: 文件超出允许的大小");
+    }
+    void sizeLimitKeepsTheTarget()
+    {
+        QFETCH(QString, option);
+        QFETCH(QString, file);
+        QFETCH(QString, message);
+        QTemporaryDir dir;
+        const QString target = dir.filePath(file);
+        QVERIFY(writeFile(target, "KEEP\n"));
+        const QString record = writeRecord(QDir(dir.path()), 29);
+        const QStringList before = snapshot(dir.path());
+        const Run result =
+            run(renderProgram, {"--template", tyreTemplate(), "--record", record, option, target}, {}, 16 * 1024);
+        QCOMPARE(result.exitCode, 1);
+        QCOMPARE(result.err.trimmed(), option + QLatin1Char(' ') + target + QStringLiteral(": ") + message.arg(target));
+        QCOMPARE(snapshot(dir.path()), before);
+    }
+
+    // A name that is there but no regular file is refused before anything opens it: a pipe does not stop the run,
+    // a device node stays a device node.
+    void nonRegularTargetIsRefused_data()
+    {
+        QTest::addColumn<QString>("option");
+        QTest::addColumn<QString>("kind");
+        for (const char* option : {"--pdf", "--html"}) {
+            for (const char* kind : {"fifo", "device"}) {
+                QTest::addRow("%s %s", option + 2, kind) << option << kind;
+            }
+        }
+    }
+    void nonRegularTargetIsRefused()
+    {
+        QFETCH(QString, option);
+        QFETCH(QString, kind);
+        QTemporaryDir dir;
+        const QString target = dir.filePath(QStringLiteral("target"));
+        const QByteArray name = QFile::encodeName(target);
+        if (kind == QLatin1String("fifo")) {
+            QCOMPARE(::mkfifo(name.constData(), 0600), 0);
+        } else if (::geteuid() != 0) {
+            QSKIP("making a device node needs root");
+        } else {
+            // The node of /dev/null.
+            QCOMPARE(::mknod(name.constData(), S_IFCHR | 0666, makedev(1, 3)), 0);
+        }
+        const QStringList before = snapshot(dir.path());
+        const Run result =
+            run(renderProgram, {"--template", fixture(QStringLiteral("pages-summary.xml")), option, target}, {},
+                RLIM_INFINITY, 30000);
+        QCOMPARE(result.exitCode, 1);
+        const QString kindOf = option == QLatin1String("--pdf") ? QStringLiteral("PDF") : QStringLiteral("HTML");
+        QCOMPARE(result.err.trimmed(),
+                 QStringLiteral("%1 %2: %3文件 %2 未能写入: 不是普通文件").arg(option, target, kindOf));
+        QCOMPARE(snapshot(dir.path()), before);
+    }
+
+    // Links are followed one at a time, each relative to its own folder: the file at the end of a chain is replaced
+    // and every link stays; a dangling link makes the file it names; a folder or a loop at the end is refused.
+    void linksAreFollowed_data()
+    {
+        QTest::addColumn<QStringList>("links");
+        QTest::addColumn<QString>("written");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("two-link chain") << QStringList{"first=other/mid", "other/mid=../sub/report.pdf"}
+                                        << "sub/report.pdf" << QString();
+        QTest::newRow("dangling") << QStringList{"first=other/new.pdf"} << "other/new.pdf" << QString();
+        QTest::newRow("dangling through a link")
+            << QStringList{"first=other/mid", "other/mid=new.pdf"} << "other/new.pdf" << QString();
+        QTest::newRow("folder") << QStringList{"first=other/mid", "other/mid=../sub"} << QString()
+                                << QStringLiteral("是一个文件夹");
+        QTest::newRow("loop") << QStringList{"first=other/mid", "other/mid=../first"} << QString()
+                              << QStringLiteral("链接层数过多或链接成环");
+    }
+    void linksAreFollowed()
+    {
+        QFETCH(QStringList, links);
+        QFETCH(QString, written);
+        QFETCH(QString, reason);
+        QTemporaryDir dir;
+        const QDir root(dir.path());
+        QVERIFY(root.mkpath(QStringLiteral("sub")) && root.mkpath(QStringLiteral("other")));
+        QVERIFY(writeFile(root.filePath(QStringLiteral("sub/report.pdf")), "KEEP\n"));
+        for (const QString& link : links) {
+            const QStringList parts = link.split(QLatin1Char('='));
+            QCOMPARE(::symlink(QFile::encodeName(parts.at(1)).constData(),
+                               QFile::encodeName(root.filePath(parts.at(0))).constData()),
+                     0);
+        }
+        const QString target = root.filePath(QStringLiteral("first"));
+        QStringList before = snapshot(dir.path());
+        const Run result =
+            run(renderProgram, {"--template", fixture(QStringLiteral("pages-summary.xml")), "--pdf", target});
+        if (written.isEmpty()) {
+            QCOMPARE(result.exitCode, 1);
+            QCOMPARE(result.err.trimmed(), QStringLiteral("--pdf %1: PDF文件 %1 未能写入: %2").arg(target, reason));
+        } else {
+            QVERIFY2(result.exitCode == 0, qPrintable(result.err));
+            QCOMPARE(PopplerTools::pages(root.filePath(written)), 2);
+            // Only the file at the end changed; it was made when it was not there.
+            before =
+                before.filter(QRegularExpression(QStringLiteral("^(?!%1 )").arg(QRegularExpression::escape(written))));
+            QStringList after = snapshot(dir.path());
+            QCOMPARE(
+                after.filter(QRegularExpression(QStringLiteral("^%1 file ").arg(QRegularExpression::escape(written))))
+                    .size(),
+                1);
+            after =
+                after.filter(QRegularExpression(QStringLiteral("^(?!%1 )").arg(QRegularExpression::escape(written))));
+            QCOMPARE(after, before);
+        }
+        if (written.isEmpty()) {
+            QCOMPARE(snapshot(dir.path()), before);
+        }
+    }
+
+    // The file written beside the target has a short name of its own: a target name of 250 bytes saves.
+    void longNameSaves_data()
+    {
+        QTest::addColumn<QString>("option");
+        QTest::addColumn<QString>("suffix");
+        QTest::newRow("pdf") << "--pdf"
+                             << ".pdf";
+        QTest::newRow("html") << "--html"
+                              << ".html";
+    }
+    void longNameSaves()
+    {
+        QFETCH(QString, option);
+        QFETCH(QString, suffix);
+        QTemporaryDir dir;
+        const QString name = QString(250 - suffix.size(), QLatin1Char('r')) + suffix;
+        QCOMPARE(QFile::encodeName(name).size(), 250);
+        const QString target = dir.filePath(name);
+        const Run result =
+            run(renderProgram, {"--template", fixture(QStringLiteral("pages-summary.xml")), option, target});
+        QVERIFY2(result.exitCode == 0, qPrintable(result.err));
+        QVERIFY(QFileInfo(target).size() > 0);
+        QCOMPARE(snapshot(dir.path()).size(), 1);
     }
 
     void failures_data()

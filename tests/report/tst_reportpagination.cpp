@@ -171,6 +171,40 @@ private slots:
         QCOMPARE(pages.at(1).simplified(), QStringLiteral("r07 r08 r09"));
     }
 
+    // A range that begins past the last sheet prints nothing: no success, no file.
+    void rangePastTheLastSheetFails_data()
+    {
+        QTest::addColumn<int>("from");
+        QTest::addColumn<int>("to");
+        QTest::addColumn<int>("sheets");
+        QTest::newRow("one sheet past the end") << 5 << 5 << 0;
+        QTest::newRow("far past the end") << 9 << 20 << 0;
+        QTest::newRow("last sheet and beyond") << 4 << 9 << 1;
+    }
+    void rangePastTheLastSheetFails()
+    {
+        QFETCH(int, from);
+        QFETCH(int, to);
+        QFETCH(int, sheets);
+        QTemporaryDir dir;
+        ReportEngine engine;
+        QVERIFY(load(&engine, dir, QStringLiteral("pages-range.xml"), {{"WATERMARK", watermarkBase64()}}));
+        auto* printer = new QPrinter(QPrinter::HighResolution);
+        printer->setFromTo(from, to);
+        QVERIFY(engine.setPrinter(printer));
+        const QString pdf = dir.filePath(QStringLiteral("range.pdf"));
+        const QStringList before = QDir(dir.path()).entryList(QDir::Files | QDir::Hidden | QDir::System);
+        const bool written = engine.printToPdf(pdf, false);
+        if (sheets == 0) {
+            QVERIFY(!written);
+            QCOMPARE(engine.outputError(), QStringLiteral("PDF文件 %1 未能写入: 所选页码范围内没有页面").arg(pdf));
+            QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden | QDir::System), before);
+        } else {
+            QVERIFY2(written, qPrintable(engine.outputError()));
+            QCOMPARE(PopplerTools::pages(pdf), sheets);
+        }
+    }
+
     void summaryKeepsClearOfTheFooter()
     {
         QTemporaryDir dir;
