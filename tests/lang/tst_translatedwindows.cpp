@@ -43,7 +43,6 @@
 #include <QStackedWidget>
 #include <QTabWidget>
 #include <QTableWidget>
-#include <QTimer>
 #include <QtTest>
 
 #include <functional>
@@ -420,17 +419,7 @@ void TestTranslatedWindows::switchGivesAFreshStart()
         std::unique_ptr<MainWindow> window = makeMainWindow();
         window->show();
         QVERIFY(QTest::qWaitForWindowExposed(window.get()));
-        bool chosen = false;
-        QTimer::singleShot(0, [&] {
-            auto* dialog = qobject_cast<SettingDlg*>(QApplication::activeModalWidget());
-            if (!dialog)
-                return;
-            dialog->findChild<QComboBox*>(QStringLiteral("cmbLangluage"))->setCurrentIndex(language);
-            dialog->findChild<QPushButton*>(QStringLiteral("btnUpdateAuthorize"))->click();
-            chosen = true;
-        });
-        window->findChild<QAbstractButton*>(QStringLiteral("btnSetting"))->click();
-        QVERIFY(chosen);
+        QVERIFY(chooseLanguageInSettings(window.get(), language));
         QCoreApplication::processEvents();
         switched = WidgetFit::allTexts(window.get());
     }
