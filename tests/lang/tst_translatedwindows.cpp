@@ -1,6 +1,7 @@
 // Every language's built translation in the windows of both programs, as the program loads it: nothing is cut
-// (labels, buttons, tabs and header sections hold their texts), every window and page is saved as a
-// screenshot, and a language switch through the settings dialog gives the texts of a fresh start.
+// (labels, buttons, tabs and header sections hold their texts, the vehicle boxes the widest value each can be
+// given, the VIN field a whole VIN), every window and page is saved as a screenshot, and a language switch
+// through the settings dialog gives the texts of a fresh start.
 
 #include "AppGlobals.h"
 #include "BulkUpload.h"
