@@ -3,7 +3,9 @@
 #include <QComboBox>
 #include <QGuiApplication>
 #include <QHeaderView>
+#include <QLineEdit>
 #include <QStyleOptionComboBox>
+#include <QStyleOptionFrame>
 #include <QStyleOptionViewItem>
 #include <QTableWidget>
 #include <QWindow>
@@ -97,12 +99,22 @@ void growWidthToSizeHint(QWidget* widget, int leastWidth)
     widget->setSizePolicy(policy);
 }
 
+namespace {
+
+// The least width the form gave the widget, kept on the first call for the later ones.
+int formMinimumWidth(QWidget* widget)
+{
+    const char* const formWidth = "formMinimumWidth";
+    if (!widget->property(formWidth).isValid())
+        widget->setProperty(formWidth, widget->minimumWidth());
+    return widget->property(formWidth).toInt();
+}
+
+} // namespace
+
 void fitWidthToEntries(QComboBox* combo)
 {
-    // The form's least width, kept for the entries of the next language.
-    const char* const formWidth = "formMinimumWidth";
-    if (!combo->property(formWidth).isValid())
-        combo->setProperty(formWidth, combo->minimumWidth());
+    const int leastWidth = formMinimumWidth(combo);
     combo->ensurePolished();
     int widest = 0;
     for (int i = 0; i < combo->count(); ++i) {
@@ -121,5 +133,26 @@ void fitWidthToEntries(QComboBox* combo)
         combo->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, combo);
     // An editable box's line edit keeps 2 px on either side of its text.
     const int around = option.rect.width() - field.width() + (combo->isEditable() ? 4 : 0);
-    combo->setMinimumWidth(qMax(combo->property(formWidth).toInt(), widest + around));
+    combo->setMinimumWidth(qMax(leastWidth, widest + around));
+}
+
+void fitWidthToText(QLineEdit* edit, const QString& text)
+{
+    const int leastWidth = formMinimumWidth(edit);
+    edit->ensurePolished();
+    // The frame and padding around the line the text is painted in, measured on an edit wider than the text.
+    QStyleOptionFrame option;
+    option.initFrom(edit);
+    option.rect = QRect(0, 0, edit->fontMetrics().horizontalAdvance(text) + 1000, qMax(edit->height(), 1));
+    option.lineWidth = edit->hasFrame() ? edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, edit) : 0;
+    option.midLineWidth = 0;
+    option.state |= QStyle::State_Sunken;
+    const QRect line = edit->style()->subElementRect(QStyle::SE_LineEditContents, &option, edit);
+    const QMargins margins = edit->textMargins();
+    const QMargins contents = edit->contentsMargins();
+    // The edit keeps 2 px on either side of its text and a pixel for the cursor after it.
+    const int around =
+        option.rect.width() - line.width() + margins.left() + margins.right() + contents.left() + contents.right() + 5;
+    const int wanted = qRound(QFontMetricsF(edit->font()).horizontalAdvance(text)) + around;
+    edit->setMinimumWidth(qMax(leastWidth, wanted));
 }

@@ -7,6 +7,7 @@ bool windowExists(const QString& name);
 
 class QComboBox;
 class QHeaderView;
+class QLineEdit;
 class QTableWidget;
 class QWidget;
 
@@ -32,3 +33,8 @@ void growWidthToSizeHint(QWidget* widget, int leastWidth);
 // widest text and icon with what the style puts around them, in the style sheets that reach the box), or the
 // form's least width where that is more. Called again after the entries change.
 void fitWidthToEntries(QComboBox* combo);
+
+// The line edit's least width becomes the one at which it shows `text` whole without scrolling (with the frame,
+// padding and text margins that the style and the style sheets reaching it put around its text), or the form's least
+// width where that is more. Called again after the font changes.
+void fitWidthToText(QLineEdit* edit, const QString& text);

@@ -66,8 +66,12 @@ void Report::SetData(const QJsonObject& shown)
 
 void Report::changeEvent(QEvent* event)
 {
-    if (event->type() == QEvent::LanguageChange)
+    if (event->type() == QEvent::LanguageChange) {
         ui->retranslateUi(this);
+        // The report takes its captions from the translation as it runs: the preview shows what Save and Print
+        // would now give.
+        preview->updatePreview();
+    }
     QWidget::changeEvent(event);
 }
 

@@ -146,6 +146,8 @@ void MainWindow::FitTexts()
     const int tireWidths[] = {75, 57, 118, 62, 73, 61, 100};
     for (int column = 0; column < 7; ++column)
         ui->tbTire->setColumnWidth(column, tireWidths[column]);
+    // A VIN has 17 characters: one of wide letters and digits shows whole, as typed, without scrolling.
+    fitWidthToText(ui->edtVIN, QStringLiteral("WMWZC3C5XBWM12345"));
     SetColumnWidths(ui->tbUpdateList, QStringLiteral("110,90,60,65,65,120,30,90"));
     SetColumnWidths(ui->tbUnistallList, QStringLiteral("200,150,200"));
     // The form's widths are the least; a translation that needs more room gets it.

@@ -15,6 +15,8 @@ private slots:
     void existsWhileOpen();
     void comboShowsEveryEntry_data();
     void comboShowsEveryEntry();
+    void lineEditShowsTheText_data();
+    void lineEditShowsTheText();
 };
 
 void TestWindowHelpers::existsWhileOpen()
@@ -68,6 +70,55 @@ void TestWindowHelpers::comboShowsEveryEntry()
     QTRY_COMPARE(combo->width(), combo->minimumWidth());
     const QStringList cut = WidgetFit::unfitTexts(&window, QStringLiteral("xx"), QStringLiteral("window"));
     QVERIFY2(cut.isEmpty(), qPrintable(QLatin1Char('\n') + cut.join(QLatin1Char('\n'))));
+}
+
+void TestWindowHelpers::lineEditShowsTheText_data()
+{
+    QTest::addColumn<QString>("styleSheet");
+    QTest::addColumn<int>("textMargin");
+    QTest::addColumn<int>("formWidth");
+    QTest::newRow("the style alone") << QString() << 0 << 0;
+    QTest::newRow("style sheet's border and padding")
+        << QStringLiteral("QLineEdit { border: 2px solid #C2CCD8; padding: 1px 6px; }") << 0 << 0;
+    QTest::newRow("text margins") << QString() << 5 << 0;
+    QTest::newRow("the form's wider least width") << QString() << 0 << 400;
+}
+
+// Laid out at its least width, the edit shows the text without scrolling, and a pixel less would scroll it; a form
+// that gave the edit more keeps it, also when the width is fitted again.
+void TestWindowHelpers::lineEditShowsTheText()
+{
+    QFETCH(QString, styleSheet);
+    QFETCH(int, textMargin);
+    QFETCH(int, formWidth);
+    QWidget window;
+    window.setStyleSheet(styleSheet);
+    auto* layout = new QHBoxLayout(&window);
+    auto* edit = new QLineEdit;
+    edit->setObjectName(QStringLiteral("vin"));
+    edit->setTextMargins(textMargin, 0, textMargin, 0);
+    edit->setMinimumWidth(formWidth);
+    layout->addWidget(edit);
+    layout->addWidget(new QLineEdit);
+    const QString vin = QStringLiteral("WMWZC3C5XBWM12345");
+    fitWidthToText(edit, vin);
+    fitWidthToText(edit, vin);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    window.resize(window.minimumSizeHint());
+    QTRY_COMPARE(edit->width(), edit->minimumWidth());
+    const QString language = QStringLiteral("xx");
+    const QString name = QStringLiteral("window");
+    const QStringList scrolled = WidgetFit::scrolledText(edit, vin, language, name);
+    QVERIFY2(scrolled.isEmpty(), qPrintable(scrolled.join(QLatin1Char('\n'))));
+    if (formWidth > 0) {
+        QCOMPARE(edit->minimumWidth(), formWidth);
+        return;
+    }
+    edit->setMinimumWidth(edit->minimumWidth() - 1);
+    window.resize(window.minimumSizeHint());
+    QTRY_COMPARE(edit->width(), edit->minimumWidth());
+    QCOMPARE(WidgetFit::scrolledText(edit, vin, language, name).size(), 1);
 }
 
 QTEST_MAIN(TestWindowHelpers)

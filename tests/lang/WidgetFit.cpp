@@ -12,9 +12,11 @@
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QSignalBlocker>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QStyleOptionComboBox>
+#include <QStyleOptionFrame>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -152,6 +154,32 @@ int closedComboRoom(const QComboBox* combo, const QStyleOptionComboBox& option)
         ->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, combo)
         .intersected(shownRect(combo))
         .width();
+}
+
+// The line a line edit paints its text in: its contents box with the style's frame taken off, less its text margins
+// and the 2 px it keeps on either side, as far as its parents leave it on screen.
+int lineEditRoom(const QLineEdit* edit)
+{
+    QStyleOptionFrame option;
+    option.initFrom(edit);
+    option.rect = edit->contentsRect();
+    option.lineWidth = edit->hasFrame() ? edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, edit) : 0;
+    option.midLineWidth = 0;
+    option.state |= QStyle::State_Sunken;
+    if (edit->isReadOnly())
+        option.state |= QStyle::State_ReadOnly;
+    const QMargins margins = edit->textMargins();
+    return edit->style()
+               ->subElementRect(QStyle::SE_LineEditContents, &option, edit)
+               .intersected(shownRect(edit))
+               .width() -
+           margins.left() - margins.right() - 4;
+}
+
+// The width a line edit needs to show its text without scrolling: the text and a pixel for the cursor.
+int lineEditTextWidth(const QLineEdit* edit)
+{
+    return qRound(QFontMetricsF(edit->font()).horizontalAdvance(edit->text())) + 1;
 }
 
 // Every entry in the closed box, as if chosen (an editable box's typed text too), and every entry in the open
@@ -359,6 +387,47 @@ QStringList overlappingSiblings(QWidget* window, const QString& language, const 
         }
     }
     return problems;
+}
+
+QStringList unfitEntries(QComboBox* combo, const QStringList& entries, const QString& language,
+                         const QString& windowName)
+{
+    QStringList problems;
+    const QString prefix = language + QLatin1Char('\t') + windowName + QLatin1Char('\t');
+    const QSignalBlocker blocker(combo);
+    const int index = combo->currentIndex();
+    const QString text = combo->currentText();
+    for (const QString& entry : entries) {
+        combo->addItem(entry);
+        const int given = combo->count() - 1;
+        combo->setCurrentIndex(given);
+        const QStyleOptionComboBox option = comboOption(combo, given);
+        const int wanted = comboEntryWidth(combo, option);
+        const int room = closedComboRoom(combo, option);
+        if (wanted > room)
+            problems << prefix + nameOf(combo) + QStringLiteral(" closed, given entry\t") + oneLine(entry) +
+                            QStringLiteral("\tneeds %1 px, has %2").arg(wanted).arg(room);
+        combo->setCurrentIndex(index);
+        combo->removeItem(given);
+    }
+    if (combo->isEditable())
+        combo->setEditText(text);
+    return problems;
+}
+
+QStringList scrolledText(QLineEdit* edit, const QString& text, const QString& language, const QString& windowName)
+{
+    const QSignalBlocker blocker(edit);
+    const QString before = edit->text();
+    edit->setText(text);
+    const int wanted = lineEditTextWidth(edit);
+    const int room = lineEditRoom(edit);
+    edit->setText(before);
+    if (wanted <= room)
+        return {};
+    return {language + QLatin1Char('\t') + windowName + QLatin1Char('\t') + nameOf(edit) +
+            QStringLiteral(" holding\t") + oneLine(text) +
+            QStringLiteral("\tneeds %1 px, has %2").arg(wanted).arg(room)};
 }
 
 QStringList allTexts(QWidget* window)

@@ -3,6 +3,8 @@
 #include <QString>
 #include <QStringList>
 
+class QComboBox;
+class QLineEdit;
 class QWidget;
 
 // What the translation suites ask of a shown window.
@@ -24,6 +26,16 @@ QStringList outsideParents(QWidget* window, const QString& language, const QStri
 
 // One line per pair of visible sibling widgets whose boxes share a pixel, named as unfitTexts names them.
 QStringList overlappingSiblings(QWidget* window, const QString& language, const QString& windowName);
+
+// One line per text of `entries` that the closed combo box does not show whole once that text is its current
+// entry, measured as unfitTexts measures a closed box; for the values a box can be given that it does not hold
+// yet. The box's entries, current entry and text are as before afterwards, and no signal is sent.
+QStringList unfitEntries(QComboBox* combo, const QStringList& entries, const QString& language,
+                         const QString& windowName);
+
+// One line when the line edit, holding `text`, scrolls it: the text is wider than the line the edit shows it in.
+// The edit's text is as before afterwards, and no signal is sent.
+QStringList scrolledText(QLineEdit* edit, const QString& text, const QString& language, const QString& windowName);
 
 // Every text the window and its widgets show or hold (hidden pages included; a date field's displayed text too), one
 // "path<TAB>text" line each in a stable order, for comparing two windows built the same way.

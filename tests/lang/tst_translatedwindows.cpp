@@ -1,6 +1,7 @@
 // Every language's built translation in the windows of both programs, as the program loads it: nothing is cut
-// (labels, buttons, tabs and header sections hold their texts), every window and page is saved as a
-// screenshot, and a language switch through the settings dialog gives the texts of a fresh start.
+// (labels, buttons, tabs and header sections hold their texts, the vehicle boxes the widest value each can be
+// given, the VIN field a whole VIN), every window and page is saved as a screenshot, and a language switch
+// through the settings dialog gives the texts of a fresh start.
 
 #include "AppGlobals.h"
 #include "BulkUpload.h"
@@ -8,6 +9,7 @@
 #include "FirmwareTestSupport.h"
 #include "FontSubstitutes.h"
 #include "HttpFunctions.h"
+#include "LookupLists.h"
 #include "MainWindow.h"
 #include "Manager.h"
 #include "MessageBoxes.h"
@@ -33,13 +35,15 @@
 #include <QDir>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QStackedWidget>
 #include <QTabWidget>
 #include <QTableWidget>
-#include <QTimer>
 #include <QtTest>
 
 #include <functional>
@@ -94,6 +98,68 @@ QStringList faultsOf(QWidget* window, const QString& language, const QString& na
     return WidgetFit::unfitTexts(window, language, name) +
            WidgetFit::outsideParents(window, language, name, mayScroll) +
            WidgetFit::overlappingSiblings(window, language, name);
+}
+
+// The boxes whose entries another box's choice brings: the print page's vehicle and the look-up tabs, each with the
+// statement that finds every value it can be given. The print page offers the values of every area; the look-up tabs
+// those of the areas they list (China alone in Chinese, every other area otherwise), which %1 narrows to.
+struct ChainedBox
+{
+    const char* box;
+    const char* values;
+};
+const ChainedBox chainedBoxes[] = {
+    {"cbinfoPlatform", "select distinct platform from data"},
+    {"cbinfoCarType", "select distinct model from data"},
+    {"cbInfoYear", "select distinct year from data"},
+    {"cbPlatform_2", "select distinct platform from data where %1"},
+    {"cbModel_2", "select distinct model from data where %1"},
+    {"cbYear", "select distinct year from data where %1"},
+    {"cbDev_2", "select distinct dev from data where %1"},
+    {"cbNumber", "select printingnumber from data where %1 union select partnumber from data where %1"},
+    {"cbDev", "select distinct dev from data where %1"},
+    {"cbPlatform", "select distinct platform from data where %1"},
+    {"cbModel", "select distinct model from data where %1"},
+};
+
+// A VIN of wide letters and digits.
+const QString wideVin = QStringLiteral("WMWZC3C5XBWM12345");
+
+// The widest of the values the statement finds, in the box's font.
+QString widestValue(const QComboBox* box, const QString& statement)
+{
+    QSqlQuery query(QSqlDatabase::database());
+    if (!query.exec(statement))
+        return QString();
+    QString widest;
+    while (query.next()) {
+        const QString value = query.value(0).toString();
+        if (box->fontMetrics().horizontalAdvance(value) > box->fontMetrics().horizontalAdvance(widest))
+            widest = value;
+    }
+    return widest;
+}
+
+// The shown page's chained boxes, each holding the widest value it can be given, and the VIN field holding a VIN.
+QStringList givenValueFaults(QWidget* window, const QString& language, const QString& name)
+{
+    QStringList problems;
+    const QString areas = isChineseUi() ? QStringLiteral("area = '中国'") : QStringLiteral("area <> '中国'");
+    for (const ChainedBox& chained : chainedBoxes) {
+        auto* box = window->findChild<QComboBox*>(QLatin1String(chained.box));
+        if (!box || !box->isVisible())
+            continue;
+        const QString widest = widestValue(box, QString::fromLatin1(chained.values).arg(areas));
+        if (widest.isEmpty())
+            problems << language + QLatin1Char('\t') + name + QLatin1Char('\t') + QLatin1String(chained.box) +
+                            QStringLiteral("\t\tno value found");
+        else
+            problems << WidgetFit::unfitEntries(box, {widest}, language, name);
+    }
+    auto* vin = window->findChild<QLineEdit*>(QStringLiteral("edtVIN"));
+    if (vin && vin->isVisible())
+        problems << WidgetFit::scrolledText(vin, wideVin, language, name);
+    return problems;
 }
 
 const Page pages[] = {
@@ -234,13 +300,15 @@ void TestTranslatedWindows::nothingIsCut()
             QCoreApplication::processEvents();
             const QString pageName = QLatin1String(page.name);
             const QList<QTabWidget*> tabs = stack->currentWidget()->findChildren<QTabWidget*>();
-            problems << faultsOf(window.get(), code, QStringLiteral("main window, ") + pageName, wideTables);
+            const QString where = QStringLiteral("main window, ") + pageName;
+            problems << faultsOf(window.get(), code, where, wideTables) + givenValueFaults(window.get(), code, where);
             for (QTabWidget* tab : tabs) {
                 for (int i = 1; i < tab->count(); ++i) {
                     tab->setCurrentIndex(i);
                     QCoreApplication::processEvents();
                     const QString where = QStringLiteral("main window, %1 tab %2").arg(pageName).arg(i);
-                    problems << faultsOf(window.get(), code, where, wideTables);
+                    problems << faultsOf(window.get(), code, where, wideTables) +
+                                    givenValueFaults(window.get(), code, where);
                 }
                 tab->setCurrentIndex(0);
             }
@@ -248,6 +316,21 @@ void TestTranslatedWindows::nothingIsCut()
             const QString shot = QStringLiteral(CORVANE_SCREENSHOT_DIR "/%1-%2.png").arg(code, pageName);
             QVERIFY2(window->grab().save(shot), qPrintable(shot));
         }
+        // The print page as a workshop fills it: make, model and year chosen from their lists, a VIN typed.
+        window->findChild<QAbstractButton*>(QStringLiteral("btnPrintScan"))->click();
+        for (const auto& [box, value] :
+             {std::pair{"cbinfoPlatform", "Jeep"}, std::pair{"cbinfoCarType", "Grand Cherokee"},
+              std::pair{"cbInfoYear", "2024"}}) {
+            auto* combo = window->findChild<QComboBox*>(QLatin1String(box));
+            QVERIFY2(combo->findText(QLatin1String(value)) >= 0, box);
+            combo->setCurrentIndex(combo->findText(QLatin1String(value)));
+        }
+        window->findChild<QLineEdit*>(QStringLiteral("edtVIN"))->setText(wideVin);
+        QCoreApplication::processEvents();
+        problems << faultsOf(window.get(), code, QStringLiteral("main window, print, vehicle chosen"), wideTables);
+        const QString chosen = QStringLiteral(CORVANE_SCREENSHOT_DIR "/%1-print-vehicle-chosen.png").arg(code);
+        QVERIFY2(window->grab().save(chosen), qPrintable(chosen));
+
         SettingDlg settings(window.get());
         problems << shown(&settings, code, QStringLiteral("settings"));
     }
@@ -337,17 +420,7 @@ void TestTranslatedWindows::switchGivesAFreshStart()
         std::unique_ptr<MainWindow> window = makeMainWindow();
         window->show();
         QVERIFY(QTest::qWaitForWindowExposed(window.get()));
-        bool chosen = false;
-        QTimer::singleShot(0, [&] {
-            auto* dialog = qobject_cast<SettingDlg*>(QApplication::activeModalWidget());
-            if (!dialog)
-                return;
-            dialog->findChild<QComboBox*>(QStringLiteral("cmbLangluage"))->setCurrentIndex(language);
-            dialog->findChild<QPushButton*>(QStringLiteral("btnUpdateAuthorize"))->click();
-            chosen = true;
-        });
-        window->findChild<QAbstractButton*>(QStringLiteral("btnSetting"))->click();
-        QVERIFY(chosen);
+        QVERIFY(chooseLanguageInSettings(window.get(), language));
         QCoreApplication::processEvents();
         switched = WidgetFit::allTexts(window.get());
     }

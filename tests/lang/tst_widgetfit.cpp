@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QtTest>
 
@@ -58,6 +59,27 @@ std::unique_ptr<QWidget> fixture(const QString& name)
     return window;
 }
 
+QStringList items(const QComboBox* combo)
+{
+    QStringList texts;
+    for (int i = 0; i < combo->count(); ++i)
+        texts << combo->itemText(i);
+    return texts;
+}
+
+// Whether the line edit scrolls its text: where it does, the start of the text moves left once the cursor has been
+// painted at the end.
+bool editScrolls(QLineEdit* edit)
+{
+    edit->setCursorPosition(0);
+    edit->repaint();
+    const int start = edit->inputMethodQuery(Qt::ImCursorRectangle).toRect().x();
+    edit->end(false);
+    edit->repaint();
+    edit->setCursorPosition(0);
+    return edit->inputMethodQuery(Qt::ImCursorRectangle).toRect().x() != start;
+}
+
 } // namespace
 
 class TestWidgetFit : public QObject
@@ -67,6 +89,10 @@ class TestWidgetFit : public QObject
 private slots:
     void findsTheFault_data();
     void findsTheFault();
+    void givenEntries_data();
+    void givenEntries();
+    void scrolledText_data();
+    void scrolledText();
 };
 
 void TestWidgetFit::findsTheFault_data()
@@ -101,6 +127,97 @@ void TestWidgetFit::findsTheFault()
     QVERIFY2(lines.size() == found.size(), qPrintable(all));
     for (int i = 0; i < lines.size(); ++i)
         QVERIFY2(lines[i].startsWith(found[i]), qPrintable(found[i] + QStringLiteral(" not in") + all));
+}
+
+void TestWidgetFit::givenEntries_data()
+{
+    QTest::addColumn<bool>("editable");
+    QTest::newRow("box with a list only") << false;
+    QTest::newRow("editable box") << true;
+}
+
+// A value the box does not hold yet is measured as its current entry; the box is left as it was.
+void TestWidgetFit::givenEntries()
+{
+    QFETCH(bool, editable);
+    std::unique_ptr<QWidget> window = ::fixture(QStringLiteral("combo boxes"));
+    auto* narrow = window->findChild<QComboBox*>(QStringLiteral("narrow"));
+    auto* wide = window->findChild<QComboBox*>(QStringLiteral("wide"));
+    for (QComboBox* box : {narrow, wide}) {
+        box->setEditable(editable);
+        box->removeItem(1);
+    }
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    if (editable)
+        narrow->setEditText(QStringLiteral("typed"));
+    const QStringList before = items(narrow);
+    const QString text = narrow->currentText();
+    QSignalSpy index(narrow, QOverload<int>::of(&QComboBox::currentIndexChanged));
+    QSignalSpy edited(narrow, &QComboBox::editTextChanged);
+
+    const QStringList given{QStringLiteral("Short"), longEntry};
+    const QString language = QStringLiteral("xx");
+    const QString name = QStringLiteral("fixture");
+    const QStringList lines = WidgetFit::unfitEntries(narrow, given, language, name);
+    QCOMPARE(lines.size(), 1);
+    QVERIFY2(lines[0].startsWith(QStringLiteral("xx\tfixture\tnarrow closed, given entry\t") + longEntry + '\t'),
+             qPrintable(lines[0]));
+    QCOMPARE(WidgetFit::unfitEntries(wide, given, language, name), QStringList());
+
+    QCOMPARE(items(narrow), before);
+    QCOMPARE(narrow->currentIndex(), 0);
+    QCOMPARE(narrow->currentText(), text);
+    QCOMPARE(index.count(), 0);
+    QCOMPARE(edited.count(), 0);
+}
+
+void TestWidgetFit::scrolledText_data()
+{
+    QTest::addColumn<QString>("styleSheet");
+    // The edit's text margins, left and right.
+    QTest::addColumn<int>("leftMargin");
+    QTest::addColumn<int>("rightMargin");
+    QTest::newRow("style's frame") << QString() << 0 << 0;
+    QTest::newRow("style sheet's border and padding")
+        << QStringLiteral("QLineEdit { border: 2px solid #C2CCD8; padding: 1px 6px; }") << 0 << 0;
+    QTest::newRow("text margins") << QString() << 7 << 3;
+}
+
+// The measure agrees with the edit: it names the edit exactly at the widths at which the edit scrolls the text.
+void TestWidgetFit::scrolledText()
+{
+    QFETCH(QString, styleSheet);
+    QFETCH(int, leftMargin);
+    QFETCH(int, rightMargin);
+    QWidget window;
+    window.resize(400, 60);
+    auto* edit = new QLineEdit(&window);
+    edit->setObjectName(QStringLiteral("vin"));
+    edit->setStyleSheet(styleSheet);
+    edit->setTextMargins(leftMargin, 0, rightMargin, 0);
+    edit->setText(QStringLiteral("kept"));
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    const QString vin = QStringLiteral("WMWZC3C5XBWM12345");
+    QSignalSpy changed(edit, &QLineEdit::textChanged);
+    int fits = 0;
+    int scrolls = 0;
+    for (int width = 60; width <= 300; ++width) {
+        edit->setGeometry(10, 10, width, 25);
+        const QStringList lines = WidgetFit::scrolledText(edit, vin, QStringLiteral("xx"), QStringLiteral("fixture"));
+        QCOMPARE(edit->text(), QStringLiteral("kept"));
+        edit->setText(vin);
+        const bool scrolled = editScrolls(edit);
+        edit->setText(QStringLiteral("kept"));
+        QVERIFY2(lines.isEmpty() != scrolled, qPrintable(QStringLiteral("%1 px: ").arg(width) + lines.join(' ')));
+        if (scrolled)
+            QVERIFY(lines[0].startsWith(QStringLiteral("xx\tfixture\tvin holding\t") + vin + '\t'));
+        ++(scrolled ? scrolls : fits);
+    }
+    // Both sides of the edge were tried.
+    QVERIFY(fits > 0 && scrolls > 0);
+    QCOMPARE(changed.count(), 2 * (300 - 60 + 1));
 }
 
 QTEST_MAIN(TestWidgetFit)

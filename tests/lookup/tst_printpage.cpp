@@ -7,12 +7,14 @@
 #include "MessageBoxes.h"
 #include "RecordStore.h"
 #include "RecordTestSupport.h"
+#include "RecordingPaintDevice.h"
 #include "RepViewer.h"
 #include "Report.h"
 #include "Translation.h"
 #include "WindowTestSupport.h"
 
 #include <QDesktopServices>
+#include <QPrintPreviewWidget>
 #include <QPrinter>
 #include <QtSql>
 #include <QtTest>
@@ -124,6 +126,23 @@ void typeText(QWidget* field, const QString& text)
 {
     for (const QChar c : text)
         QTest::sendKeyEvent(QTest::Click, field, Qt::Key_unknown, QString(c), Qt::NoModifier);
+}
+
+// The texts the report page's preview shows, page by page, in the order they are painted.
+QStringList previewTexts(const Report* report)
+{
+    const auto* view = report->findChild<QPrintPreviewWidget*>()->findChild<QGraphicsView*>();
+    if (!view || !view->scene())
+        return {};
+    // The pages are painted from their pictures, not from a pixmap kept of an earlier painting.
+    const QList<QGraphicsItem*> pages = view->scene()->items(Qt::AscendingOrder);
+    for (QGraphicsItem* page : pages)
+        page->setCacheMode(QGraphicsItem::NoCache);
+    RecordingPaintDevice device;
+    QPainter painter(&device);
+    view->scene()->render(&painter);
+    painter.end();
+    return device.texts();
 }
 
 QString makeFolder(WindowTestFolder& dir, const QString& name, const QByteArray& csv)
@@ -895,10 +914,24 @@ void TestPrintPage::reportPageFollowsTheLanguage()
     QCOMPARE(back->text(), QStringLiteral("返回"));
     savePicture(QStringLiteral("records-report-page.png"));
 
-    loadTranslator(&appTranslator, english);
+    const QString chinese = previewTexts(report()).join(QLatin1Char('\n'));
+    QVERIFY2(chinese.contains(QStringLiteral("车辆诊断报告")), qPrintable(chinese));
+
+    // English chosen in the settings dialog, opened from the tool bar while the report page is shown.
+    QVERIFY(chooseLanguageInSettings(m_window.get(), english));
     QCoreApplication::sendPostedEvents();
+    QCOMPARE(find<QStackedWidget>("stackedWidget")->currentWidget(), report());
     QCOMPARE(back->text(), QStringLiteral("Back"));
     QCOMPARE(report()->findChild<QPushButton*>(QStringLiteral("btnSave"))->text(), QStringLiteral("Save"));
+    // The preview reads as the same record shown afresh in the new language.
+    const QString switched = previewTexts(report()).join(QLatin1Char('\n'));
+    savePicture(QStringLiteral("records-report-page-switched.png"));
+    QTest::mouseClick(back, Qt::LeftButton);
+    print(QMessageBox::No);
+    QCOMPARE(switched, previewTexts(report()).join(QLatin1Char('\n')));
+    QVERIFY(switched.contains(QStringLiteral("Vehicle Diagnostic Report")));
+    QVERIFY(!switched.contains(QStringLiteral("车辆诊断报告")));
+    QVERIFY(switched.contains(QStringLiteral("张三")));
 }
 
 QString TestPrintPage::sampleFolder(const QString& name)

@@ -3,15 +3,20 @@
 #include "AppGlobals.h"
 #include "FakeMaker.h"
 #include "HttpFunctions.h"
+#include "SettingDlg.h"
 #include "SimTool.h"
 #include "ToolPortSeam.h"
 
+#include <QAbstractButton>
+#include <QApplication>
+#include <QComboBox>
 #include <QDir>
 #include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
 #include <QMutex>
 #include <QPair>
+#include <QPushButton>
 #include <QTimer>
 #include <QtGlobal>
 
@@ -193,4 +198,19 @@ bool LinkedSimTool::plugIn() const
 void LinkedSimTool::pull() const
 {
     QFile::remove(linkPath);
+}
+
+bool chooseLanguageInSettings(QWidget* mainWindow, int language)
+{
+    bool chosen = false;
+    QTimer::singleShot(0, [&chosen, language] {
+        auto* dialog = qobject_cast<SettingDlg*>(QApplication::activeModalWidget());
+        if (!dialog)
+            return;
+        dialog->findChild<QComboBox*>(QStringLiteral("cmbLangluage"))->setCurrentIndex(language);
+        dialog->findChild<QPushButton*>(QStringLiteral("btnUpdateAuthorize"))->click();
+        chosen = true;
+    });
+    mainWindow->findChild<QAbstractButton*>(QStringLiteral("btnSetting"))->click();
+    return chosen;
 }

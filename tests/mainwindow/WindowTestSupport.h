@@ -13,6 +13,7 @@
 #include <memory>
 
 class FakeMaker;
+class QWidget;
 class SimTool;
 struct TransferLimits;
 
@@ -68,6 +69,10 @@ private:
     QString error;
     QList<QPair<QByteArray, QByteArray>> savedVariables; // name, earlier value ("\0" when unset)
 };
+
+// Switches the language as a user does: the main window's settings button opens the settings dialog, where
+// `language` (an index of its list) is chosen and confirmed. False when no settings dialog came up.
+bool chooseLanguageInSettings(QWidget* mainWindow, int language);
 
 // Starts the fake maker services as the proxy of this process's transfers, the services' host at 127.0.0.2
 // and `limits` as the transfer limits, so that a stalled reply ends in a second or two. False, with a
