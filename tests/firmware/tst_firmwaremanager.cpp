@@ -19,6 +19,7 @@
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTemporaryDir>
+#include <QThreadPool>
 #include <QTreeWidget>
 
 #include <sys/stat.h>
@@ -94,6 +95,7 @@ private slots:
     void repliesThatKeepOrEmpty_data();
     void repliesThatKeepOrEmpty();
     void stalledStoreKeepsTheWindowLive();
+    void closedWindowDropsTheList();
     void deleteAsks_data();
     void deleteAsks();
     void notes();
@@ -252,6 +254,26 @@ void TestFirmwareManager::stalledStoreKeepsTheWindowLive()
     QVERIFY(manager.findChild<QPushButton*>("btnRefresh")->isEnabled());
     QVERIFY(MessageBoxSeam::takeShown().isEmpty());
     QVERIFY2(longestStall < limits.postJsonTimeoutSeconds * 1000 / 3, qPrintable(QString::number(longestStall)));
+}
+
+// A list that comes back after the window was closed changes nothing in it.
+void TestFirmwareManager::closedWindowDropsTheList()
+{
+    Manager manager;
+    manager.show();
+    manager.GetUpdateList();
+    QVERIFY(requestsAnswered(&manager));
+    QCOMPARE(treeOf(manager)->topLevelItemCount(), 4);
+    QVERIFY(fake.answer(firmwareUrl, QJsonObject{{"delay", 1.0}, {"body", R"({"code":"000000"})"}}));
+    QVERIFY(fake.clearLog());
+    QTest::mouseClick(manager.findChild<QPushButton*>("btnRefresh"), Qt::LeftButton);
+    QTRY_COMPARE(commandNumbers(fake), QList<int>{99});
+    manager.close();
+    QVERIFY(manager.findChild<QPushButton*>("btnRefresh")->isEnabled());
+    QVERIFY(QThreadPool::globalInstance()->waitForDone(30000));
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
+    QCOMPARE(treeOf(manager)->topLevelItemCount(), 4);
 }
 
 void TestFirmwareManager::deleteAsks_data()
