@@ -29,7 +29,8 @@ void WindowRequests::setBusy(bool running)
 
 void WindowRequests::finish(quint64 started, const std::function<void()>& handle)
 {
-    if (started != round)
+    // Also dropped once the transfers are being ended for the quit, whichever of the quit's handlers ran first.
+    if (started != round || transfersAborted())
         return;
     // Cleared first, so that the handler can start the next request of its chain.
     busy = false;

@@ -719,7 +719,7 @@ void TestAccountWindows::closedWindowDropsTheAnswer()
     QVERIFY(QThreadPool::globalInstance()->waitForDone(30000));
     QCoreApplication::sendPostedEvents();
     QCoreApplication::processEvents();
-    QVERIFY(shownTexts().isEmpty());
+    QCOMPARE(shownTexts(), QStringList());
     QCOMPARE(accountReply, storedReply);
     QVERIFY(!topLevel<UserInfo>());
     if (!followUp.isEmpty())
@@ -812,7 +812,7 @@ void TestAccountWindows::quittingDropsTheAnswer()
     QCoreApplication::processEvents();
     abortAllTransfers(false);
     QVERIFY2(ended < 4000, qPrintable(QString::number(ended)));
-    QVERIFY(shownTexts().isEmpty());
+    QCOMPARE(shownTexts(), QStringList());
     QVERIFY(accountReply.isEmpty());
     QVERIFY(login && login->isVisible());
 }
