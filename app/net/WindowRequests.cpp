@@ -38,7 +38,6 @@ void WindowRequests::finish(quint64 started, const std::function<void()>& handle
     if (busy || started != round)
         return;
     setBusy(false);
-    emit Idle();
 }
 
 void WindowRequests::drop()

@@ -54,10 +54,6 @@ public:
         return true;
     }
 
-signals:
-    // A request, or the chain it began, has been handled and the sending widgets are enabled again.
-    void Idle();
-
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
