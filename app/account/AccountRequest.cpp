@@ -4,6 +4,7 @@
 #include "HttpFunctions.h"
 #include "MessageBoxes.h"
 #include "ServerCodeMessages.h"
+#include "WindowRequests.h"
 
 #include <QCoreApplication>
 #include <QCryptographicHash>
@@ -92,11 +93,11 @@ QByteArray accountRequestBody(const QJsonObject& request)
     return QJsonDocument(request).toJson(QJsonDocument::Indented);
 }
 
-AccountJudgement postAccountRequest(const QString& path, const QJsonObject& request)
+AccountJudgement postAccountRequest(const QString& path, const QJsonObject& request, const QString& host)
 {
     long status = 0;
     const QByteArray reply =
-        httpPostJson(QStringLiteral("http://") + serverHost + path, accountRequestBody(request), &status);
+        httpPostJson(QStringLiteral("http://") + host + path, accountRequestBody(request), &status);
     const AccountJudgement judgement = judgeAccountReply(status, reply);
     // Only the path and the outcome: bodies and replies carry passwords, digests and the user's secret.
     qCDebug(lcAccount) << path << "status" << status << "outcome" << static_cast<int>(judgement.outcome) << "code"
@@ -104,17 +105,19 @@ AccountJudgement postAccountRequest(const QString& path, const QJsonObject& requ
     return judgement;
 }
 
-bool runAccountRequest(QWidget* window, const AccountTexts& texts, const QString& path, const QJsonObject& request,
-                       QJsonObject* reply)
+bool sendAccountRequest(WindowRequests* requests, QWidget* window, const AccountTexts& texts, const QString& path,
+                        const QJsonObject& request, std::function<void(const QJsonObject&)> onSuccess)
 {
-    const AccountJudgement judgement = postAccountRequest(path, request);
-    if (judgement.outcome != AccountOutcome::Success) {
-        showAccountMessage(window, accountFailureText(judgement, texts));
-        return false;
-    }
-    if (reply)
-        *reply = judgement.reply;
-    return true;
+    const QString host = serverHost;
+    return requests->start<AccountJudgement>([path, request, host] { return postAccountRequest(path, request, host); },
+                                             [window, texts, onSuccess](const AccountJudgement& judgement) {
+                                                 if (judgement.outcome != AccountOutcome::Success) {
+                                                     showAccountMessage(window, accountFailureText(judgement, texts));
+                                                     return;
+                                                 }
+                                                 if (onSuccess)
+                                                     onSuccess(judgement.reply);
+                                             });
 }
 
 QString passwordDigest(const QString& password)

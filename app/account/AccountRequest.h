@@ -1,10 +1,15 @@
 #pragma once
 
+#include "AppGlobals.h"
+
 #include <QJsonObject>
 #include <QLoggingCategory>
 #include <QString>
 
+#include <functional>
+
 class QWidget;
+class WindowRequests;
 
 Q_DECLARE_LOGGING_CATEGORY(lcAccount)
 
@@ -56,14 +61,16 @@ void showAccountMessage(QWidget* parent, const QString& text);
 // The request body: Qt's indented JSON (members in key order, a line feed at the end).
 QByteArray accountRequestBody(const QJsonObject& request);
 
-// Sends one request and judges the reply; shows nothing and touches no window, so it may run on any thread
-// (the HTTP layer's share handle is locked).
-AccountJudgement postAccountRequest(const QString& path, const QJsonObject& request);
+// Sends one request to host and judges the reply; shows nothing and touches no window, so it may run on any
+// thread (the HTTP layer's share handle is locked) when host is a copy made on the GUI thread.
+AccountJudgement postAccountRequest(const QString& path, const QJsonObject& request, const QString& host = serverHost);
 
-// Sends one request from a window; on any failure shows its text in an information box with that window as
-// parent and title "提示", and returns false. On success returns true and hands back the reply object.
-bool runAccountRequest(QWidget* window, const AccountTexts& texts, const QString& path, const QJsonObject& request,
-                       QJsonObject* reply = nullptr);
+// Sends one request of a window through its requests, off the GUI thread, and judges the answer on it: a failure
+// shows its text in an information box with the window as parent and title "提示", a success hands the reply
+// object to onSuccess. False, and nothing sent, while another request of the window runs; a window closed
+// before the answer never hears of it.
+bool sendAccountRequest(WindowRequests* requests, QWidget* window, const AccountTexts& texts, const QString& path,
+                        const QJsonObject& request, std::function<void(const QJsonObject&)> onSuccess = {});
 
 // The password digest sent at log-in and unbinding: MD5 of the trimmed password's UTF-8 bytes, 32 upper-case
 // hexadecimal digits.

@@ -5,6 +5,7 @@
 #include "HttpFunctions.h"
 #include "MessageBoxes.h"
 #include "WindowHelpers.h"
+#include "WindowRequests.h"
 #include "ui_UserInfo.h"
 
 #include <QHBoxLayout>
@@ -44,6 +45,13 @@ UserInfo::UserInfo(QWidget* parent)
     , ui(new Ui::UserInfo)
 {
     ui->setupUi(this);
+    requests = new WindowRequests(this, [this] {
+        QList<QWidget*> sending{ui->btnBind};
+        const QList<QPushButton*> unbind = ui->tbDevInfo->findChildren<QPushButton*>();
+        for (QPushButton* button : unbind)
+            sending.append(button);
+        return sending;
+    });
     ui->tbDevInfo->setColumnWidth(1, 130);
     widenColumnsToContents(ui->tbDevInfo);
     prepareAccountWindow(this, ui->lab_Ico, ui->btnClose);
@@ -115,6 +123,8 @@ void UserInfo::AddDeviceRow(const QString& type, const QString& serialText, cons
 
 void UserInfo::BindDevice()
 {
+    if (requests->isBusy())
+        return;
     // No binding without a serial: with no tool, or a tool whose identity names none, there is nothing to bind.
     if (deviceSerial.isEmpty()) {
         showAccountMessage(this, tr("无法读取设备序列号,请重新连接设备"));
@@ -124,14 +134,17 @@ void UserInfo::BindDevice()
                               {QStringLiteral("device_type"), QStringLiteral("TPMS")},
                               {QStringLiteral("devicesn"), deviceSerial},
                               {QStringLiteral("deviceid"), QJsonValue::Null}};
-    if (!runAccountRequest(this, accountTexts(), QStringLiteral("/kvsystem/manage/bindingdevice.kv"), request))
-        return;
-    showAccountMessage(this, tr("绑定成功"));
-    RefreshDevices();
+    sendAccountRequest(requests, this, accountTexts(), QStringLiteral("/kvsystem/manage/bindingdevice.kv"), request,
+                       [this](const QJsonObject&) {
+                           showAccountMessage(this, tr("绑定成功"));
+                           RefreshDevices();
+                       });
 }
 
 void UserInfo::AskUnbind(const QString& type, const QString& serialText, const QString& hiddenId)
 {
+    if (requests->isBusy())
+        return;
     if (askQuestion(this, tr("选择"), tr("将会解绑设备%1，是否继续？").arg(serialText)) == QMessageBox::Yes)
         UnbindDevice(type, serialText, hiddenId);
 }
@@ -143,25 +156,30 @@ void UserInfo::UnbindDevice(const QString& type, const QString& serialText, cons
                               {QStringLiteral("devicesn"), serialText},
                               {QStringLiteral("deviceid"), hiddenId},
                               {QStringLiteral("password"), loginPassword}};
-    if (!runAccountRequest(this, accountTexts(), QStringLiteral("/kvsystem/manage/unbindingdevice.kv"), request))
-        return;
-    showAccountMessage(this, tr("解绑成功"));
-    RefreshDevices();
+    sendAccountRequest(requests, this, accountTexts(), QStringLiteral("/kvsystem/manage/unbindingdevice.kv"), request,
+                       [this](const QJsonObject&) {
+                           showAccountMessage(this, tr("解绑成功"));
+                           RefreshDevices();
+                       });
 }
 
 void UserInfo::RefreshDevices()
 {
     // Unlike the other requests this one is silent and takes any JSON object, whatever its status and code.
-    const QJsonObject request{{QStringLiteral("user_secret"), userSecret},
-                              {QStringLiteral("device_type"), QStringLiteral("ALL")}};
-    long status = 0;
-    const QByteArray reply =
-        httpPostJson(QStringLiteral("http://") + serverHost + QStringLiteral("/kvsystem/manage/getbindingdevice.kv"),
-                     accountRequestBody(request), &status);
-    if (!QJsonDocument::fromJson(reply).isObject())
-        return;
-    MergeReturnMessage(accountReply, reply);
-    ShowInfo();
+    const QString url = QStringLiteral("http://") + serverHost + QStringLiteral("/kvsystem/manage/getbindingdevice.kv");
+    const QByteArray body = accountRequestBody(
+        {{QStringLiteral("user_secret"), userSecret}, {QStringLiteral("device_type"), QStringLiteral("ALL")}});
+    requests->start<QByteArray>(
+        [url, body] {
+            long status = 0;
+            return httpPostJson(url, body, &status);
+        },
+        [this](const QByteArray& reply) {
+            if (!QJsonDocument::fromJson(reply).isObject())
+                return;
+            MergeReturnMessage(accountReply, reply);
+            ShowInfo();
+        });
 }
 
 void UserInfo::MergeReturnMessage(QByteArray& target, const QByteArray& source)

@@ -10,7 +10,8 @@ class UserInfo;
 
 // The account window: the logged-in user's name, masked phone number and bound devices, all from the stored
 // log-in reply (accountReply); binds the connected tool, unbinds a listed device, logs out. Opening it sends
-// nothing. Created without parent, deleted on close, application-modal.
+// nothing. The requests run off the GUI thread, one at a time: the bind and unbind buttons wait while one
+// runs. Created without parent, deleted on close, application-modal.
 class UserInfo : public QWidget
 {
     Q_OBJECT
@@ -37,6 +38,7 @@ private:
     void RefreshDevices();
 
     Ui::UserInfo* ui;
+    WindowRequests* requests;
     QString userSecret;
 };
 

@@ -5,6 +5,7 @@
 #include "UserFile.h"
 #include "UserReg.h"
 #include "UserResetPassword.h"
+#include "WindowRequests.h"
 #include "ui_UserManage.h"
 
 #include <QJsonDocument>
@@ -31,6 +32,7 @@ UserManage::UserManage(QWidget* parent)
     , ui(new Ui::UserManage)
 {
     ui->setupUi(this);
+    requests = new WindowRequests(this, [this] { return QList<QWidget*>{ui->btnLogin}; });
     prepareAccountWindow(this, ui->lab_Ico, ui->btnClose);
     ReadUserFile();
     // Connected after the file filled the field, so the stored digest survives until the user types.
@@ -59,25 +61,26 @@ void UserManage::OpenWindow(QWidget* window)
 
 void UserManage::OnLoginClicked()
 {
+    if (requests->isBusy())
+        return;
     const QString account = ui->edtUserName->text().trimmed();
     QString digest = ui->edtPassword->property(StoredDigestProperty).toString();
     if (digest.isEmpty())
         digest = passwordDigest(ui->edtPassword->text());
-    const bool autoLogin = ui->cbAutoLogin->isChecked();
-    const bool remember = ui->cbRememberPsw->isChecked();
-    // A successful log-in closes the window; it is deleted later, so the saving below still runs.
     Login(account, digest);
-    SaveUserFile(account, digest, autoLogin, remember);
+    // Saved now, while the server answers: every click keeps the name, whatever comes back and also when the
+    // window is closed before the answer.
+    SaveUserFile(account, digest, ui->cbAutoLogin->isChecked(), ui->cbRememberPsw->isChecked());
 }
 
 void UserManage::Login(const QString& account, const QString& digest)
 {
-    QJsonObject reply;
-    if (!runAccountRequest(this, accountTexts(), LoginPath, loginRequest(account, digest), &reply))
-        return;
-    storeLogin(digest, reply);
-    close();
-    emit LoginSuccess();
+    sendAccountRequest(requests, this, accountTexts(), LoginPath, loginRequest(account, digest),
+                       [this, digest](const QJsonObject& reply) {
+                           storeLogin(digest, reply);
+                           close();
+                           emit LoginSuccess();
+                       });
 }
 
 bool UserManage::AutoLogin(const QString& account, const QString& digest)

@@ -19,8 +19,9 @@ public:
     explicit UserManage(QWidget* parent = nullptr);
     ~UserManage() override;
 
-    // Sends the log-in; on success sets loginPassword and accountReply, closes the window and emits
-    // LoginSuccess. Failures show their message and change nothing.
+    // Sends the log-in off the GUI thread and returns at once; on success sets loginPassword and accountReply,
+    // closes the window and emits LoginSuccess. Failures show their message and change nothing. Refused while
+    // a log-in runs.
     void Login(const QString& account, const QString& digest);
     // The same request without window or message; true on success, which sets the two globals as Login does.
     static bool AutoLogin(const QString& account, const QString& digest);
@@ -37,6 +38,7 @@ private:
     AccountTexts accountTexts() const;
 
     Ui::UserManage* ui;
+    WindowRequests* requests;
 };
 
 // The body of the log-in request for an account text and a digest.

@@ -2,6 +2,7 @@
 
 #include "AccountStyle.h"
 #include "RegionCodes.h"
+#include "WindowRequests.h"
 #include "ui_UserReg.h"
 
 #include <QMenu>
@@ -11,6 +12,7 @@ UserReg::UserReg(QWidget* parent)
     , ui(new Ui::UserReg)
 {
     ui->setupUi(this);
+    requests = new WindowRequests(this, [this] { return QList<QWidget*>{ui->btnGetCode, ui->btnSubmit}; });
     prepareAccountWindow(this, ui->lab_Ico, ui->btnClose, registrationWindowStyleSheet());
     connect(ui->btnSubmit, &QPushButton::clicked, this, &UserReg::ConfirmRegister);
     LoadRegionCodes();
@@ -44,6 +46,8 @@ QJsonObject UserReg::codeTarget(bool byPhone) const
 
 void UserReg::RequestRegisterCode(bool byPhone)
 {
+    if (requests->isBusy())
+        return;
     const QString regionCode = currentRegionCode(ui->cbbRegionCode);
     qCDebug(lcAccount) << "sRegionCode" << regionCode;
     const QString password = ui->edtPassword->text().trimmed();
@@ -71,13 +75,17 @@ void UserReg::RequestRegisterCode(bool byPhone)
                                    {QStringLiteral("province"), fixed},
                                    {QStringLiteral("city"), fixed},
                                    {QStringLiteral("address"), fixed}};
-    if (!runAccountRequest(this, accountTexts(), QStringLiteral("/kvsystem/account/preregister.kv"), registration))
-        return;
+    // The code request is made from the form as it was at the click, and goes only after the pre-registration.
     QJsonObject codeRequest = codeTarget(byPhone);
     codeRequest.insert(QStringLiteral("application_type"), QStringLiteral("REGISTER_ACCOUNT"));
-    if (!runAccountRequest(this, accountTexts(), QStringLiteral("/kvsystem/verify/getcode.kv"), codeRequest))
-        return;
-    showAccountMessage(this, tr("验证码已发送,请注意查收!"));
+    sendAccountRequest(requests, this, accountTexts(), QStringLiteral("/kvsystem/account/preregister.kv"), registration,
+                       [this, codeRequest](const QJsonObject&) {
+                           sendAccountRequest(requests, this, accountTexts(),
+                                              QStringLiteral("/kvsystem/verify/getcode.kv"), codeRequest,
+                                              [this](const QJsonObject&) {
+                                                  showAccountMessage(this, tr("验证码已发送,请注意查收!"));
+                                              });
+                       });
 }
 
 void UserReg::ConfirmRegister()
@@ -85,9 +93,10 @@ void UserReg::ConfirmRegister()
     // The confirmation names the registration by its e-mail, wherever its code was sent.
     QJsonObject confirmation = codeTarget(false);
     confirmation.insert(QStringLiteral("verify_code"), ui->edtCode->text().trimmed());
-    if (!runAccountRequest(this, accountTexts(), QStringLiteral("/kvsystem/account/confirmregister.kv"), confirmation))
-        return;
-    // No parent: the box outlives this window, which goes now.
-    showAccountMessage(nullptr, tr("注册成功"));
-    close();
+    sendAccountRequest(requests, this, accountTexts(), QStringLiteral("/kvsystem/account/confirmregister.kv"),
+                       confirmation, [this](const QJsonObject&) {
+                           // No parent: the box outlives this window, which goes now.
+                           showAccountMessage(nullptr, tr("注册成功"));
+                           close();
+                       });
 }

@@ -9,8 +9,8 @@ class UserReg;
 }
 
 // The registration window: checks the form, sends the pre-registration and then the code request (by e-mail
-// or phone, from the code button's menu), and confirms with the received code. Created without parent,
-// deleted on close, application-modal.
+// or phone, from the code button's menu), and confirms with the received code. The requests run off the GUI
+// thread, one at a time. Created without parent, deleted on close, application-modal.
 class UserReg : public QWidget
 {
     Q_OBJECT
@@ -28,4 +28,5 @@ private:
     QJsonObject codeTarget(bool byPhone) const;
 
     Ui::UserReg* ui;
+    WindowRequests* requests;
 };

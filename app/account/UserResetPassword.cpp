@@ -3,6 +3,7 @@
 #include "AccountStyle.h"
 #include "RegionCodes.h"
 #include "WindowHelpers.h"
+#include "WindowRequests.h"
 #include "ui_UserResetPassword.h"
 
 UserResetPassword::UserResetPassword(QWidget* parent)
@@ -10,6 +11,7 @@ UserResetPassword::UserResetPassword(QWidget* parent)
     , ui(new Ui::UserResetPassword)
 {
     ui->setupUi(this);
+    requests = new WindowRequests(this, [this] { return QList<QWidget*>{ui->btnGetCode, ui->btnSubmit}; });
     prepareAccountWindow(this, ui->lab_Ico, ui->btnClose);
     connect(ui->btnByPhone, &QPushButton::clicked, this, &UserResetPassword::ChooseByPhone);
     connect(ui->btnByMail, &QPushButton::clicked, this, &UserResetPassword::ChooseByMail);
@@ -56,6 +58,8 @@ void UserResetPassword::ChooseByMail()
 
 void UserResetPassword::SendVerifyCode()
 {
+    if (requests->isBusy())
+        return;
     const QString password = ui->edtPassword->text().trimmed();
     if (password.size() < 8) {
         showAccountMessage(this, tr("密码最少为8位字符"));
@@ -68,8 +72,8 @@ void UserResetPassword::SendVerifyCode()
     QJsonObject request = verifyCodeTarget(byPhone, ui->edtPhone->text().trimmed(),
                                            currentRegionCode(ui->cbbRegionCode), ui->edtMail->text().trimmed());
     request.insert(QStringLiteral("application_type"), QStringLiteral("FORGET_PASSWORD"));
-    if (runAccountRequest(this, accountTexts(), QStringLiteral("/kvsystem/verify/getcode.kv"), request))
-        showAccountMessage(this, tr("验证码已发送,请注意查收!"));
+    sendAccountRequest(requests, this, accountTexts(), QStringLiteral("/kvsystem/verify/getcode.kv"), request,
+                       [this](const QJsonObject&) { showAccountMessage(this, tr("验证码已发送,请注意查收!")); });
 }
 
 void UserResetPassword::ResetPassword()
@@ -77,9 +81,10 @@ void UserResetPassword::ResetPassword()
     const QJsonObject request{{QStringLiteral("verify_code"), ui->edtCode->text().trimmed()},
                               {QStringLiteral("new_password"), ui->edtPassword->text().trimmed()},
                               {QStringLiteral("confirm_password"), ui->edtRePassword->text().trimmed()}};
-    if (!runAccountRequest(this, accountTexts(), QStringLiteral("/kvsystem/manage/forgetpassword.kv"), request))
-        return;
-    // No parent: the box outlives this window, which goes now.
-    showAccountMessage(nullptr, tr("密码重置成功"));
-    close();
+    sendAccountRequest(requests, this, accountTexts(), QStringLiteral("/kvsystem/manage/forgetpassword.kv"), request,
+                       [this](const QJsonObject&) {
+                           // No parent: the box outlives this window, which goes now.
+                           showAccountMessage(nullptr, tr("密码重置成功"));
+                           close();
+                       });
 }

@@ -9,7 +9,8 @@ class UserResetPassword;
 }
 
 // The password-reset window: the user chooses phone or e-mail, asks for a code and sets a new password with
-// it. Created without parent, deleted on close, application-modal.
+// it. The requests run off the GUI thread, one at a time. Created without parent, deleted on close,
+// application-modal.
 class UserResetPassword : public QWidget
 {
     Q_OBJECT
@@ -28,5 +29,6 @@ private:
     AccountTexts accountTexts() const;
 
     Ui::UserResetPassword* ui;
+    WindowRequests* requests;
     bool byPhone = false;
 };

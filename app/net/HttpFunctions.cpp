@@ -491,6 +491,7 @@ QByteArray httpPostJson(const QString& url, const QByteArray& body, long* httpSt
     headers = curl_slist_append(headers, "Content-Type:application/json;charset=UTF-8");
 
     setCommonOptions(easy, encoded, &context, limits.lowSpeedBytes, limits.lowSpeedSeconds);
+    curl_easy_setopt(easy, CURLOPT_TIMEOUT, limits.postJsonTimeoutSeconds);
     curl_easy_setopt(easy, CURLOPT_HTTPHEADER, headers);
     curl_easy_setopt(easy, CURLOPT_POSTFIELDS, body.constData());
     curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE, static_cast<long>(body.size()));

@@ -21,8 +21,9 @@ class QObject;
 QByteArray httpGet(const QString& url, QObject* progressReceiver = nullptr, QString* contentType = nullptr);
 
 // JSON POST to the account server over the process-wide share handle (cookies, DNS cache, TLS sessions). Sent
-// once: a repeat could send a verification code or a binding twice. *httpStatus gets the status; it is 0, and
-// the body empty, when the transfer failed, also when the connection broke after the status line.
+// once: a repeat could send a verification code or a binding twice. Ends as a failure after
+// TransferLimits::postJsonTimeoutSeconds in all, however slowly the server answers. *httpStatus gets the status;
+// it is 0, and the body empty, when the transfer failed, also when the connection broke after the status line.
 QByteArray httpPostJson(const QString& url, const QByteArray& body, long* httpStatus);
 
 // POST to the tool-software service through the multi interface; processes the calling thread's events while it
@@ -80,6 +81,8 @@ struct TransferLimits
     // downloadFile's own limit.
     long downloadLowSpeedBytes = 1;
     long downloadLowSpeedSeconds = 10;
+    // httpPostJson's overall limit: a server that sends a byte now and then cannot hold a request for longer.
+    long postJsonTimeoutSeconds = 60;
     // Shortest gap between two progress events of one transfer.
     int progressIntervalMs = 40;
 };

@@ -36,8 +36,10 @@ QByteArray firmwareUploadBody(const QByteArray& fileBytes, const QString& name, 
 // Whether a reply says "000000".
 bool isFirmwareSuccess(const QByteArray& reply);
 
-// Posts a list or delete command with httpPostJson and judges the reply. *reply gets the bytes when given.
-bool postFirmwareCommand(const QByteArray& body, QByteArray* reply = nullptr);
+// Posts a list or delete command with httpPostJson and judges the reply. *reply gets the bytes when given. On a
+// pool thread, url is a copy of the address made on the GUI thread.
+bool postFirmwareCommand(const QByteArray& body, QByteArray* reply = nullptr,
+                         const QString& url = firmwareServiceUrl());
 
 // One entry of the list reply, read as the service gives it: texts of another JSON type read empty, "state" and
 // "encrypt" are decimal texts (a number or any other text in their place reads 0).

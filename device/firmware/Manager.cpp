@@ -10,6 +10,7 @@
 #include "MessageBoxes.h"
 #include "UpLoad.h"
 #include "UpdateLog.h"
+#include "WindowRequests.h"
 
 #include <QHBoxLayout>
 #include <QJsonObject>
@@ -35,6 +36,13 @@ Manager::Manager(QWidget* parent)
     , ui(new Ui::Manager)
 {
     ui->setupUi(this);
+    requests = new WindowRequests(this, [this] {
+        QList<QWidget*> sending{ui->btnRefresh, ui->btnRefresh_2};
+        const QList<QPushButton*> deleting = ui->treeWidget->findChildren<QPushButton*>();
+        for (QPushButton* button : deleting)
+            sending.append(button);
+        return sending;
+    });
     setStyleSheet(mainWindowStyleSheet());
     setWindowFlags(Qt::FramelessWindowHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint);
     prepareFirmwareHeadBar(this, ui->lab_Ico, ui->lab_Title, ui->btnMin, ui->btnMax, ui->btnClose);
@@ -47,15 +55,36 @@ Manager::Manager(QWidget* parent)
 
 Manager::~Manager() = default;
 
+void Manager::PostCommand(const QByteArray& body, std::function<void(bool, const QByteArray&)> done)
+{
+    const QString url = firmwareServiceUrl();
+    requests->start<QByteArray>(
+        [url, body] {
+            QByteArray reply;
+            postFirmwareCommand(body, &reply, url);
+            return reply;
+        },
+        [this, done](const QByteArray& reply) {
+            qCDebug(lcFirmware) << reply;
+            done(isFirmwareSuccess(reply), reply);
+            // A reload asked for meanwhile (an upload ended) goes now.
+            if (!requests->isBusy() && std::exchange(listAgain, false))
+                GetUpdateList();
+        });
+}
+
 void Manager::GetUpdateList()
 {
-    QByteArray reply;
-    const bool ok = postFirmwareCommand(firmwareListBody(), &reply);
-    qCDebug(lcFirmware) << reply;
-    if (!ok)
+    if (requests->isBusy()) {
+        listAgain = true;
         return;
-    bool parsed = false;
-    ShowFirmwareList(parseJsonObject(reply, &parsed).value(QStringLiteral("items")).toArray());
+    }
+    PostCommand(firmwareListBody(), [this](bool ok, const QByteArray& reply) {
+        if (!ok)
+            return;
+        bool parsed = false;
+        ShowFirmwareList(parseJsonObject(reply, &parsed).value(QStringLiteral("items")).toArray());
+    });
 }
 
 void Manager::ShowFirmwareList(const QJsonArray& items)
@@ -109,13 +138,12 @@ void Manager::ShowFirmwareList(const QJsonArray& items)
 
 void Manager::DeleteFirmware(const QString& id)
 {
-    if (askQuestion(this, tr("提示"), tr("将要删除固件,是否继续？")) != QMessageBox::Yes)
+    if (requests->isBusy() || askQuestion(this, tr("提示"), tr("将要删除固件,是否继续？")) != QMessageBox::Yes)
         return;
-    QByteArray reply;
-    const bool ok = postFirmwareCommand(firmwareDeleteBody(id), &reply);
-    qCDebug(lcFirmware) << reply;
-    if (ok)
-        GetUpdateList();
+    PostCommand(firmwareDeleteBody(id), [this](bool ok, const QByteArray&) {
+        if (ok)
+            GetUpdateList();
+    });
 }
 
 void Manager::ShowNotes(const QString& name, const QString& version, const QString& notes)

@@ -4,12 +4,16 @@
 // unmatched by-name slots), a screenshot helper and a private working folder with its own configuration
 // folder.
 
-#include <QDir>
+#include "WindowRequests.h"
+
 #include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
 #include <QMutex>
 #include <QPointer>
 #include <QStringList>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QWidget>
 #include <QtTest>
 
@@ -68,6 +72,32 @@ inline void deleteTopLevelWidgets()
     for (const QPointer<QWidget>& window : windows)
         delete window.data();
 }
+
+// Waits until the requests of the window, with the chains they began, have been answered (or the window has
+// gone); false when that took longer than timeoutMs.
+inline bool requestsAnswered(QWidget* window, int timeoutMs = 30000)
+{
+    QPointer<WindowRequests> requests = window ? window->findChild<WindowRequests*>() : nullptr;
+    return QTest::qWaitFor([&requests] { return requests.isNull() || !requests->isBusy(); }, timeoutMs);
+}
+
+// The longest time the event loop went without running a 10 ms timer, from construction on.
+class EventLoopStall
+{
+public:
+    EventLoopStall()
+    {
+        QObject::connect(&ticker, &QTimer::timeout, &ticker, [this] { worst = std::max(worst, sinceTick.restart()); });
+        ticker.start(10);
+        sinceTick.start();
+    }
+    qint64 longestMs() const { return std::max(worst, sinceTick.elapsed()); }
+
+private:
+    QTimer ticker;
+    QElapsedTimer sinceTick;
+    qint64 worst = 0;
+};
 
 // Saves the window as build/screenshots/<name>.png.
 inline void saveScreenshot(QWidget* window, const QString& name)

@@ -26,12 +26,21 @@
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QTableWidget>
+#include <QThreadPool>
+#include <QTimer>
 #include <QTranslator>
 #include <QtTest>
 
 namespace {
 
 const QString DemoPassword = QStringLiteral("pellix2024");
+const QString NetworkText = QStringLiteral("网络可能不通,请捡查网络是否正常。");
+// A successful log-in reply of the demo account, as the account server sends it.
+const QString LoginReply = QStringLiteral(
+    R"({"return_code": "0", "return_message": {"device_info": [{"device_type": "morrin", "devicesn": "MR2100457", )"
+    R"("deviceid": "7"}], "device_info_TPMS": [], "account_info": {"username": "demo", "realname": "Demo User", )"
+    R"("phone_number": "13812345678", "region_code": "86", "e_mail": "demo@example.com", "user_secret": )"
+    R"("5f0c2a9e4b7d4c1f9a3e8b6d2c7f1a04"}}})");
 
 template<class T>
 T* topLevel()
@@ -111,14 +120,20 @@ private slots:
     void translatedRegionStillSendsItsCode();
     void brokenReplyShowsTheNetworkMessage_data();
     void brokenReplyShowsTheNetworkMessage();
+    void slowServerKeepsTheWindowLive_data();
+    void slowServerKeepsTheWindowLive();
+    void closedWindowDropsTheAnswer_data();
+    void closedWindowDropsTheAnswer();
     void silentLoginWithTheSavedFile_data();
     void silentLoginWithTheSavedFile();
     void windowsInEnglish();
+    void quittingDropsTheAnswer();
 
 private:
     QList<FakeRequest> requestsTo(const QString& path) const;
     QJsonObject lastBodyTo(const QString& path) const;
     UserInfo* logInAndOpenAccountWindow();
+    QPointer<UserManage> loginWindowAgainst(const QJsonObject& answer);
 
     FakeMaker fake;
     QObject context;
@@ -180,6 +195,18 @@ UserInfo* TestAccountWindows::logInAndOpenAccountWindow()
     return topLevel<UserInfo>();
 }
 
+// A log-in window with the demo account typed in, whose server gives every request this answer.
+QPointer<UserManage> TestAccountWindows::loginWindowAgainst(const QJsonObject& answer)
+{
+    if (!fake.addRule(QJsonObject{{"prefix", "http://" + serverHost + "/"}, {"answer", answer}}))
+        return nullptr;
+    auto* login = new UserManage;
+    showAsAccountWindow(login);
+    type(login, "edtUserName", QStringLiteral("demo"));
+    type(login, "edtPassword", DemoPassword);
+    return login;
+}
+
 void TestAccountWindows::loginLeadsToTheAccountWindow()
 {
     openAccountWindow(true, &context);
@@ -193,7 +220,7 @@ void TestAccountWindows::loginLeadsToTheAccountWindow()
     child<QCheckBox>(login, "cbRememberPsw")->setChecked(true);
     click(login, "btnLogin");
 
-    QCOMPARE(success.count(), 1);
+    QTRY_COMPARE(success.count(), 1);
     QTRY_VERIFY(login.isNull());
     QCOMPARE(loginPassword, passwordDigest(DemoPassword));
     UserInfo* info = topLevel<UserInfo>();
@@ -219,6 +246,7 @@ void TestAccountWindows::failedLoginStillSavesTheName()
     type(login, "edtUserName", QStringLiteral("demo"));
     type(login, "edtPassword", QStringLiteral("wrong password"));
     click(login, "btnLogin");
+    QVERIFY(requestsAnswered(login));
 
     QCOMPARE(shownTexts(), QStringList{QStringLiteral("密码错误")});
     QVERIFY(login->isVisible());
@@ -240,6 +268,7 @@ void TestAccountWindows::rememberedDigestIsSentUntilTyping()
     QCOMPARE(child<QLineEdit>(first, "edtPassword")->text(), QStringLiteral("********"));
     QVERIFY(child<QCheckBox>(first, "cbRememberPsw")->isChecked());
     click(first, "btnLogin");
+    QVERIFY(requestsAnswered(first));
     QCOMPARE(lastBodyTo("/login.kv").value("password").toString(), digest);
     QVERIFY(!accountReply.isEmpty());
 
@@ -248,6 +277,7 @@ void TestAccountWindows::rememberedDigestIsSentUntilTyping()
     showAsAccountWindow(second);
     QTest::keyClick(child<QLineEdit>(second, "edtPassword"), Qt::Key_X);
     click(second, "btnLogin");
+    QVERIFY(requestsAnswered(second));
     QCOMPARE(lastBodyTo("/login.kv").value("password").toString(), passwordDigest(QStringLiteral("********x")));
     QCOMPARE(shownTexts(), QStringList{QStringLiteral("密码错误")});
 }
@@ -318,6 +348,7 @@ void TestAccountWindows::bindAndUnbind()
     auto* table = child<QTableWidget>(info, "tbDevInfo");
     deviceSerial = QStringLiteral("PX20240001");
     click(info, "btnBind");
+    QVERIFY(requestsAnswered(info));
     QCOMPARE(shownTexts(), QStringList{QStringLiteral("绑定成功")});
     const QJsonObject bind = lastBodyTo("/bindingdevice.kv");
     QCOMPARE(bind.value("devicesn").toString(), deviceSerial);
@@ -330,6 +361,7 @@ void TestAccountWindows::bindAndUnbind()
 
     MessageBoxSeam::setNextAnswer(QMessageBox::Yes);
     QTest::mouseClick(table->cellWidget(1, 2)->findChild<QPushButton*>(), Qt::LeftButton);
+    QVERIFY(requestsAnswered(info));
     QCOMPARE(shownTexts(), QStringList{QStringLiteral("解绑成功")});
     const QJsonObject unbind = lastBodyTo("/unbindingdevice.kv");
     QCOMPARE(unbind.value("device_type").toString(), QStringLiteral("MORRIN"));
@@ -421,6 +453,7 @@ void TestAccountWindows::failingPreRegistrationSendsNoCodeRequest()
     type(reg, "edtRePassword", QStringLiteral("secret123"));
     type(reg, "edtMail", QStringLiteral("someone@example.com"));
     child<QPushButton>(reg, "btnGetCode")->menu()->actions().at(0)->trigger();
+    QVERIFY(requestsAnswered(reg));
     QCOMPARE(shownTexts(), QStringList{QStringLiteral("用户名已被注册使用")});
     QCOMPARE(requestsTo("/preregister.kv").size(), 1);
     QVERIFY(requestsTo("/getcode.kv").isEmpty());
@@ -446,6 +479,7 @@ void TestAccountWindows::registrationConfirmsByMail()
     type(reg, "edtName", QStringLiteral("New User"));
     type(reg, "edtMail", QStringLiteral("  new@example.com "));
     child<QPushButton>(reg, "btnGetCode")->menu()->actions().at(byPhone ? 1 : 0)->trigger();
+    QVERIFY(requestsAnswered(reg));
     QCOMPARE(shownTexts(), QStringList{QStringLiteral("验证码已发送,请注意查收!")});
     const QJsonObject codeRequest = lastBodyTo("/getcode.kv");
     QCOMPARE(codeRequest.value("application_type").toString(), QStringLiteral("REGISTER_ACCOUNT"));
@@ -491,6 +525,7 @@ void TestAccountWindows::passwordResetNeedsTheCodeSession()
     type(reset, "edtPassword", QStringLiteral("brandnew88"));
     type(reset, "edtRePassword", QStringLiteral("brandnew88"));
     click(reset, "btnGetCode");
+    QVERIFY(requestsAnswered(reset));
     QCOMPARE(shownTexts(), QStringList{QStringLiteral("验证码已发送,请注意查收!")});
     type(reset, "edtCode", fake.lastAccountCode());
     saveScreenshot(reset, QStringLiteral("userresetpassword"));
@@ -499,6 +534,7 @@ void TestAccountWindows::passwordResetNeedsTheCodeSession()
     const QString host = serverHost;
     serverHost = QStringLiteral("elsewhere.test");
     click(reset, "btnSubmit");
+    QVERIFY(requestsAnswered(reset));
     QCOMPARE(shownTexts(), QStringList{QStringLiteral("未找到验证码")});
     serverHost = host;
 
@@ -525,6 +561,7 @@ void TestAccountWindows::translatedRegionStillSendsItsCode()
     type(reset, "edtPassword", QStringLiteral("brandnew88"));
     type(reset, "edtRePassword", QStringLiteral("brandnew88"));
     click(reset, "btnGetCode");
+    QVERIFY(requestsAnswered(reset));
     QCOMPARE(shownTexts(), QStringList{QStringLiteral("验证码已发送,请注意查收!")});
     QCOMPARE(lastBodyTo("/getcode.kv").value("region_code").toString(), QStringLiteral("86"));
 }
@@ -541,20 +578,152 @@ void TestAccountWindows::brokenReplyShowsTheNetworkMessage_data()
 void TestAccountWindows::brokenReplyShowsTheNetworkMessage()
 {
     QFETCH(QJsonObject, answer);
-    QVERIFY(fake.addRule(QJsonObject{{"prefix", "http://" + serverHost + "/"}, {"answer", answer}}));
     const TransferLimits saved = transferLimits();
     TransferLimits quick = saved;
     quick.lowSpeedSeconds = 1;
     setTransferLimits(quick);
-    auto* login = new UserManage;
-    showAsAccountWindow(login);
-    type(login, "edtUserName", QStringLiteral("demo"));
-    type(login, "edtPassword", DemoPassword);
+    const QPointer<UserManage> login = loginWindowAgainst(answer);
+    QVERIFY(login);
     click(login, "btnLogin");
+    QVERIFY(requestsAnswered(login));
     setTransferLimits(saved);
     QCOMPARE(shownTexts(), QStringList{QStringLiteral("网络可能不通,请捡查网络是否正常。")});
     QVERIFY(login->isVisible());
     QCOMPARE(child<QLineEdit>(login, "edtUserName")->text(), QStringLiteral("demo"));
+}
+
+void TestAccountWindows::slowServerKeepsTheWindowLive_data()
+{
+    QTest::addColumn<QJsonObject>("answer");
+    QTest::newRow("stalled") << QJsonObject{{"fault", "stall"}};
+    // Two bytes a second pass the low-speed abort; the whole reply would take minutes.
+    QTest::newRow("dripping") << QJsonObject{
+        {"fault", "drip"}, {"rate", 2}, {"head_at_once", true}, {"body", LoginReply}};
+}
+
+// The log-in runs off the GUI thread: the window keeps painting and taking events while the server takes its
+// time, refuses a second log-in meanwhile, and says the network message when the overall limit ends the request.
+void TestAccountWindows::slowServerKeepsTheWindowLive()
+{
+    QFETCH(QJsonObject, answer);
+    const TransferLimits saved = transferLimits();
+    TransferLimits quick = saved;
+    quick.postJsonTimeoutSeconds = 3;
+    setTransferLimits(quick);
+    const QPointer<UserManage> login = loginWindowAgainst(answer);
+    QVERIFY(login);
+    auto* button = child<QPushButton>(login, "btnLogin");
+
+    const EventLoopStall stall;
+    QElapsedTimer clock;
+    clock.start();
+    click(login, "btnLogin");
+    QVERIFY(!button->isEnabled());
+    click(login, "btnLogin");
+    QTRY_COMPARE(requestsTo("/login.kv").size(), 1);
+    saveScreenshot(login, QStringLiteral("usermanage-waiting"));
+    QVERIFY(requestsAnswered(login));
+    const qint64 toMessage = clock.elapsed();
+    const qint64 longestStall = stall.longestMs();
+    setTransferLimits(saved);
+    qInfo("%s: longest event-loop stall %lld ms, network message after %lld ms", QTest::currentDataTag(), longestStall,
+          toMessage);
+
+    QCOMPARE(shownTexts(), QStringList{NetworkText});
+    QCOMPARE(requestsTo("/login.kv").size(), 1);
+    QVERIFY(login && login->isVisible());
+    QVERIFY(button->isEnabled());
+    QVERIFY(accountReply.isEmpty());
+    // Ended by the overall limit, not sooner and not much later; the loop never waited for the transfer.
+    QVERIFY2(toMessage >= quick.postJsonTimeoutSeconds * 1000 - 100, qPrintable(QString::number(toMessage)));
+    QVERIFY2(toMessage < quick.postJsonTimeoutSeconds * 1000 + 15000, qPrintable(QString::number(toMessage)));
+    QVERIFY2(longestStall < quick.postJsonTimeoutSeconds * 1000 / 3, qPrintable(QString::number(longestStall)));
+}
+
+void TestAccountWindows::closedWindowDropsTheAnswer_data()
+{
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QString>("path");     // the request that is under way when the window closes
+    QTest::addColumn<QString>("followUp"); // the request its success would send next
+    QTest::addColumn<QStringList>("sending");
+    QTest::newRow("log-in") << "UserManage"
+                            << "/kvsystem/account/login.kv" << QString() << QStringList{"btnLogin"};
+    QTest::newRow("registration") << "UserReg"
+                                  << "/kvsystem/account/preregister.kv"
+                                  << "/kvsystem/verify/getcode.kv" << QStringList{"btnGetCode", "btnSubmit"};
+    QTest::newRow("password reset") << "UserResetPassword"
+                                    << "/kvsystem/verify/getcode.kv" << QString()
+                                    << QStringList{"btnGetCode", "btnSubmit"};
+    QTest::newRow("binding") << "UserInfo"
+                             << "/kvsystem/manage/bindingdevice.kv"
+                             << "/kvsystem/manage/getbindingdevice.kv" << QStringList{"btnBind", "unbind"};
+}
+
+// A window closed while its request runs never hears the answer, however it went: no box, no stored log-in,
+// no follow-up request, and nothing touches the deleted window. Every sending button of the window is disabled
+// while the request runs.
+void TestAccountWindows::closedWindowDropsTheAnswer()
+{
+    QFETCH(QString, window);
+    QFETCH(QString, path);
+    QFETCH(QString, followUp);
+    QFETCH(QStringList, sending);
+
+    QPointer<QWidget> shown;
+    std::function<void()> send;
+    if (window == "UserManage") {
+        auto* login = new UserManage;
+        type(login, "edtUserName", QStringLiteral("demo"));
+        type(login, "edtPassword", DemoPassword);
+        send = [login] { click(login, "btnLogin"); };
+        shown = login;
+    } else if (window == "UserReg") {
+        auto* reg = new UserReg;
+        type(reg, "edtUserName", QStringLiteral("another"));
+        type(reg, "edtPassword", QStringLiteral("secret123"));
+        type(reg, "edtRePassword", QStringLiteral("secret123"));
+        type(reg, "edtMail", QStringLiteral("another@example.com"));
+        send = [reg] { child<QPushButton>(reg, "btnGetCode")->menu()->actions().at(0)->trigger(); };
+        shown = reg;
+    } else if (window == "UserResetPassword") {
+        auto* reset = new UserResetPassword;
+        click(reset, "btnByMail");
+        type(reset, "edtMail", QStringLiteral("demo@example.com"));
+        type(reset, "edtPassword", QStringLiteral("brandnew88"));
+        type(reset, "edtRePassword", QStringLiteral("brandnew88"));
+        send = [reset] { click(reset, "btnGetCode"); };
+        shown = reset;
+    } else {
+        QVERIFY(UserManage::AutoLogin(QStringLiteral("demo"), passwordDigest(DemoPassword)));
+        deviceSerial = QStringLiteral("PX20240001");
+        auto* info = new UserInfo;
+        send = [info] { click(info, "btnBind"); };
+        shown = info;
+    }
+    const QByteArray storedReply = accountReply;
+    // The server says yes, but only after a while.
+    QVERIFY(fake.addRule(QJsonObject{{"url", "http://" + serverHost + path},
+                                     {"answer", QJsonObject{{"delay", 2.0}, {"body", LoginReply}}}}));
+    showAsAccountWindow(shown);
+    send();
+    QTRY_COMPARE(requestsTo(path).size(), 1);
+    for (const QString& name : sending) {
+        const auto* button = name == "unbind"
+                                 ? child<QTableWidget>(shown, "tbDevInfo")->cellWidget(0, 2)->findChild<QPushButton*>()
+                                 : child<QPushButton>(shown, qPrintable(name));
+        QVERIFY2(button && !button->isEnabled(), qPrintable(name));
+    }
+
+    click(shown, "btnClose");
+    QTRY_VERIFY(shown.isNull());
+    QVERIFY(QThreadPool::globalInstance()->waitForDone(30000));
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
+    QCOMPARE(shownTexts(), QStringList());
+    QCOMPARE(accountReply, storedReply);
+    QVERIFY(!topLevel<UserInfo>());
+    if (!followUp.isEmpty())
+        QVERIFY(requestsTo(followUp).isEmpty());
 }
 
 void TestAccountWindows::silentLoginWithTheSavedFile_data()
@@ -623,6 +792,29 @@ void TestAccountWindows::windowsInEnglish()
     click(reset, "btnByPhone");
     saveScreenshot(reset, QStringLiteral("userresetpassword-en"));
     QCoreApplication::removeTranslator(&english);
+}
+
+// Last: the application's quit happens once. A request under way when the program quits is dropped: the
+// transfer ends at once and its answer reaches no window.
+void TestAccountWindows::quittingDropsTheAnswer()
+{
+    const QPointer<UserManage> login = loginWindowAgainst(QJsonObject{{"delay", 5.0}, {"body", LoginReply}});
+    QVERIFY(login);
+    click(login, "btnLogin");
+    QTRY_COMPARE(requestsTo("/login.kv").size(), 1);
+    QElapsedTimer clock;
+    clock.start();
+    QTimer::singleShot(0, QCoreApplication::instance(), &QCoreApplication::quit);
+    QCoreApplication::exec();
+    QVERIFY(QThreadPool::globalInstance()->waitForDone(30000));
+    const qint64 ended = clock.elapsed();
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
+    abortAllTransfers(false);
+    QVERIFY2(ended < 4000, qPrintable(QString::number(ended)));
+    QCOMPARE(shownTexts(), QStringList());
+    QVERIFY(accountReply.isEmpty());
+    QVERIFY(login && login->isVisible());
 }
 
 QTEST_MAIN(TestAccountWindows)

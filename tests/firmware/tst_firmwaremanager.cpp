@@ -19,6 +19,7 @@
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTemporaryDir>
+#include <QThreadPool>
 #include <QTreeWidget>
 
 #include <sys/stat.h>
@@ -93,6 +94,8 @@ private slots:
     void rowContents();
     void repliesThatKeepOrEmpty_data();
     void repliesThatKeepOrEmpty();
+    void stalledStoreKeepsTheWindowLive();
+    void closedWindowDropsTheList();
     void deleteAsks_data();
     void deleteAsks();
     void notes();
@@ -150,9 +153,11 @@ void TestFirmwareManager::groupings()
     Manager manager;
     QVERIFY(!manager.groupsByName());
     QTest::mouseClick(manager.findChild<QPushButton*>(button), Qt::LeftButton);
+    QVERIFY(requestsAnswered(&manager));
     QTEST(treeText(treeOf(manager)), "tree");
     // A reload from elsewhere keeps the grouping.
     manager.GetUpdateList();
+    QVERIFY(requestsAnswered(&manager));
     QTEST(treeText(treeOf(manager)), "tree");
 }
 
@@ -160,6 +165,7 @@ void TestFirmwareManager::rowContents()
 {
     Manager manager;
     manager.GetUpdateList();
+    QVERIFY(requestsAnswered(&manager));
     QTreeWidget* tree = treeOf(manager);
     QTreeWidgetItem* sensor = findFile(tree, "11");
     QTreeWidgetItem* tinted = findFile(tree, "12");
@@ -196,10 +202,78 @@ void TestFirmwareManager::repliesThatKeepOrEmpty()
     QFETCH(bool, emptied);
     Manager manager;
     manager.GetUpdateList();
+    QVERIFY(requestsAnswered(&manager));
     QCOMPARE(treeOf(manager)->topLevelItemCount(), 4);
     QVERIFY(fake.answer(firmwareUrl, FakeMaker::reply(200, reply)));
     manager.GetUpdateList();
+    QVERIFY(requestsAnswered(&manager));
     QCOMPARE(treeOf(manager)->topLevelItemCount(), emptied ? 0 : 4);
+}
+
+// The list request runs off the GUI thread: the window paints while the store stalls, its sending buttons wait,
+// a reload asked for meanwhile goes once the request has failed, and nothing is said.
+void TestFirmwareManager::stalledStoreKeepsTheWindowLive()
+{
+    Manager manager;
+    manager.resize(900, 560);
+    manager.GetUpdateList();
+    QVERIFY(requestsAnswered(&manager));
+    QTreeWidget* tree = treeOf(manager);
+    QCOMPARE(tree->topLevelItemCount(), 4);
+    QVERIFY(fake.answerInTurn(
+        firmwareUrl, QJsonArray{QJsonObject{{"fault", "stall"}}, FakeMaker::reply(200, R"({"code":"000000"})")}));
+    const TransferLimits saved = transferLimits();
+    TransferLimits limits = saved;
+    limits.lowSpeedSeconds = 30;
+    limits.postJsonTimeoutSeconds = 3;
+    setTransferLimits(limits);
+    QVERIFY(fake.clearLog());
+
+    const EventLoopStall stall;
+    QElapsedTimer clock;
+    clock.start();
+    QTest::mouseClick(manager.findChild<QPushButton*>("btnRefresh_2"), Qt::LeftButton);
+    QVERIFY(!manager.findChild<QPushButton*>("btnRefresh")->isEnabled());
+    QVERIFY(!manager.findChild<QPushButton*>("btnRefresh_2")->isEnabled());
+    const QList<QPushButton*> deleting = tree->findChildren<QPushButton*>();
+    QVERIFY(!deleting.isEmpty());
+    for (const QPushButton* button : deleting)
+        QVERIFY(!button->isEnabled());
+    manager.GetUpdateList();
+    QTRY_COMPARE(commandNumbers(fake), QList<int>{99});
+    saveScreenshot(&manager, QStringLiteral("firmware-manager-waiting"));
+    QVERIFY(requestsAnswered(&manager));
+    const qint64 longestStall = stall.longestMs();
+    setTransferLimits(saved);
+    qInfo("longest event-loop stall %lld ms, both lists done after %lld ms", longestStall, clock.elapsed());
+
+    // The stalled list changed nothing; the reload asked for meanwhile went after it and emptied the tree.
+    QCOMPARE(commandNumbers(fake), QList<int>({99, 99}));
+    QCOMPARE(tree->topLevelItemCount(), 0);
+    QVERIFY(manager.groupsByName());
+    QVERIFY(manager.findChild<QPushButton*>("btnRefresh")->isEnabled());
+    QVERIFY(MessageBoxSeam::takeShown().isEmpty());
+    QVERIFY2(longestStall < limits.postJsonTimeoutSeconds * 1000 / 3, qPrintable(QString::number(longestStall)));
+}
+
+// A list that comes back after the window was closed changes nothing in it.
+void TestFirmwareManager::closedWindowDropsTheList()
+{
+    Manager manager;
+    manager.show();
+    manager.GetUpdateList();
+    QVERIFY(requestsAnswered(&manager));
+    QCOMPARE(treeOf(manager)->topLevelItemCount(), 4);
+    QVERIFY(fake.answer(firmwareUrl, QJsonObject{{"delay", 1.0}, {"body", R"({"code":"000000"})"}}));
+    QVERIFY(fake.clearLog());
+    QTest::mouseClick(manager.findChild<QPushButton*>("btnRefresh"), Qt::LeftButton);
+    QTRY_COMPARE(commandNumbers(fake), QList<int>{99});
+    manager.close();
+    QVERIFY(manager.findChild<QPushButton*>("btnRefresh")->isEnabled());
+    QVERIFY(QThreadPool::globalInstance()->waitForDone(30000));
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
+    QCOMPARE(treeOf(manager)->topLevelItemCount(), 4);
 }
 
 void TestFirmwareManager::deleteAsks_data()
@@ -215,11 +289,13 @@ void TestFirmwareManager::deleteAsks()
     QFETCH(int, answer);
     Manager manager;
     QTest::mouseClick(manager.findChild<QPushButton*>("btnRefresh_2"), Qt::LeftButton);
+    QVERIFY(requestsAnswered(&manager));
     QTreeWidget* tree = treeOf(manager);
     auto* button = tree->itemWidget(findFile(tree, "15"), 5)->findChild<QPushButton*>();
     QVERIFY(fake.clearLog());
     MessageBoxSeam::setNextAnswer(answer);
     button->click();
+    QVERIFY(requestsAnswered(&manager));
     QTEST(commandNumbers(fake), "commands");
     const QList<MessageBoxSeam::Shown> questions = MessageBoxSeam::takeQuestions();
     QCOMPARE(questions.size(), 1);
@@ -239,6 +315,7 @@ void TestFirmwareManager::notes()
     manager.resize(900, 560);
     manager.show();
     manager.GetUpdateList();
+    QVERIFY(requestsAnswered(&manager));
     QTreeWidget* tree = treeOf(manager);
     // A group item opens nothing, a click on another column neither.
     emit tree->itemDoubleClicked(tree->topLevelItem(0), 0);

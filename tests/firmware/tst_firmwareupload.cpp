@@ -204,6 +204,7 @@ void TestFirmwareUpload::successReloadsTheListOnce()
     });
     QTest::mouseClick(manager.findChild<QPushButton*>("btnAdd"), Qt::LeftButton);
     QVERIFY(closedItself);
+    QVERIFY(requestsAnswered(&manager));
     QCOMPARE(commandNumbers(fake), QList<int>({98, 99}));
     QCOMPARE(manager.findChild<QTreeWidget*>()->topLevelItemCount(), 1);
 }

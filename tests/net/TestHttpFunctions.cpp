@@ -86,6 +86,7 @@ private slots:
     void httpPostJsonIsSentOnce();
     void httpPostJsonKeepsCookies();
     void httpPostJsonWithoutResponse();
+    void httpPostJsonHasAnOverallLimit();
 
     void httpPostMultiAnswers_data();
     void httpPostMultiAnswers();
@@ -386,6 +387,37 @@ void TestHttpFunctions::httpPostJsonWithoutResponse()
     long status = -1;
     QCOMPARE(httpPostJson(url, "{}", &status), QByteArray());
     QCOMPARE(status, 0L);
+}
+
+// A reply that keeps coming, fast enough for the low-speed limit, ends a JSON POST at its overall limit; a GET of
+// the same reply has no overall limit and gets it whole.
+void TestHttpFunctions::httpPostJsonHasAnOverallLimit()
+{
+    const TransferLimits saved = transferLimits();
+    TransferLimits limits = saved;
+    limits.postJsonTimeoutSeconds = 1;
+    setTransferLimits(limits);
+    const QByteArray body(1200, 'j');
+    const QString url = fake.url(QStringLiteral("/dripping"));
+    QVERIFY(fake.answer(
+        url, fault(QStringLiteral("drip"), {{QStringLiteral("body_b64"), QString::fromLatin1(body.toBase64())},
+                                            {QStringLiteral("rate"), 400},
+                                            {QStringLiteral("head_at_once"), true}})));
+    QElapsedTimer clock;
+    clock.start();
+    long status = -1;
+    const QByteArray posted = httpPostJson(url, "{}", &status);
+    const qint64 postMs = clock.elapsed();
+    clock.restart();
+    const QByteArray fetched = httpGet(url);
+    const qint64 getMs = clock.elapsed();
+    setTransferLimits(saved);
+
+    QCOMPARE(posted, QByteArray());
+    QCOMPARE(status, 0L);
+    QVERIFY2(postMs >= 900 && postMs < 10000, qPrintable(QString::number(postMs)));
+    QCOMPARE(fetched, body);
+    QVERIFY2(getMs > 2000, qPrintable(QString::number(getMs)));
 }
 
 void TestHttpFunctions::httpPostMultiAnswers_data()

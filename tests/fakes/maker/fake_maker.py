@@ -39,7 +39,8 @@ An answer:
         "close"         reads the request and closes without a reply
         "stall"         sends "stall_after" bytes of the reply (0 by default), then nothing until the client
                         gives up or the server stops
-        "drip"          sends the reply at "rate" bytes per second
+        "drip"          sends the reply at "rate" bytes per second; with "head_at_once": true the status line and
+                        headers go at once and only the body drips
         "wrong_bytes"   the body with every byte inverted (same length)
         "garbage"       a reply that is not HTTP at all
         "error_page"    an HTML error page with "status" (500 by default)
@@ -441,7 +442,12 @@ class Handler(BaseHTTPRequestHandler):
         if fault == "drip":
             rate = max(1, int(answer.get("rate", 10)))
             step = max(1, rate // 10)
-            for offset in range(0, len(data), step):
+            start = 0
+            if answer.get("head_at_once"):
+                self.wfile.write(head)
+                self.wfile.flush()
+                start = len(head)
+            for offset in range(start, len(data), step):
                 try:
                     self.wfile.write(data[offset : offset + step])
                     self.wfile.flush()
