@@ -199,6 +199,14 @@ ReportEngine::FittedText ReportEngine::fitFieldText(RepFieldObject* field, const
     const bool quarterTurn = field->rotate == 1 || field->rotate == 3;
     const qreal width = quarterTurn ? h : w;
     const qreal height = quarterTurn ? w : h;
+    // The painter has the field's font. A text on one line no wider than the box fits whatever the room holds: most
+    // texts are measured only so, before the band's other fields are looked at. Any other is laid out as it would
+    // be drawn.
+    const QFontMetricsF metrics(painter->font(), painter->device());
+    if (!text.contains(QLatin1Char('\n')) && !text.contains(QChar::LineSeparator) &&
+        (plainlyNarrower(metrics, text, width) || metrics.horizontalAdvance(text) <= width)) {
+        return result;
+    }
     qreal offset = 0;
     qreal roomHeight = height;
     if (!quarterTurn) {
@@ -216,13 +224,6 @@ ReportEngine::FittedText ReportEngine::fitFieldText(RepFieldObject* field, const
         // The lines' height is a little more or less than their spacing: the lines are counted.
         return bound.width() <= width && qRound(bound.height() / spacing) <= *lines;
     };
-    // The painter has the field's font. A text on one line no wider than the box fits whatever the room holds: most
-    // texts are measured only so. Any other is laid out as it would be drawn.
-    const QFontMetricsF metrics(painter->font(), painter->device());
-    if (!text.contains(QLatin1Char('\n')) && !text.contains(QChar::LineSeparator) &&
-        (plainlyNarrower(metrics, text, width) || metrics.horizontalAdvance(text) <= width)) {
-        return result;
-    }
     int lines = 1;
     if (fits(field->font, &lines)) {
         return result;
