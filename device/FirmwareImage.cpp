@@ -82,10 +82,10 @@ bool hasListedSize(const QByteArray& bytes, qint64 listedSize)
 
 QByteArray downloadImage(const QString& address, QObject* progressReceiver)
 {
-    QString contentType;
-    const QByteArray bytes = httpGet(address, progressReceiver, &contentType);
-    if (!bytes.isEmpty() && isWebPageType(contentType)) {
-        qCDebug(lcFirmwareImage) << "a web page, not an image:" << address << contentType << bytes.size();
+    HttpGetReply reply;
+    const QByteArray bytes = httpGet(address, progressReceiver, &reply);
+    if (!bytes.isEmpty() && isWebPageType(reply.contentType)) {
+        qCDebug(lcFirmwareImage) << "a web page, not an image:" << address << reply.contentType << bytes.size();
         return {};
     }
     return bytes;

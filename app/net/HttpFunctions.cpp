@@ -16,6 +16,7 @@
 
 #include <openssl/crypto.h>
 
+#include <algorithm>
 #include <functional>
 #include <limits>
 #include <mutex>
@@ -209,6 +210,31 @@ size_t appendToReply(char* ptr, size_t size, size_t nmemb, void* userdata)
     }
     reply->data.append(ptr, static_cast<int>(bytes));
     return bytes;
+}
+
+// Watches the header lines of each reply for chunked coding; a new status line starts a new reply (a redirect's).
+size_t noteReplyHeader(char* buffer, size_t size, size_t nitems, void* userdata)
+{
+    auto* chunked = static_cast<bool*>(userdata);
+    const size_t bytes = size * nitems;
+    const QByteArray line = QByteArray::fromRawData(buffer, static_cast<int>(bytes)).trimmed().toLower();
+    if (line.startsWith("http/"))
+        *chunked = false;
+    else if (line.startsWith("transfer-encoding:") && line.contains("chunked"))
+        *chunked = true;
+    return bytes;
+}
+
+// Whether HTTP itself marked the end of the reply that a finished transfer read.
+bool replyDelimited(CURL* easy, bool chunked)
+{
+    long version = 0;
+    if (curl_easy_getinfo(easy, CURLINFO_HTTP_VERSION, &version) == CURLE_OK && version >= CURL_HTTP_VERSION_2_0)
+        return true;
+    curl_off_t length = -1;
+    if (curl_easy_getinfo(easy, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &length) == CURLE_OK && length >= 0)
+        return true;
+    return chunked;
 }
 
 // GETs and downloads reuse one easy handle per thread: curl_easy_reset keeps the handle's open connections, so
@@ -432,10 +458,10 @@ void useShareHandle(CURL* easy)
         curl_easy_setopt(easy, CURLOPT_SHARE, curlShare);
 }
 
-QByteArray httpGet(const QString& url, QObject* progressReceiver, QString* contentType)
+QByteArray httpGet(const QString& url, QObject* progressReceiver, HttpGetReply* replyInfo, long timeoutSeconds)
 {
-    if (contentType)
-        contentType->clear();
+    if (replyInfo)
+        *replyInfo = HttpGetReply();
     watchApplicationQuit();
     const ReusableHandle handle;
     CURL* easy = handle.get();
@@ -447,6 +473,7 @@ QByteArray httpGet(const QString& url, QObject* progressReceiver, QString* conte
     TransferContext context{&throttle, ProgressKind::Download, false};
     ReplyBuffer reply;
     reply.easy = easy;
+    bool chunked = false;
     const QByteArray encoded = encodedUrl(url);
 
     setCommonOptions(easy, encoded, &context, limits.lowSpeedBytes, limits.lowSpeedSeconds);
@@ -457,18 +484,31 @@ QByteArray httpGet(const QString& url, QObject* progressReceiver, QString* conte
     curl_easy_setopt(easy, CURLOPT_BUFFERSIZE, ReceiveBufferSize);
     curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, appendToReply);
     curl_easy_setopt(easy, CURLOPT_WRITEDATA, &reply);
+    curl_easy_setopt(easy, CURLOPT_HEADERFUNCTION, noteReplyHeader);
+    curl_easy_setopt(easy, CURLOPT_HEADERDATA, &chunked);
+    const long timeoutMs = timeoutSeconds > 0 ? timeoutSeconds * 1000 : 0;
+    QElapsedTimer clock;
+    clock.start();
+    curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, timeoutMs);
 
-    const CURLcode result = performWithRepeats(easy, [&reply] {
+    const CURLcode result = performWithRepeats(easy, [&] {
         reply.data.clear();
         reply.reserved = false;
+        chunked = false;
+        // A repeat gets what is left of the overall limit.
+        if (timeoutMs > 0)
+            curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, std::max(1L, timeoutMs - static_cast<long>(clock.elapsed())));
     });
     const long status = responseCode(easy);
     throttle.flush();
     if (result != CURLE_OK || status >= 400)
         return {};
-    const char* type = nullptr;
-    if (contentType && curl_easy_getinfo(easy, CURLINFO_CONTENT_TYPE, &type) == CURLE_OK && type)
-        *contentType = QString::fromLatin1(type);
+    if (replyInfo) {
+        const char* type = nullptr;
+        if (curl_easy_getinfo(easy, CURLINFO_CONTENT_TYPE, &type) == CURLE_OK && type)
+            replyInfo->contentType = QString::fromLatin1(type);
+        replyInfo->delimited = replyDelimited(easy, chunked);
+    }
     return reply.data;
 }
 

@@ -15,10 +15,23 @@ class QObject;
 // first of them runs. Every transfer has a connect time-out and a low-speed abort (TransferLimits), and all of
 // them end within about a second once the application is about to quit.
 
+// What httpGet tells of the reply that ended the redirects.
+struct HttpGetReply
+{
+    // Its Content-Type; empty when it had none.
+    QString contentType;
+    // HTTP itself marked where the body ends (a Content-Length, chunked coding, or HTTP/2 or later framing), so
+    // a body that httpGet returns is whole. False where only the closing of an HTTP/1.x connection ended it: a
+    // connection that broke early looks the same.
+    bool delimited = false;
+};
+
 // GET into memory, following up to 10 redirects (http and https only). Repeats on a receive error, at most 10
-// more times. Empty on any failure, an HTTP error status (400 and above) included. When `contentType` is given,
-// it gets the Content-Type of the reply that ended the redirects (empty when there was none).
-QByteArray httpGet(const QString& url, QObject* progressReceiver = nullptr, QString* contentType = nullptr);
+// more times. Empty on any failure, an HTTP error status (400 and above) included. When `reply` is given, it
+// gets what httpGet knows of the last reply (reset when the transfer fails). A timeoutSeconds above 0 ends the
+// whole exchange, repeats included, as a failure after that many seconds.
+QByteArray httpGet(const QString& url, QObject* progressReceiver = nullptr, HttpGetReply* reply = nullptr,
+                   long timeoutSeconds = 0);
 
 // JSON POST to the account server over the process-wide share handle (cookies, DNS cache, TLS sessions). Sent
 // once: a repeat could send a verification code or a binding twice. Ends as a failure after

@@ -205,9 +205,9 @@ void TestHttpFunctions::httpGetFollowsRedirects()
                  302, {}, {{QStringLiteral("Location"), location}, {QStringLiteral("Content-Type"), "text/html"}})}});
     }
     QVERIFY(fake.addRules(rules));
-    QString contentType = QStringLiteral("left over");
-    QCOMPARE(httpGet(fake.url(QStringLiteral("/hop0")), nullptr, &contentType), expected);
-    QCOMPARE(contentType, expected.isEmpty() ? QString() : QStringLiteral("text/plain"));
+    HttpGetReply reply{QStringLiteral("left over"), true};
+    QCOMPARE(httpGet(fake.url(QStringLiteral("/hop0")), nullptr, &reply), expected);
+    QCOMPARE(reply.contentType, expected.isEmpty() ? QString() : QStringLiteral("text/plain"));
 }
 
 void TestHttpFunctions::httpGetEndsOnSlowServers_data()
