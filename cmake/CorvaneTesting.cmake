@@ -28,6 +28,14 @@ function(corvane_add_test name)
         ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QT_LOGGING_RULES=*.debug=false;ASAN_OPTIONS=detect_leaks=1:abort_on_error=0:detect_stack_use_after_return=0;LSAN_OPTIONS=suppressions=${CORVANE_LSAN_SUPPRESSIONS}:print_suppressions=0;UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1;no_proxy=;NO_PROXY=;all_proxy=;ALL_PROXY=;http_proxy=;https_proxy=;${T_ENVIRONMENT}")
 endfunction()
 
+# The suites that run on a real X server (Xvfb) draw as the offscreen ones do, in software, and must not depend on
+# the machine's graphics: Qt's X11 platform would otherwise load its OpenGL integration and with it the system's
+# OpenGL driver, whose set-up differs by processor (on some it loses a block that the leak check reports). They are
+# started by CORVANE_XVFB_RUN with CORVANE_XVFB_ARGS and get CORVANE_X_ENVIRONMENT on top of a suite's own.
+find_program(CORVANE_XVFB_RUN xvfb-run)
+set(CORVANE_XVFB_ARGS -a -s "-screen 0 1280x800x24")
+set(CORVANE_X_ENVIRONMENT "QT_QPA_PLATFORM=xcb;QT_XCB_GL_INTEGRATION=none")
+
 # corvane_add_fuzzer(<name> SOURCES <files...> [INCLUDES <dirs...>] [QT <modules...>] [MOC <headers...>]
 #                    [LINK <libraries...>] [MAX_LEN <bytes>] [SEEDS <dirs...>] [FULL_STACKS])
 #

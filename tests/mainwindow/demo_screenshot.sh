@@ -34,7 +34,9 @@ for _ in $(seq 600); do
     sleep 0.1
 done
 port="$(cat "$run/fake.port")"
-export CORVANE_TOOL_PORT="$run/tool" QT_QPA_PLATFORM=xcb
+# The window draws in software: Qt's X11 platform loads no OpenGL integration, so nothing of the machine's graphics
+# driver comes into the process (its set-up differs by processor).
+export CORVANE_TOOL_PORT="$run/tool" QT_QPA_PLATFORM=xcb QT_XCB_GL_INTEGRATION=none
 export http_proxy="http://127.0.0.1:$port" no_proxy="" all_proxy="" NO_PROXY="" ALL_PROXY=""
 rm -f "$out"
 # Inside the X server: each step waits for what the window does, checked every tenth of a second.
@@ -60,6 +62,8 @@ updateDone() { [ "$(ls "$flash"/flash-*.bin 2>/dev/null | wc -l)" -ge 3 ] && [ "
 "$dist/Corvane" & pid=$!
 trap 'kill $pid 2>/dev/null; wait $pid 2>/dev/null' EXIT
 within 900 listAsked || { echo "demo: the window never asked for the list" >&2; exit 1; }
+drivers="$(grep -oE '/(lib(GLX|EGL)_[^/ ]*|[^/ ]*_dri\.so[^/ ]*)$' "/proc/$pid/maps" | sort -u)"
+[ -z "$drivers" ] || { echo "demo: OpenGL drivers loaded:" $drivers >&2; exit 1; }
 shown="$(windows)"
 # The one-key button shows once the list is filled: it is clicked until its question box opens, and the
 # picture taken just before that click is the one of the filled list.

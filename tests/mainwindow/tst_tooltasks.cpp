@@ -25,6 +25,7 @@
 #include <QMessageBox>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScopeGuard>
 #include <QStackedWidget>
 #include <QStatusBar>
@@ -38,6 +39,23 @@ namespace {
 
 const QString listUrl = QStringLiteral("http://127.0.0.2:19320/api/tpms/getlist");
 const QString busyText = QStringLiteral("有任务正在进行,请稍候再操作.");
+
+// The OpenGL vendor libraries and drivers mapped into this process (the dispatch libraries that Qt's GUI library
+// links, libGL and libGLX, load no driver by themselves).
+QStringList loadedOpenGlDrivers()
+{
+    QFile maps(QStringLiteral("/proc/self/maps"));
+    if (!maps.open(QIODevice::ReadOnly))
+        return {QStringLiteral("(no /proc/self/maps)")};
+    static const QRegularExpression driver(QStringLiteral("/(lib(GLX|EGL)_[^/]*|[^/]*_dri\\.so[^/]*)$"));
+    QStringList found;
+    for (const QByteArray& line : maps.readAll().split('\n')) {
+        const QString path = QString::fromLocal8Bit(line.mid(line.indexOf('/'))).trimmed();
+        if (line.contains('/') && driver.match(path).hasMatch() && !found.contains(path))
+            found.append(path);
+    }
+    return found;
+}
 
 QJsonObject file(const QString& appName, const QString& notes = QString(), int size = 40960)
 {
@@ -697,6 +715,9 @@ void TestToolTasks::screenshots()
     window->findChild<QAbstractButton*>("btnPrint")->click();
     QCOMPARE(table("tbUnistallList")->rowCount(), 2);
     QVERIFY(window->grab().save(QDir(shots).filePath(QStringLiteral("tooltasks-installed-page.png"))));
+    // The windows draw in software on every machine: nothing of its graphics driver is loaded.
+    const QStringList drivers = loadedOpenGlDrivers();
+    QVERIFY2(drivers.isEmpty(), qPrintable(QStringLiteral("OpenGL drivers loaded: ") + drivers.join(", ")));
 }
 
 QTEST_MAIN(TestToolTasks)
