@@ -735,8 +735,14 @@ void TestAccountWindows::closedWindowDropsTheAnswer()
     QVERIFY(fake.release("answer"));
     QVERIFY(WindowRequests::pool()->waitForDone(30000));
     QCOMPARE(holdOf(path), QStringLiteral("replied"));
-    QVERIFY(shown->findChild<WindowRequests*>()->isBusy());
+    auto* requests = shown->findChild<WindowRequests*>();
+    QVERIFY(requests->isBusy());
     shown->close();
+    // Only the request's end, while the window is still there: a handler would have shown a box, stored the log-in
+    // or started its follow-up, which keeps the window busy.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::FutureCallOut);
+    QVERIFY(shown);
+    QVERIFY(!requests->isBusy());
     QCoreApplication::sendPostedEvents();
     QCoreApplication::processEvents();
     QTRY_VERIFY(shown.isNull());
