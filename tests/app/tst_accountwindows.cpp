@@ -954,8 +954,11 @@ void TestAccountWindows::quittingDropsTheAnswer()
         connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, &context, [&] {
             runningAtQuit = login && login->findChild<WindowRequests*>()->isBusy();
             fake.release("quit");
-            WindowRequests::pool()->waitForDone(30000);
+            // The answer goes, or the client went first: either is in the log.
+            const bool settled = QTest::qWaitFor([&] { return holdOf("/login.kv") != "holding"; }, 30000);
+            Q_UNUSED(settled)
             holdAfterRelease = holdOf("/login.kv");
+            WindowRequests::pool()->waitForDone(30000);
         });
     QElapsedTimer clock;
     clock.start();
