@@ -56,8 +56,8 @@ using UploadProgress = std::function<void(double total, double current)>;
 bool uploadToApi(const QString& url, const QByteArray& body, const UploadProgress& onProgress);
 
 // Ending one transfer: a transfer handed a cancel flag ends as a failure at its next progress check (within
-// about a second) once the flag is set, from any thread, while the other transfers go on. The flag outlives the
-// call. The window requests hand theirs over, so that a closed window's transfer does not hold a thread.
+// about a second) once the flag is set, from any thread, while the other transfers go on. The flag must outlive
+// the call. The window requests hand theirs over, so that a closed window's transfer does not hold a thread.
 QByteArray httpPostJson(const QString& url, const QByteArray& body, long* httpStatus, const std::atomic<bool>* cancel);
 bool uploadToApi(const QString& url, const QByteArray& body, const UploadProgress& onProgress,
                  const std::atomic<bool>* cancel);

@@ -74,7 +74,7 @@ void WindowRequests::setBusy(bool running)
 
 void WindowRequests::finish(quint64 started, const std::function<void()>& handle)
 {
-    // A round moved on by a close, a drop or the start of the quit: the answer is dropped.
+    // The round moved on when the window was closed or the quit began: the answer is dropped.
     if (started != round)
         return;
     current.reset();

@@ -765,11 +765,7 @@ void TestAccountWindows::closedWindowEndsItsTransfer_data()
 void TestAccountWindows::closedWindowEndsItsTransfer()
 {
     QFETCH(bool, destroyed);
-    const TransferLimits saved = transferLimits();
-    TransferLimits patient = saved;
-    patient.lowSpeedSeconds = 600;
-    patient.postJsonTimeoutSeconds = 600;
-    setTransferLimits(patient);
+    const PatientTransfers patient;
     QPointer<UserManage> login = loginWindowAgainst(QJsonObject{{"hold", "never"}, {"body", LoginReply}});
     QVERIFY(login);
     click(login, "btnLogin");
@@ -779,9 +775,7 @@ void TestAccountWindows::closedWindowEndsItsTransfer()
     else
         login->close();
     // No event is processed meanwhile: the window, closed, is not yet deleted.
-    const bool ended = WindowRequests::pool()->waitForDone(30000);
-    setTransferLimits(saved);
-    QVERIFY(ended);
+    QVERIFY(WindowRequests::pool()->waitForDone(30000));
     QTRY_COMPARE(holdOf("/login.kv"), QStringLiteral("gone"));
     QVERIFY(!transfersAborted());
     QCOMPARE(shownTexts(), QStringList());
@@ -791,10 +785,7 @@ void TestAccountWindows::closedWindowEndsItsTransfer()
 // A log-in starts at the click, however busy Qt's global pool is with transfers that take their time.
 void TestAccountWindows::loginStartsBesideAFullGlobalPool()
 {
-    const TransferLimits saved = transferLimits();
-    TransferLimits patient = saved;
-    patient.lowSpeedSeconds = 600;
-    setTransferLimits(patient);
+    const PatientTransfers patient;
     QThreadPool* global = QThreadPool::globalInstance();
     const QString held = "http://" + serverHost + "/held/";
     QVERIFY(fake.addRule(QJsonObject{{"prefix", held}, {"answer", QJsonObject{{"hold", "downloads"}, {"body", "x"}}}}));
@@ -808,7 +799,6 @@ void TestAccountWindows::loginStartsBesideAFullGlobalPool()
         fake.release("downloads");
         for (QFuture<QByteArray>& download : downloads)
             download.waitForFinished();
-        setTransferLimits(saved);
     });
     const auto heldDownloads = [this] {
         QStringList states;

@@ -269,10 +269,7 @@ void TestFirmwareManager::stalledStoreKeepsTheWindowLive()
 // waits in the event queue at the close.
 void TestFirmwareManager::closedWindowDropsTheList()
 {
-    const TransferLimits saved = transferLimits();
-    TransferLimits patient = saved;
-    patient.lowSpeedSeconds = 600;
-    setTransferLimits(patient);
+    const PatientTransfers patient;
     Manager manager;
     manager.show();
     manager.GetUpdateList();
@@ -285,7 +282,6 @@ void TestFirmwareManager::closedWindowDropsTheList()
     QVERIFY(fake.release("list"));
     // The request ends on its pool thread; its answer waits in the queue when the window closes.
     QVERIFY(WindowRequests::pool()->waitForDone(30000));
-    setTransferLimits(saved);
     QCOMPARE(lastHold(fake), QStringLiteral("replied"));
     auto* requests = manager.findChild<WindowRequests*>();
     QVERIFY(requests->isBusy());
@@ -300,10 +296,7 @@ void TestFirmwareManager::closedWindowDropsTheList()
 // A Yes that comes while another request of the window runs is not lost: the delete goes when that one ends.
 void TestFirmwareManager::deleteAfterARequestBegunDuringTheQuestion()
 {
-    const TransferLimits saved = transferLimits();
-    TransferLimits patient = saved;
-    patient.lowSpeedSeconds = 600;
-    setTransferLimits(patient);
+    const PatientTransfers patient;
     Manager manager;
     manager.GetUpdateList();
     QVERIFY(requestsAnswered(&manager));
@@ -332,7 +325,6 @@ void TestFirmwareManager::deleteAfterARequestBegunDuringTheQuestion()
     QVERIFY(fake.release("reload"));
     QTRY_COMPARE(commandNumbers(fake), QList<int>({99, 100, 99}));
     QVERIFY(requestsAnswered(&manager));
-    setTransferLimits(saved);
     QCOMPARE(firmwareCommands(fake).at(1).value("data").toObject().value("id").toString(), QStringLiteral("15"));
     QVERIFY(!findFile(tree, "15"));
     QVERIFY(tree->topLevelItemCount() > 0);

@@ -318,10 +318,7 @@ void TestFirmwareUpload::slowStoreKeepsTheWindowLive()
 // list window reloads its list, which may hold the file all the same.
 void TestFirmwareUpload::closingEndsTheUpload()
 {
-    const TransferLimits saved = transferLimits();
-    TransferLimits patient = saved;
-    patient.lowSpeedSeconds = 600;
-    setTransferLimits(patient);
+    const PatientTransfers patient;
     QVERIFY(fake.addRule(QJsonObject{{"url", firmwareUrl},
                                      {"times", 1},
                                      {"answer", QJsonObject{{"hold", "never"}, {"body", R"({"code":"000000"})"}}}}));
@@ -342,7 +339,6 @@ void TestFirmwareUpload::closingEndsTheUpload()
     QTRY_COMPARE_WITH_TIMEOUT(fake.requests().first().hold, QStringLiteral("gone"), 30000);
     QVERIFY(!transfersAborted());
     QVERIFY(requestsAnswered(&manager));
-    setTransferLimits(saved);
     QCOMPARE(commandNumbers(fake), QList<int>({98, 99}));
     QVERIFY(MessageBoxSeam::takeShown().isEmpty());
 }

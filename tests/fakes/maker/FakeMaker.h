@@ -19,8 +19,8 @@ struct FakeRequest
     QByteArray body;
     // The unpacked JSON text of an application-list request; empty for every other request.
     QByteArray decodedJson;
-    // For an answer held until release(): "holding", then "replied" once the reply has been written, or "gone"
-    // when the client closed first; empty for an answer that was not held.
+    // For an answer held until release(): "holding", then "replied" as the reply goes (before its first byte, so a
+    // client that has it finds this), or "gone" when the client closed first; empty for an answer not held.
     QString hold;
 
     // Value of the first header of that name (compared without regard to case), or a null array.

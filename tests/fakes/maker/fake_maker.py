@@ -35,8 +35,8 @@ An answer:
     (a folder: the URL's path below it is served, 404 when there is no such file),
     "gzip": true (body sent gzip-encoded with Content-Encoding: gzip), "delay" (seconds before the reply),
     "hold": name (the reply waits until POST /_fake/release names it, and from then on goes at once; the
-    request's log entry carries "hold": "holding", then "replied" once the reply has been written, or "gone" when
-    the client closed the connection first; a reset forgets the releases),
+    request's log entry carries "hold": "holding", then "replied" as the reply goes (before its first byte), or
+    "gone" when the client closed the connection first; a reset forgets the releases),
     "qcompress": true (the body in Qt's qCompress framing, made here with zlib: an independent producer of it;
     "qcompress_cut": n also drops the last n bytes of the frame),
     "fault": one of
@@ -378,8 +378,9 @@ class Handler(BaseHTTPRequestHandler):
                 mark_hold(entry, "gone")
                 self.close_connection = True
                 return
-            self.play(answer, url)
+            # Marked before the first byte goes: a client that has the reply finds its log entry marked.
             mark_hold(entry, "replied")
+            self.play(answer, url)
             return
         self.play(answer, url)
 
