@@ -93,11 +93,12 @@ QByteArray accountRequestBody(const QJsonObject& request)
     return QJsonDocument(request).toJson(QJsonDocument::Indented);
 }
 
-AccountJudgement postAccountRequest(const QString& path, const QJsonObject& request, const QString& host)
+AccountJudgement postAccountRequest(const QString& path, const QJsonObject& request, const QString& host,
+                                    const std::atomic<bool>* cancel)
 {
     long status = 0;
     const QByteArray reply =
-        httpPostJson(QStringLiteral("http://") + host + path, accountRequestBody(request), &status);
+        httpPostJson(QStringLiteral("http://") + host + path, accountRequestBody(request), &status, cancel);
     const AccountJudgement judgement = judgeAccountReply(status, reply);
     // Only the path and the outcome: bodies and replies carry passwords, digests and the user's secret.
     qCDebug(lcAccount) << path << "status" << status << "outcome" << static_cast<int>(judgement.outcome) << "code"
@@ -109,15 +110,18 @@ bool sendAccountRequest(WindowRequests* requests, QWidget* window, const Account
                         const QJsonObject& request, std::function<void(const QJsonObject&)> onSuccess)
 {
     const QString host = serverHost;
-    return requests->start<AccountJudgement>([path, request, host] { return postAccountRequest(path, request, host); },
-                                             [window, texts, onSuccess](const AccountJudgement& judgement) {
-                                                 if (judgement.outcome != AccountOutcome::Success) {
-                                                     showAccountMessage(window, accountFailureText(judgement, texts));
-                                                     return;
-                                                 }
-                                                 if (onSuccess)
-                                                     onSuccess(judgement.reply);
-                                             });
+    return requests->start<AccountJudgement>(
+        [path, request, host](WindowRequests::Link& link) {
+            return postAccountRequest(path, request, host, link.dropped());
+        },
+        [window, texts, onSuccess](const AccountJudgement& judgement) {
+            if (judgement.outcome != AccountOutcome::Success) {
+                showAccountMessage(window, accountFailureText(judgement, texts));
+                return;
+            }
+            if (onSuccess)
+                onSuccess(judgement.reply);
+        });
 }
 
 QString passwordDigest(const QString& password)

@@ -6,6 +6,7 @@
 #include <QLoggingCategory>
 #include <QString>
 
+#include <atomic>
 #include <functional>
 
 class QWidget;
@@ -62,13 +63,15 @@ void showAccountMessage(QWidget* parent, const QString& text);
 QByteArray accountRequestBody(const QJsonObject& request);
 
 // Sends one request to host and judges the reply; shows nothing and touches no window, so it may run on any
-// thread (the HTTP layer's share handle is locked) when host is a copy made on the GUI thread.
-AccountJudgement postAccountRequest(const QString& path, const QJsonObject& request, const QString& host = serverHost);
+// thread (the HTTP layer's share handle is locked): host is a copy of serverHost made on the GUI thread. A set
+// cancel flag ends the transfer as a network failure.
+AccountJudgement postAccountRequest(const QString& path, const QJsonObject& request, const QString& host,
+                                    const std::atomic<bool>* cancel = nullptr);
 
 // Sends one request of a window through its requests, off the GUI thread, and judges the answer on it: a failure
 // shows its text in an information box with the window as parent and title "提示", a success hands the reply
 // object to onSuccess. False, and nothing sent, while another request of the window runs; a window closed
-// before the answer never hears of it.
+// before the answer never hears of it, and its transfer ends.
 bool sendAccountRequest(WindowRequests* requests, QWidget* window, const AccountTexts& texts, const QString& path,
                         const QJsonObject& request, std::function<void(const QJsonObject&)> onSuccess = {});
 

@@ -10,15 +10,15 @@
 #include <QThread>
 #include <QtConcurrent>
 
-SilentLoginResult trySilentLogin()
+SilentLoginResult trySilentLogin(const QString& host)
 {
     qCDebug(lcAccount, "线程ID：%p", static_cast<void*>(QThread::currentThread()));
     SilentLoginResult result;
     const UserFileContents contents = readUserFile();
     if (contents.state != UserFileState::Usable || !contents.login.autoLogin || contents.login.digest.isEmpty())
         return result;
-    const AccountJudgement judgement = postAccountRequest(QStringLiteral("/kvsystem/account/login.kv"),
-                                                          loginRequest(contents.login.name, contents.login.digest));
+    const AccountJudgement judgement = postAccountRequest(
+        QStringLiteral("/kvsystem/account/login.kv"), loginRequest(contents.login.name, contents.login.digest), host);
     if (judgement.outcome != AccountOutcome::Success)
         return result;
     result.loggedIn = true;
@@ -29,7 +29,7 @@ SilentLoginResult trySilentLogin()
 
 bool LoginWithUserFile()
 {
-    const SilentLoginResult result = trySilentLogin();
+    const SilentLoginResult result = trySilentLogin(serverHost);
     if (result.loggedIn)
         storeLogin(result.digest, result.reply);
     return result.loggedIn;
@@ -48,8 +48,9 @@ void startSilentLogin(QObject* context, std::function<void(bool)> done)
         if (done)
             done(stored);
     });
-    watcher->setFuture(QtConcurrent::run([] {
+    const QString host = serverHost;
+    watcher->setFuture(QtConcurrent::run([host] {
         const ThreadStateRelease release;
-        return trySilentLogin();
+        return trySilentLogin(host);
     }));
 }

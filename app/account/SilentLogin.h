@@ -17,12 +17,13 @@ struct SilentLoginResult
     QJsonObject reply;
 };
 
-// Reads the file and sends the log-in; touches no application-wide state, so it may run on a pool thread.
-SilentLoginResult trySilentLogin();
+// Reads the file and sends the log-in to host; touches no application-wide state, so it may run on a pool thread
+// with a copy of serverHost made on the GUI thread.
+SilentLoginResult trySilentLogin(const QString& host);
 
 // Does the same on the calling thread and stores a success in loginPassword and accountReply.
 bool LoginWithUserFile();
 
-// Runs trySilentLogin on Qt's global thread pool and applies a success on context's thread, unless a log-in
-// has been stored there meanwhile; then calls done with whether this log-in was stored.
+// Runs trySilentLogin with serverHost, read now, on Qt's global thread pool and applies a success on context's
+// thread, unless a log-in has been stored there meanwhile; then calls done with whether this log-in was stored.
 void startSilentLogin(QObject* context, std::function<void(bool)> done = {});

@@ -145,8 +145,10 @@ void UserInfo::AskUnbind(const QString& type, const QString& serialText, const Q
 {
     if (requests->isBusy())
         return;
-    if (askQuestion(this, tr("选择"), tr("将会解绑设备%1，是否继续？").arg(serialText)) == QMessageBox::Yes)
-        UnbindDevice(type, serialText, hiddenId);
+    if (askQuestion(this, tr("选择"), tr("将会解绑设备%1，是否继续？").arg(serialText)) != QMessageBox::Yes)
+        return;
+    // A request that began while the question was open goes first.
+    requests->afterCurrent([this, type, serialText, hiddenId] { UnbindDevice(type, serialText, hiddenId); });
 }
 
 void UserInfo::UnbindDevice(const QString& type, const QString& serialText, const QString& hiddenId)
@@ -170,9 +172,9 @@ void UserInfo::RefreshDevices()
     const QByteArray body = accountRequestBody(
         {{QStringLiteral("user_secret"), userSecret}, {QStringLiteral("device_type"), QStringLiteral("ALL")}});
     requests->start<QByteArray>(
-        [url, body] {
+        [url, body](WindowRequests::Link& link) {
             long status = 0;
-            return httpPostJson(url, body, &status);
+            return httpPostJson(url, body, &status, link.dropped());
         },
         [this](const QByteArray& reply) {
             if (!QJsonDocument::fromJson(reply).isObject())

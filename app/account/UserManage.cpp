@@ -85,7 +85,7 @@ void UserManage::Login(const QString& account, const QString& digest)
 
 bool UserManage::AutoLogin(const QString& account, const QString& digest)
 {
-    const AccountJudgement judgement = postAccountRequest(LoginPath, loginRequest(account, digest));
+    const AccountJudgement judgement = postAccountRequest(LoginPath, loginRequest(account, digest), serverHost);
     if (judgement.outcome != AccountOutcome::Success)
         return false;
     storeLogin(digest, judgement.reply);

@@ -155,6 +155,8 @@ struct TransferContext
     ProgressThrottle* throttle = nullptr;
     ProgressKind kind = ProgressKind::None;
     bool honourDownloadAbort = false;
+    // This transfer's own end (see httpPostJson with a cancel flag).
+    const std::atomic<bool>* cancel = nullptr;
 };
 
 struct DownloadContext
@@ -350,6 +352,8 @@ int transferProgress(void* clientp, curl_off_t dltotal, curl_off_t dlnow, curl_o
         return 1;
     if (context->honourDownloadAbort && abortRequested())
         return 1;
+    if (context->cancel && *context->cancel)
+        return 1;
     const auto d = [](curl_off_t value) { return static_cast<double>(value); };
     if (context->kind == ProgressKind::Download)
         return postDownloadProgress(context->throttle, d(dltotal), d(dlnow), d(ultotal), d(ulnow));
@@ -514,6 +518,11 @@ QByteArray httpGet(const QString& url, QObject* progressReceiver, HttpGetReply* 
 
 QByteArray httpPostJson(const QString& url, const QByteArray& body, long* httpStatus)
 {
+    return httpPostJson(url, body, httpStatus, nullptr);
+}
+
+QByteArray httpPostJson(const QString& url, const QByteArray& body, long* httpStatus, const std::atomic<bool>* cancel)
+{
     watchApplicationQuit();
     CURL* easy = curl_easy_init();
     if (!easy)
@@ -521,6 +530,7 @@ QByteArray httpPostJson(const QString& url, const QByteArray& body, long* httpSt
     useShareHandle(easy);
     const TransferLimits limits = transferLimits();
     TransferContext context;
+    context.cancel = cancel;
     QByteArray reply;
     const QByteArray encoded = encodedUrl(url);
     const QByteArray clientSign = QByteArrayLiteral("Client-Sign: ") + CORVANE_CLIENT_TOKEN;
@@ -656,7 +666,8 @@ bool downloadFile(const QString& url, const QString& localPath, QObject* progres
 
 namespace {
 
-bool uploadWithProgress(const QString& url, const QByteArray& body, ProgressThrottle::Deliver deliver)
+bool uploadWithProgress(const QString& url, const QByteArray& body, ProgressThrottle::Deliver deliver,
+                        const std::atomic<bool>* cancel = nullptr)
 {
     watchApplicationQuit();
     CURL* easy = curl_easy_init();
@@ -664,7 +675,7 @@ bool uploadWithProgress(const QString& url, const QByteArray& body, ProgressThro
         return false;
     const TransferLimits limits = transferLimits();
     ProgressThrottle throttle(std::move(deliver), limits.progressIntervalMs);
-    TransferContext context{&throttle, ProgressKind::Upload, false};
+    TransferContext context{&throttle, ProgressKind::Upload, false, cancel};
     QByteArray reply;
     const QByteArray encoded = spaceEncodedUrl(url);
 
@@ -695,6 +706,12 @@ bool uploadToApi(const QString& url, const QByteArray& body, QObject* progressRe
 bool uploadToApi(const QString& url, const QByteArray& body, const UploadProgress& onProgress)
 {
     return uploadWithProgress(url, body, onProgress);
+}
+
+bool uploadToApi(const QString& url, const QByteArray& body, const UploadProgress& onProgress,
+                 const std::atomic<bool>* cancel)
+{
+    return uploadWithProgress(url, body, onProgress, cancel);
 }
 
 QJsonObject parseJsonObject(const QByteArray& bytes, bool* ok)

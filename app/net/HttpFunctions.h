@@ -55,6 +55,13 @@ bool uploadToApi(const QString& url, const QByteArray& body, QObject* progressRe
 using UploadProgress = std::function<void(double total, double current)>;
 bool uploadToApi(const QString& url, const QByteArray& body, const UploadProgress& onProgress);
 
+// Ending one transfer: a transfer handed a cancel flag ends as a failure at its next progress check (within
+// about a second) once the flag is set, from any thread, while the other transfers go on. The flag must outlive
+// the call. The window requests hand theirs over, so that a closed window's transfer does not hold a thread.
+QByteArray httpPostJson(const QString& url, const QByteArray& body, long* httpStatus, const std::atomic<bool>* cancel);
+bool uploadToApi(const QString& url, const QByteArray& body, const UploadProgress& onProgress,
+                 const std::atomic<bool>* cancel);
+
 // Bytes to a JSON object; *ok tells whether the bytes were well-formed JSON (an array gives ok and {}).
 QJsonObject parseJsonObject(const QByteArray& bytes, bool* ok);
 
@@ -102,7 +109,9 @@ struct TransferLimits
 TransferLimits transferLimits();
 void setTransferLimits(const TransferLimits& limits);
 
-// Ends every running transfer at its next progress check and refuses new ones while set. Set when the
-// application is about to quit.
+// While set, every running transfer ends at its next progress check and a new one at its first. The HTTP
+// functions set it themselves when the application is about to quit (from the first transfer of the process on,
+// they watch for that); the main window's destructor sets it while it waits for its downloads to end, and then
+// puts back what it found.
 void abortAllTransfers(bool abort = true);
 bool transfersAborted();

@@ -49,10 +49,10 @@ bool isFirmwareSuccess(const QByteArray& reply)
     return ok && code.isString() && code.toString() == QLatin1String("000000");
 }
 
-bool postFirmwareCommand(const QByteArray& body, QByteArray* reply, const QString& url)
+bool postFirmwareCommand(const QByteArray& body, const QString& url, QByteArray* reply, const std::atomic<bool>* cancel)
 {
     long status = 0;
-    const QByteArray bytes = httpPostJson(url, body, &status);
+    const QByteArray bytes = httpPostJson(url, body, &status, cancel);
     if (reply)
         *reply = bytes;
     return isFirmwareSuccess(bytes);

@@ -7,6 +7,8 @@
 #include <QJsonObject>
 #include <QString>
 
+#include <atomic>
+
 // The numbered commands of the tool-software service's firmware store. Every body is the qCompress framing of
 // the compact JSON text {"command": n, "data": {...}}, keys in ascending order, "data" always holding "manage".
 // A reply succeeds only when it is a JSON object whose "code" is the text "000000".
@@ -20,7 +22,7 @@ enum FirmwareCommand {
 // The largest firmware file the windows send: 10 MiB; a file of exactly this size is sent.
 constexpr qint64 MaxFirmwareBytes = MaxImageFileBytes;
 
-// "http://<serverHost>:19320/universalex.kva".
+// "http://<serverHost>:19320/universalex.kva"; reads serverHost, so it is called on the GUI thread.
 QString firmwareServiceUrl();
 
 // The body of any command; "manage" is added to data.
@@ -36,10 +38,10 @@ QByteArray firmwareUploadBody(const QByteArray& fileBytes, const QString& name, 
 // Whether a reply says "000000".
 bool isFirmwareSuccess(const QByteArray& reply);
 
-// Posts a list or delete command with httpPostJson and judges the reply. *reply gets the bytes when given. On a
-// pool thread, url is a copy of the address made on the GUI thread.
-bool postFirmwareCommand(const QByteArray& body, QByteArray* reply = nullptr,
-                         const QString& url = firmwareServiceUrl());
+// Posts a list or delete command to url with httpPostJson and judges the reply. *reply gets the bytes when given.
+// url is firmwareServiceUrl(), made on the GUI thread. A set cancel flag ends the transfer as a failure.
+bool postFirmwareCommand(const QByteArray& body, const QString& url, QByteArray* reply = nullptr,
+                         const std::atomic<bool>* cancel = nullptr);
 
 // One entry of the list reply, read as the service gives it: texts of another JSON type read empty, "state" and
 // "encrypt" are decimal texts (a number or any other text in their place reads 0).

@@ -59,9 +59,9 @@ void Manager::PostCommand(const QByteArray& body, std::function<void(bool, const
 {
     const QString url = firmwareServiceUrl();
     requests->start<QByteArray>(
-        [url, body] {
+        [url, body](WindowRequests::Link& link) {
             QByteArray reply;
-            postFirmwareCommand(body, &reply, url);
+            postFirmwareCommand(body, url, &reply, link.dropped());
             return reply;
         },
         [this, done](const QByteArray& reply) {
@@ -140,9 +140,12 @@ void Manager::DeleteFirmware(const QString& id)
 {
     if (requests->isBusy() || askQuestion(this, tr("提示"), tr("将要删除固件,是否继续？")) != QMessageBox::Yes)
         return;
-    PostCommand(firmwareDeleteBody(id), [this](bool ok, const QByteArray&) {
-        if (ok)
-            GetUpdateList();
+    // A request that began while the question was open (a reload after an upload) goes first.
+    requests->afterCurrent([this, id] {
+        PostCommand(firmwareDeleteBody(id), [this](bool ok, const QByteArray&) {
+            if (ok)
+                GetUpdateList();
+        });
     });
 }
 
@@ -156,6 +159,9 @@ void Manager::on_btnAdd_clicked()
     UpLoad window(nullptr);
     connect(&window, &UpLoad::UpLoadSuccess, this, &Manager::GetUpdateList);
     window.exec();
+    // An upload ended by the closing may have reached the store all the same.
+    if (window.closedDuringUpload())
+        GetUpdateList();
 }
 
 void Manager::on_tableWidget_itemDoubleClicked(QTableWidgetItem* item)

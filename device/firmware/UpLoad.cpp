@@ -11,11 +11,23 @@
 
 #include <QFileInfo>
 
+namespace {
+
+// What the upload's work hands back to the window.
+struct UploadOutcome
+{
+    FirmwareFileCheck check = FirmwareFileCheck::Ok;
+    bool sent = false;
+};
+
+} // namespace
+
 UpLoad::UpLoad(QWidget* parent)
     : QDialog(parent)
     , ui(new Ui::UpLoad)
 {
     ui->setupUi(this);
+    requests = new WindowRequests(this, [this] { return QList<QWidget*>{ui->btnUpload, ui->cbEncrypt}; });
     setStyleSheet(uploadWindowStyleSheet());
     installEventFilter(this);
     ui->widget_title->installEventFilter(this);
@@ -25,13 +37,14 @@ UpLoad::UpLoad(QWidget* parent)
 
 UpLoad::~UpLoad() = default;
 
-bool UpLoad::PostFirmware(const QString& url, const QByteArray& body)
+bool UpLoad::PostFirmware(const QString& url, const QByteArray& body, WindowRequests::Link& link)
 {
-    // The transfer blocks the event loop, so progress is delivered at once rather than posted.
-    return uploadToApi(url, body, [this](double total, double current) {
-        ProgressEvent event(total, current);
-        QCoreApplication::sendEvent(this, &event);
-    });
+    return uploadToApi(
+        url, body,
+        [&link](double total, double current) {
+            link.post(new ProgressEvent(total, current), Qt::NormalEventPriority);
+        },
+        link.dropped());
 }
 
 bool UpLoad::eventFilter(QObject* watched, QEvent* event)
@@ -60,11 +73,8 @@ void UpLoad::on_btnView_clicked()
 
 void UpLoad::on_btnUpload_clicked()
 {
-    ui->btnUpload->setEnabled(false);
-    ui->cbEncrypt->setEnabled(false);
-    Upload();
-    ui->btnUpload->setEnabled(true);
-    ui->cbEncrypt->setEnabled(true);
+    if (!requests->isBusy())
+        Upload();
 }
 
 void UpLoad::Upload()
@@ -75,26 +85,41 @@ void UpLoad::Upload()
         showInfoBox(this, tr("提示"), tr("请先选择要上传的固件"));
         return;
     }
-    QByteArray data;
-    switch (readFirmwareFile(path, &data)) {
-    case FirmwareFileCheck::Missing:
-        showInfoBox(this, tr("提示"), tr("文件不存在"));
-        return;
-    case FirmwareFileCheck::TooLarge:
-        showInfoBox(this, tr("提示"), tr("文件过大了，可能不是固件。"));
-        return;
-    case FirmwareFileCheck::Unreadable:
-        showInfoBox(this, tr("提示"), tr("读取固件失败。"));
-        return;
-    case FirmwareFileCheck::Ok:
-        break;
-    }
-    const QByteArray body =
-        firmwareUploadBody(data, QFileInfo(path).fileName(), ui->edtUpLoadLog->toPlainText(), encrypt);
-    if (PostFirmware(firmwareServiceUrl(), body)) {
-        emit UpLoadSuccess();
-        close();
-    } else {
-        showInfoBox(this, tr("提示"), tr("固件上传失败了"));
-    }
+    const QString log = ui->edtUpLoadLog->toPlainText();
+    const QString url = firmwareServiceUrl();
+    uploadUnanswered = true;
+    requests->start<UploadOutcome>(
+        [path, log, encrypt, url](WindowRequests::Link& link) {
+            UploadOutcome outcome;
+            QByteArray data;
+            outcome.check = readFirmwareFile(path, &data);
+            if (outcome.check != FirmwareFileCheck::Ok)
+                return outcome;
+            const QByteArray body = firmwareUploadBody(data, QFileInfo(path).fileName(), log, encrypt);
+            data.clear();
+            outcome.sent = PostFirmware(url, body, link);
+            return outcome;
+        },
+        [this](const UploadOutcome& outcome) {
+            uploadUnanswered = false;
+            switch (outcome.check) {
+            case FirmwareFileCheck::Missing:
+                showInfoBox(this, tr("提示"), tr("文件不存在"));
+                return;
+            case FirmwareFileCheck::TooLarge:
+                showInfoBox(this, tr("提示"), tr("文件过大了，可能不是固件。"));
+                return;
+            case FirmwareFileCheck::Unreadable:
+                showInfoBox(this, tr("提示"), tr("读取固件失败。"));
+                return;
+            case FirmwareFileCheck::Ok:
+                break;
+            }
+            if (outcome.sent) {
+                emit UpLoadSuccess();
+                close();
+            } else {
+                showInfoBox(this, tr("提示"), tr("固件上传失败了"));
+            }
+        });
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "WindowRequests.h"
+
 #include <QDialog>
 
 #include <memory>
@@ -8,9 +10,12 @@ namespace Ui {
 class UpLoad;
 }
 
-// Uploads one firmware file with the notes typed in and the encrypted flag (command 98). The transfer runs
-// on the GUI thread; the progress line follows it. A success emits UpLoadSuccess() and closes the window;
-// every failure shows one box and keeps the inputs.
+// Uploads one firmware file with the notes typed in and the encrypted flag (command 98). The file is read, the
+// body built and the transfer run off the GUI thread, so the window paints and can be closed meanwhile; the
+// progress line follows the transfer, and the upload and encrypted buttons are disabled while it runs. A success
+// emits UpLoadSuccess() and closes the window; every failure shows one box and keeps the inputs. Closing the
+// window ends its transfer. Uploads have no overall limit (a slow line with a large file is fine): a store that
+// stops answering ends the transfer at the low-speed limit, as a failure.
 class UpLoad : public QDialog
 {
     Q_OBJECT
@@ -19,9 +24,13 @@ public:
     explicit UpLoad(QWidget* parent = nullptr);
     ~UpLoad() override;
 
-    // Posts a body to the service with its progress sent to this window as ProgressEvents; true when the
-    // reply says "000000".
-    bool PostFirmware(const QString& url, const QByteArray& body);
+    // Posts a body to the service from the request's pool thread, with its progress posted to the window as
+    // ProgressEvents while the request is the window's; true when the reply says "000000". The transfer ends
+    // when the window drops the request.
+    static bool PostFirmware(const QString& url, const QByteArray& body, WindowRequests::Link& link);
+
+    // True when the window was closed while an upload ran: the store may hold the file all the same.
+    bool closedDuringUpload() const { return uploadUnanswered; }
 
 signals:
     void UpLoadSuccess();
@@ -38,4 +47,6 @@ private:
     void Upload();
 
     std::unique_ptr<Ui::UpLoad> ui;
+    WindowRequests* requests;
+    bool uploadUnanswered = false;
 };

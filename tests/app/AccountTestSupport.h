@@ -81,6 +81,27 @@ inline bool requestsAnswered(QWidget* window, int timeoutMs = 30000)
     return QTest::qWaitFor([&requests] { return requests.isNull() || !requests->isBusy(); }, timeoutMs);
 }
 
+// While it lives, no limit of the HTTP layer but the connect time-out ends a transfer that waits for a held
+// answer of the fake; the limits come back at its end.
+class PatientTransfers
+{
+public:
+    PatientTransfers()
+        : saved(transferLimits())
+    {
+        TransferLimits patient = saved;
+        patient.lowSpeedSeconds = 600;
+        patient.postJsonTimeoutSeconds = 600;
+        setTransferLimits(patient);
+    }
+    ~PatientTransfers() { setTransferLimits(saved); }
+    PatientTransfers(const PatientTransfers&) = delete;
+    PatientTransfers& operator=(const PatientTransfers&) = delete;
+
+private:
+    TransferLimits saved;
+};
+
 // The longest time the event loop went without running a 10 ms timer, from construction on.
 class EventLoopStall
 {

@@ -88,7 +88,7 @@ void TestAccountRequest::refusedConnection()
 {
     FakeMaker::clearProxy();
     serverHost = QStringLiteral("127.0.0.1:1");
-    QCOMPARE(postAccountRequest(QStringLiteral("/kvsystem/account/login.kv"), {}).outcome,
+    QCOMPARE(postAccountRequest(QStringLiteral("/kvsystem/account/login.kv"), {}, serverHost).outcome,
              AccountOutcome::NetworkFailed);
 }
 
@@ -101,7 +101,7 @@ void TestAccountRequest::stalledServer()
     TransferLimits quick = saved;
     quick.lowSpeedSeconds = 1;
     setTransferLimits(quick);
-    const AccountJudgement judgement = postAccountRequest(QStringLiteral("/kvsystem/account/login.kv"), {});
+    const AccountJudgement judgement = postAccountRequest(QStringLiteral("/kvsystem/account/login.kv"), {}, serverHost);
     setTransferLimits(saved);
     QCOMPARE(judgement.outcome, AccountOutcome::NetworkFailed);
 }

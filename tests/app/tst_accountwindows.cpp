@@ -14,16 +14,19 @@
 #include "UserManage.h"
 #include "UserReg.h"
 #include "UserResetPassword.h"
+#include "WindowRequests.h"
 
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFuture>
 #include <QJsonDocument>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QStackedWidget>
 #include <QTableWidget>
 #include <QThreadPool>
@@ -124,6 +127,10 @@ private slots:
     void slowServerKeepsTheWindowLive();
     void closedWindowDropsTheAnswer_data();
     void closedWindowDropsTheAnswer();
+    void closedWindowEndsItsTransfer_data();
+    void closedWindowEndsItsTransfer();
+    void loginStartsBesideAFullGlobalPool();
+    void unbindAfterARequestBegunDuringTheQuestion();
     void silentLoginWithTheSavedFile_data();
     void silentLoginWithTheSavedFile();
     void windowsInEnglish();
@@ -131,6 +138,8 @@ private slots:
 
 private:
     QList<FakeRequest> requestsTo(const QString& path) const;
+    // The hold state of the last request to path (FakeRequest::hold).
+    QString holdOf(const QString& path) const;
     QJsonObject lastBodyTo(const QString& path) const;
     UserInfo* logInAndOpenAccountWindow();
     QPointer<UserManage> loginWindowAgainst(const QJsonObject& answer);
@@ -179,6 +188,12 @@ QList<FakeRequest> TestAccountWindows::requestsTo(const QString& path) const
             found.append(request);
     }
     return found;
+}
+
+QString TestAccountWindows::holdOf(const QString& path) const
+{
+    const QList<FakeRequest> requests = requestsTo(path);
+    return requests.isEmpty() ? QString() : requests.last().hold;
 }
 
 QJsonObject TestAccountWindows::lastBodyTo(const QString& path) const
@@ -701,12 +716,12 @@ void TestAccountWindows::closedWindowDropsTheAnswer()
         shown = info;
     }
     const QByteArray storedReply = accountReply;
-    // The server says yes, but only after a while.
+    // The server says yes, once the test lets it.
     QVERIFY(fake.addRule(QJsonObject{{"url", "http://" + serverHost + path},
-                                     {"answer", QJsonObject{{"delay", 2.0}, {"body", LoginReply}}}}));
+                                     {"answer", QJsonObject{{"hold", "answer"}, {"body", LoginReply}}}}));
     showAsAccountWindow(shown);
     send();
-    QTRY_COMPARE(requestsTo(path).size(), 1);
+    QTRY_COMPARE(holdOf(path), QStringLiteral("holding"));
     for (const QString& name : sending) {
         const auto* button = name == "unbind"
                                  ? child<QTableWidget>(shown, "tbDevInfo")->cellWidget(0, 2)->findChild<QPushButton*>()
@@ -714,16 +729,136 @@ void TestAccountWindows::closedWindowDropsTheAnswer()
         QVERIFY2(button && !button->isEnabled(), qPrintable(name));
     }
 
-    click(shown, "btnClose");
-    QTRY_VERIFY(shown.isNull());
-    QVERIFY(QThreadPool::globalInstance()->waitForDone(30000));
+    // The window deletes itself on close, after the events queued before it: the drop at the close is what keeps
+    // an answer that already waits in the queue from reaching it. So: the answer comes, the request ends on its
+    // pool thread, and its end waits in the queue when the window closes.
+    QVERIFY(fake.release("answer"));
+    QVERIFY(WindowRequests::pool()->waitForDone(30000));
+    QCOMPARE(holdOf(path), QStringLiteral("replied"));
+    auto* requests = shown->findChild<WindowRequests*>();
+    QVERIFY(requests->isBusy());
+    shown->close();
+    // Only the request's end, while the window is still there: a handler would have shown a box, stored the log-in
+    // or started its follow-up, which keeps the window busy.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::FutureCallOut);
+    QVERIFY(shown);
+    QVERIFY(!requests->isBusy());
     QCoreApplication::sendPostedEvents();
     QCoreApplication::processEvents();
+    QTRY_VERIFY(shown.isNull());
     QCOMPARE(shownTexts(), QStringList());
     QCOMPARE(accountReply, storedReply);
     QVERIFY(!topLevel<UserInfo>());
     if (!followUp.isEmpty())
         QVERIFY(requestsTo(followUp).isEmpty());
+}
+
+void TestAccountWindows::closedWindowEndsItsTransfer_data()
+{
+    QTest::addColumn<bool>("destroyed");
+    QTest::newRow("closed") << false;
+    QTest::newRow("destroyed") << true;
+}
+
+// A closed or destroyed window's request does not hold its thread until the server answers or a limit ends it:
+// its transfer ends at once, with no quit under way.
+void TestAccountWindows::closedWindowEndsItsTransfer()
+{
+    QFETCH(bool, destroyed);
+    const PatientTransfers patient;
+    QPointer<UserManage> login = loginWindowAgainst(QJsonObject{{"hold", "never"}, {"body", LoginReply}});
+    QVERIFY(login);
+    click(login, "btnLogin");
+    QTRY_COMPARE(holdOf("/login.kv"), QStringLiteral("holding"));
+    if (destroyed)
+        delete login.data();
+    else
+        login->close();
+    // No event is processed meanwhile: the window, closed, is not yet deleted.
+    QVERIFY(WindowRequests::pool()->waitForDone(30000));
+    QTRY_COMPARE(holdOf("/login.kv"), QStringLiteral("gone"));
+    QVERIFY(!transfersAborted());
+    QCOMPARE(shownTexts(), QStringList());
+    QVERIFY(accountReply.isEmpty());
+}
+
+// A log-in starts at the click, however busy Qt's global pool is with transfers that take their time.
+void TestAccountWindows::loginStartsBesideAFullGlobalPool()
+{
+    const PatientTransfers patient;
+    QThreadPool* global = QThreadPool::globalInstance();
+    const QString held = "http://" + serverHost + "/held/";
+    QVERIFY(fake.addRule(QJsonObject{{"prefix", held}, {"answer", QJsonObject{{"hold", "downloads"}, {"body", "x"}}}}));
+    QList<QFuture<QByteArray>> downloads;
+    for (int i = 0; i < global->maxThreadCount(); ++i)
+        downloads << QtConcurrent::run([url = held + QString::number(i)] {
+            const ThreadStateRelease release;
+            return httpGet(url);
+        });
+    const auto releaseDownloads = qScopeGuard([&] {
+        fake.release("downloads");
+        for (QFuture<QByteArray>& download : downloads)
+            download.waitForFinished();
+    });
+    const auto heldDownloads = [this] {
+        QStringList states;
+        for (const FakeRequest& request : fake.requests()) {
+            if (request.url.contains("/held/"))
+                states << request.hold;
+        }
+        return states;
+    };
+    QStringList allHeld;
+    for (int i = 0; i < global->maxThreadCount(); ++i)
+        allHeld << QStringLiteral("holding");
+    QTRY_COMPARE(heldDownloads(), allHeld);
+    const QPointer<UserManage> login = loginWindowAgainst(fake.reply(200, LoginReply.toUtf8()));
+    QVERIFY(login);
+
+    QElapsedTimer clock;
+    clock.start();
+    click(login, "btnLogin");
+    QTRY_COMPARE_WITH_TIMEOUT(requestsTo("/login.kv").size(), 1, 30000);
+    const qint64 reached = clock.elapsed();
+    qInfo("log-in reached the server after %lld ms beside %d held transfers", reached, global->maxThreadCount());
+    // Still held: the log-in did not wait for a thread of the global pool.
+    QCOMPARE(heldDownloads(), allHeld);
+    QCOMPARE(global->activeThreadCount(), global->maxThreadCount());
+    QVERIFY(requestsAnswered(login));
+    QVERIFY(!accountReply.isEmpty());
+}
+
+// A Yes that comes while another request of the window runs is not lost: the unbinding goes when that one ends.
+void TestAccountWindows::unbindAfterARequestBegunDuringTheQuestion()
+{
+    UserInfo* info = logInAndOpenAccountWindow();
+    QVERIFY(info);
+    deviceSerial = QStringLiteral("PX20240001");
+    QVERIFY(fake.addRule(QJsonObject{{"url", "http://" + serverHost + "/kvsystem/manage/bindingdevice.kv"},
+                                     {"answer", QJsonObject{{"hold", "bind"}, {"body", LoginReply}}}}));
+    bool asked = false;
+    QTimer::singleShot(0, info, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        QVERIFY(box);
+        asked = true;
+        info->BindDevice();
+        QVERIFY(info->findChild<WindowRequests*>()->isBusy());
+        box->button(QMessageBox::Yes)->click();
+    });
+    auto* table = child<QTableWidget>(info, "tbDevInfo");
+    QTest::mouseClick(table->cellWidget(0, 2)->findChild<QPushButton*>(), Qt::LeftButton);
+    QVERIFY(asked);
+    QTRY_COMPARE(holdOf("/bindingdevice.kv"), QStringLiteral("holding"));
+    QVERIFY(requestsTo("/unbindingdevice.kv").isEmpty());
+    QVERIFY(fake.release("bind"));
+    QTRY_COMPARE(requestsTo("/unbindingdevice.kv").size(), 1);
+    QVERIFY(requestsAnswered(info));
+    QStringList order;
+    for (const FakeRequest& request : fake.requests())
+        order << request.url.mid(request.url.lastIndexOf('/') + 1);
+    QCOMPARE(order, QStringList({"login.kv", "bindingdevice.kv", "getbindingdevice.kv", "unbindingdevice.kv",
+                                 "getbindingdevice.kv"}));
+    QCOMPARE(shownTexts(), QStringList({QStringLiteral("绑定成功"), QStringLiteral("解绑成功")}));
 }
 
 void TestAccountWindows::silentLoginWithTheSavedFile_data()
@@ -794,23 +929,38 @@ void TestAccountWindows::windowsInEnglish()
     QCoreApplication::removeTranslator(&english);
 }
 
-// Last: the application's quit happens once. A request under way when the program quits is dropped: the
-// transfer ends at once and its answer reaches no window.
+// Last: the application's quit happens once. A request under way when the program quits is dropped: its answer
+// reaches no window, also when it comes at the start of the quit, and the transfer ends at once.
 void TestAccountWindows::quittingDropsTheAnswer()
 {
-    const QPointer<UserManage> login = loginWindowAgainst(QJsonObject{{"delay", 5.0}, {"body", LoginReply}});
+    const QPointer<UserManage> login = loginWindowAgainst(QJsonObject{{"hold", "quit"}, {"body", LoginReply}});
     QVERIFY(login);
     click(login, "btnLogin");
-    QTRY_COMPARE(requestsTo("/login.kv").size(), 1);
+    QTRY_COMPARE(holdOf("/login.kv"), QStringLiteral("holding"));
+    bool runningAtQuit = false;
+    QString holdAfterRelease;
+    // Connected last: it runs after the quit handlers of the requests and of the HTTP layer.
+    const QMetaObject::Connection atQuit =
+        connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, &context, [&] {
+            runningAtQuit = login && login->findChild<WindowRequests*>()->isBusy();
+            fake.release("quit");
+            // The answer goes, or the client went first: either is in the log.
+            const bool settled = QTest::qWaitFor([&] { return holdOf("/login.kv") != "holding"; }, 30000);
+            Q_UNUSED(settled)
+            holdAfterRelease = holdOf("/login.kv");
+            WindowRequests::pool()->waitForDone(30000);
+        });
     QElapsedTimer clock;
     clock.start();
     QTimer::singleShot(0, QCoreApplication::instance(), &QCoreApplication::quit);
     QCoreApplication::exec();
-    QVERIFY(QThreadPool::globalInstance()->waitForDone(30000));
     const qint64 ended = clock.elapsed();
+    disconnect(atQuit);
     QCoreApplication::sendPostedEvents();
     QCoreApplication::processEvents();
     abortAllTransfers(false);
+    QVERIFY(runningAtQuit);
+    QVERIFY2(holdAfterRelease == "replied" || holdAfterRelease == "gone", qPrintable(holdAfterRelease));
     QVERIFY2(ended < 4000, qPrintable(QString::number(ended)));
     QCOMPARE(shownTexts(), QStringList());
     QVERIFY(accountReply.isEmpty());

@@ -9,6 +9,7 @@
 #include "Manager.h"
 #include "MessageBoxes.h"
 #include "UpdateLog.h"
+#include "WindowRequests.h"
 
 #include <QApplication>
 #include <QFile>
@@ -58,6 +59,13 @@ QString treeText(QTreeWidget* tree)
     return groups.join(QStringLiteral("; "));
 }
 
+// The hold state of the last request to the store.
+QString lastHold(const FakeMaker& fake)
+{
+    const QList<FakeRequest> requests = fake.requests();
+    return requests.isEmpty() ? QString() : requests.last().hold;
+}
+
 QTreeWidgetItem* findFile(QTreeWidget* tree, const QString& id)
 {
     for (int i = 0; i < tree->topLevelItemCount(); ++i) {
@@ -96,6 +104,7 @@ private slots:
     void repliesThatKeepOrEmpty();
     void stalledStoreKeepsTheWindowLive();
     void closedWindowDropsTheList();
+    void deleteAfterARequestBegunDuringTheQuestion();
     void deleteAsks_data();
     void deleteAsks();
     void notes();
@@ -256,24 +265,70 @@ void TestFirmwareManager::stalledStoreKeepsTheWindowLive()
     QVERIFY2(longestStall < limits.postJsonTimeoutSeconds * 1000 / 3, qPrintable(QString::number(longestStall)));
 }
 
-// A list that comes back after the window was closed changes nothing in it.
+// A list that comes back after the window was closed changes nothing in it, also when the answer already
+// waits in the event queue at the close.
 void TestFirmwareManager::closedWindowDropsTheList()
 {
+    const PatientTransfers patient;
     Manager manager;
     manager.show();
     manager.GetUpdateList();
     QVERIFY(requestsAnswered(&manager));
     QCOMPARE(treeOf(manager)->topLevelItemCount(), 4);
-    QVERIFY(fake.answer(firmwareUrl, QJsonObject{{"delay", 1.0}, {"body", R"({"code":"000000"})"}}));
+    QVERIFY(fake.answer(firmwareUrl, QJsonObject{{"hold", "list"}, {"body", R"({"code":"000000"})"}}));
     QVERIFY(fake.clearLog());
     QTest::mouseClick(manager.findChild<QPushButton*>("btnRefresh"), Qt::LeftButton);
-    QTRY_COMPARE(commandNumbers(fake), QList<int>{99});
+    QTRY_COMPARE(lastHold(fake), QStringLiteral("holding"));
+    QVERIFY(fake.release("list"));
+    // The request ends on its pool thread; its answer waits in the queue when the window closes.
+    QVERIFY(WindowRequests::pool()->waitForDone(30000));
+    QCOMPARE(lastHold(fake), QStringLiteral("replied"));
+    auto* requests = manager.findChild<WindowRequests*>();
+    QVERIFY(requests->isBusy());
     manager.close();
     QVERIFY(manager.findChild<QPushButton*>("btnRefresh")->isEnabled());
-    QVERIFY(QThreadPool::globalInstance()->waitForDone(30000));
     QCoreApplication::sendPostedEvents();
     QCoreApplication::processEvents();
+    QVERIFY(!requests->isBusy());
     QCOMPARE(treeOf(manager)->topLevelItemCount(), 4);
+}
+
+// A Yes that comes while another request of the window runs is not lost: the delete goes when that one ends.
+void TestFirmwareManager::deleteAfterARequestBegunDuringTheQuestion()
+{
+    const PatientTransfers patient;
+    Manager manager;
+    manager.GetUpdateList();
+    QVERIFY(requestsAnswered(&manager));
+    QTreeWidget* tree = treeOf(manager);
+    auto* button = tree->itemWidget(findFile(tree, "15"), 5)->findChild<QPushButton*>();
+    QVERIFY(fake.clearLog());
+    // The first request is held; the store itself answers the later ones.
+    QVERIFY(fake.addRule(
+        QJsonObject{{"url", firmwareUrl},
+                    {"times", 1},
+                    {"answer", QJsonObject{{"hold", "reload"}, {"body", R"({"code":"000000","items":[]})"}}}}));
+    bool asked = false;
+    QTimer::singleShot(0, &manager, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        QVERIFY(box);
+        asked = true;
+        // A reload that an upload's end asks for while the question is open.
+        manager.GetUpdateList();
+        QVERIFY(manager.findChild<WindowRequests*>()->isBusy());
+        box->button(QMessageBox::Yes)->click();
+    });
+    button->click();
+    QVERIFY(asked);
+    QTRY_COMPARE(lastHold(fake), QStringLiteral("holding"));
+    QCOMPARE(commandNumbers(fake), QList<int>{99});
+    QVERIFY(fake.release("reload"));
+    QTRY_COMPARE(commandNumbers(fake), QList<int>({99, 100, 99}));
+    QVERIFY(requestsAnswered(&manager));
+    QCOMPARE(firmwareCommands(fake).at(1).value("data").toObject().value("id").toString(), QStringLiteral("15"));
+    QVERIFY(!findFile(tree, "15"));
+    QVERIFY(tree->topLevelItemCount() > 0);
+    QVERIFY(MessageBoxSeam::takeShown().isEmpty());
 }
 
 void TestFirmwareManager::deleteAsks_data()

@@ -78,7 +78,7 @@ void TestFirmwareRequest::bodiesAsDecoded()
     // The service takes every one of them.
     QVERIFY(fake.setFirmwareStore({QJsonObject{{"ID", "17"}, {"appname", "en_Sensor_V1.bin"}}}));
     QByteArray reply;
-    QVERIFY2(postFirmwareCommand(body, &reply), reply.constData());
+    QVERIFY2(postFirmwareCommand(body, firmwareServiceUrl(), &reply), reply.constData());
 }
 
 void TestFirmwareRequest::serviceStoresListsAndDeletes()
@@ -93,15 +93,16 @@ void TestFirmwareRequest::serviceStoresListsAndDeletes()
     QCOMPARE(first.value("size").toInt(), 1);
 
     QByteArray reply;
-    QVERIFY(postFirmwareCommand(firmwareListBody(), &reply));
+    QVERIFY(postFirmwareCommand(firmwareListBody(), firmwareServiceUrl(), &reply));
     bool ok = false;
     const QJsonArray items = parseJsonObject(reply, &ok).value("items").toArray();
     QCOMPARE(items.size(), 2);
     QCOMPARE(items.at(0).toObject().value("encrypt").toString(), QStringLiteral("1"));
 
-    QVERIFY(postFirmwareCommand(firmwareDeleteBody(items.at(0).toObject().value("ID").toString())));
+    QVERIFY(
+        postFirmwareCommand(firmwareDeleteBody(items.at(0).toObject().value("ID").toString()), firmwareServiceUrl()));
     QCOMPARE(storedNames(fake), QStringList({"a.bin"}));
-    QVERIFY(!postFirmwareCommand(firmwareDeleteBody("no such id")));
+    QVERIFY(!postFirmwareCommand(firmwareDeleteBody("no such id"), firmwareServiceUrl()));
 }
 
 void TestFirmwareRequest::serviceRefuses_data()
@@ -133,7 +134,7 @@ void TestFirmwareRequest::serviceRefuses()
     QFETCH(QByteArray, body);
     QVERIFY(fake.setFirmwareStore({}));
     QByteArray reply;
-    QVERIFY(!postFirmwareCommand(body, &reply));
+    QVERIFY(!postFirmwareCommand(body, firmwareServiceUrl(), &reply));
     QVERIFY2(reply.contains("\"code\""), reply.constData());
     QVERIFY(fake.firmwareStore().isEmpty());
 }
@@ -160,7 +161,7 @@ void TestFirmwareRequest::replies()
     QFETCH(QJsonObject, answer);
     QFETCH(bool, success);
     QVERIFY(fake.answer(firmwareUrl, answer));
-    QCOMPARE(postFirmwareCommand(firmwareListBody()), success);
+    QCOMPARE(postFirmwareCommand(firmwareListBody(), firmwareServiceUrl()), success);
     QCOMPARE(uploadToApi(firmwareUrl, firmwareUploadBody("\x01", "a.bin", "", 0), nullptr), success);
     QCOMPARE(uploadToApi(firmwareUrl, firmwareUploadBody("\x01", "a.bin", "", 0), [](double, double) {}), success);
 }

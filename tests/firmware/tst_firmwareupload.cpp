@@ -8,6 +8,7 @@
 #include "MessageBoxes.h"
 #include "RefusedFiles.h"
 #include "UpLoad.h"
+#include "WindowRequests.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -39,6 +40,22 @@ QString sparseFile(const QTemporaryDir& dir, const QString& name, qint64 size)
     return path;
 }
 
+// A file of this size whose bytes do not compress away, so that the body is about as large as a real one.
+QString noisyFile(const QTemporaryDir& dir, const QString& name, int size)
+{
+    QByteArray bytes(size, Qt::Uninitialized);
+    quint32 state = 12345;
+    for (char& byte : bytes) {
+        state = state * 1103515245u + 12345u;
+        byte = static_cast<char>(state >> 24);
+    }
+    const QString path = dir.filePath(name);
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != size)
+        return {};
+    return path;
+}
+
 } // namespace
 
 class TestFirmwareUpload : public QObject
@@ -59,6 +76,9 @@ private slots:
     void whatIsSent();
     void successReloadsTheListOnce();
     void failureKeepsTheInputs();
+    void slowStoreKeepsTheWindowLive_data();
+    void slowStoreKeepsTheWindowLive();
+    void closingEndsTheUpload();
     void browse();
 
 private:
@@ -106,6 +126,7 @@ void TestFirmwareUpload::refusedFiles()
     QSignalSpy success(&window, &UpLoad::UpLoadSuccess);
     part<QLineEdit>(window, "edtFirewarePath")->setText(path);
     QTest::mouseClick(part<QPushButton>(window, "btnUpload"), Qt::LeftButton);
+    QVERIFY(requestsAnswered(&window));
     const QList<MessageBoxSeam::Shown> shown = MessageBoxSeam::takeShown();
     QCOMPARE(shown.size(), 1);
     QCOMPARE(shown.at(0).title, QStringLiteral("提示"));
@@ -131,6 +152,7 @@ void TestFirmwareUpload::refusedFolderFiles()
     UpLoad window;
     part<QLineEdit>(window, "edtFirewarePath")->setText(path);
     QTest::mouseClick(part<QPushButton>(window, "btnUpload"), Qt::LeftButton);
+    QVERIFY(requestsAnswered(&window));
     const QList<MessageBoxSeam::Shown> shown = MessageBoxSeam::takeShown();
     QCOMPARE(shown.size(), 1);
     QCOMPARE(shown.at(0).text, refused == RefusedKind::Oversized ? QStringLiteral("文件过大了，可能不是固件。")
@@ -145,6 +167,7 @@ void TestFirmwareUpload::largestFileIsSent()
     QSignalSpy success(&window, &UpLoad::UpLoadSuccess);
     part<QLineEdit>(window, "edtFirewarePath")->setText(sparseFile(temp, "full.bin", 10485760));
     QTest::mouseClick(part<QPushButton>(window, "btnUpload"), Qt::LeftButton);
+    QVERIFY(requestsAnswered(&window, 120000));
     QCOMPARE(success.count(), 1);
     const QJsonArray store = fake.firmwareStore();
     QCOMPARE(store.size(), 1);
@@ -176,6 +199,7 @@ void TestFirmwareUpload::whatIsSent()
     part<QPlainTextEdit>(window, "edtUpLoadLog")->setPlainText(notes);
     part<QCheckBox>(window, "cbEncrypt")->setChecked(encrypted);
     QTest::mouseClick(part<QPushButton>(window, "btnUpload"), Qt::LeftButton);
+    QVERIFY(requestsAnswered(&window));
     const QList<QJsonObject> commands = firmwareCommands(fake);
     QCOMPARE(commands.size(), 1);
     const QJsonObject data = commands.at(0).value("data").toObject();
@@ -192,18 +216,17 @@ void TestFirmwareUpload::successReloadsTheListOnce()
 {
     const QString path = sparseFile(temp, "en_Sensor_V1.bin", 4096);
     Manager manager;
-    bool closedItself = false;
+    int successes = 0;
     QTimer::singleShot(0, &manager, [&] {
         auto* window = qobject_cast<UpLoad*>(QApplication::activeModalWidget());
         QVERIFY(window);
+        connect(window, &UpLoad::UpLoadSuccess, [&] { ++successes; });
         part<QLineEdit>(*window, "edtFirewarePath")->setText(path);
         QTest::mouseClick(part<QPushButton>(*window, "btnUpload"), Qt::LeftButton);
-        closedItself = !window->isVisible();
-        if (!closedItself)
-            window->close();
     });
     QTest::mouseClick(manager.findChild<QPushButton*>("btnAdd"), Qt::LeftButton);
-    QVERIFY(closedItself);
+    // The window closed itself after the success.
+    QCOMPARE(successes, 1);
     QVERIFY(requestsAnswered(&manager));
     QCOMPARE(commandNumbers(fake), QList<int>({98, 99}));
     QCOMPARE(manager.findChild<QTreeWidget*>()->topLevelItemCount(), 1);
@@ -219,6 +242,7 @@ void TestFirmwareUpload::failureKeepsTheInputs()
     part<QLineEdit>(window, "edtFirewarePath")->setText(path);
     part<QPlainTextEdit>(window, "edtUpLoadLog")->setPlainText("kept");
     QTest::mouseClick(part<QPushButton>(window, "btnUpload"), Qt::LeftButton);
+    QVERIFY(requestsAnswered(&window));
     const QList<MessageBoxSeam::Shown> shown = MessageBoxSeam::takeShown();
     QCOMPARE(shown.size(), 1);
     QCOMPARE(shown.at(0).text, QStringLiteral("固件上传失败了"));
@@ -230,6 +254,93 @@ void TestFirmwareUpload::failureKeepsTheInputs()
     QVERIFY(progress->maximum() > 0);
     QCOMPARE(progress->value(), progress->maximum());
     saveScreenshot(&window, QStringLiteral("firmware-upload"));
+}
+
+void TestFirmwareUpload::slowStoreKeepsTheWindowLive_data()
+{
+    QTest::addColumn<QJsonObject>("answer");
+    QTest::addColumn<bool>("succeeds");
+    QTest::newRow("silent store") << QJsonObject{{"fault", "stall"}} << false;
+    // Two bytes a second pass the low-speed limit: the answer is taken as it comes, however long it takes.
+    QTest::newRow("store answering 2 B/s")
+        << QJsonObject{{"fault", "drip"}, {"rate", 2}, {"head_at_once", true}, {"body", R"({"code":"000000"})"}}
+        << true;
+}
+
+// The upload runs off the GUI thread: the window paints and takes events while the store takes its time, its
+// buttons wait, its progress line follows, and a store that stops sending ends at the low-speed limit.
+void TestFirmwareUpload::slowStoreKeepsTheWindowLive()
+{
+    QFETCH(QJsonObject, answer);
+    QFETCH(bool, succeeds);
+    const TransferLimits saved = transferLimits();
+    TransferLimits limits = saved;
+    limits.lowSpeedSeconds = 2;
+    setTransferLimits(limits);
+    QVERIFY(fake.answer(firmwareUrl, answer));
+    const QString path = noisyFile(temp, "en_Sensor_V2.bin", 64 * 1024);
+    UpLoad window;
+    window.show();
+    QSignalSpy success(&window, &UpLoad::UpLoadSuccess);
+    part<QLineEdit>(window, "edtFirewarePath")->setText(path);
+
+    const EventLoopStall stall;
+    QElapsedTimer clock;
+    clock.start();
+    QTest::mouseClick(part<QPushButton>(window, "btnUpload"), Qt::LeftButton);
+    QVERIFY(!part<QPushButton>(window, "btnUpload")->isEnabled());
+    QVERIFY(!part<QCheckBox>(window, "cbEncrypt")->isEnabled());
+    QTRY_COMPARE(firmwareCommands(fake).size(), 1);
+    saveScreenshot(&window, QStringLiteral("firmware-upload-waiting"));
+    QVERIFY(requestsAnswered(&window, 60000));
+    const qint64 toOutcome = clock.elapsed();
+    const qint64 longestStall = stall.longestMs();
+    setTransferLimits(saved);
+    qInfo("%s: longest event-loop stall %lld ms, outcome after %lld ms", QTest::currentDataTag(), longestStall,
+          toOutcome);
+
+    QCOMPARE(success.count(), succeeds ? 1 : 0);
+    QStringList texts;
+    for (const MessageBoxSeam::Shown& shown : MessageBoxSeam::takeShown())
+        texts << shown.text;
+    QCOMPARE(texts, succeeds ? QStringList() : QStringList{QStringLiteral("固件上传失败了")});
+    QCOMPARE(window.isVisible(), !succeeds);
+    QCOMPARE(part<QPushButton>(window, "btnUpload")->isEnabled(), !succeeds);
+    auto* progress = part<QProgressBar>(window, "progressBar");
+    QVERIFY(progress->maximum() > 64 * 1024);
+    QCOMPARE(progress->value(), progress->maximum());
+    if (!succeeds)
+        QVERIFY2(toOutcome >= limits.lowSpeedSeconds * 1000 - 100, qPrintable(QString::number(toOutcome)));
+    QVERIFY2(longestStall < limits.lowSpeedSeconds * 1000 / 2, qPrintable(QString::number(longestStall)));
+}
+
+// Closing the window during an upload ends that upload's transfer, not every transfer of the program, and the
+// list window reloads its list, which may hold the file all the same.
+void TestFirmwareUpload::closingEndsTheUpload()
+{
+    const PatientTransfers patient;
+    QVERIFY(fake.addRule(QJsonObject{{"url", firmwareUrl},
+                                     {"times", 1},
+                                     {"answer", QJsonObject{{"hold", "never"}, {"body", R"({"code":"000000"})"}}}}));
+    const QString path = noisyFile(temp, "en_Sensor_V3.bin", 64 * 1024);
+    Manager manager;
+    bool closedDuringUpload = false;
+    QTimer::singleShot(0, &manager, [&] {
+        auto* window = qobject_cast<UpLoad*>(QApplication::activeModalWidget());
+        QVERIFY(window);
+        part<QLineEdit>(*window, "edtFirewarePath")->setText(path);
+        QTest::mouseClick(part<QPushButton>(*window, "btnUpload"), Qt::LeftButton);
+        QTRY_VERIFY(!fake.requests().isEmpty() && fake.requests().last().hold == "holding");
+        closedDuringUpload = window->findChild<WindowRequests*>()->isBusy();
+        window->close();
+    });
+    QTest::mouseClick(manager.findChild<QPushButton*>("btnAdd"), Qt::LeftButton);
+    QVERIFY(closedDuringUpload);
+    QTRY_COMPARE_WITH_TIMEOUT(fake.requests().first().hold, QStringLiteral("gone"), 30000);
+    QVERIFY(!transfersAborted());
+    QVERIFY(requestsAnswered(&manager));
+    QCOMPARE(commandNumbers(fake), QList<int>({98, 99}));
+    QVERIFY(MessageBoxSeam::takeShown().isEmpty());
 }
 
 void TestFirmwareUpload::browse()

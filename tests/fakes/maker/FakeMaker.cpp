@@ -159,6 +159,12 @@ bool FakeMaker::answerInTurn(const QString& url, const QJsonArray& answers)
     return addRule(QJsonObject{{QStringLiteral("url"), url}, {QStringLiteral("responses"), answers}});
 }
 
+bool FakeMaker::release(const QString& name)
+{
+    return control("POST", QStringLiteral("/_fake/release"),
+                   QJsonDocument(QJsonObject{{QStringLiteral("hold"), name}}).toJson(QJsonDocument::Compact), nullptr);
+}
+
 bool FakeMaker::reset()
 {
     return control("POST", QStringLiteral("/_fake/reset"), {}, nullptr);
@@ -183,6 +189,7 @@ QList<FakeRequest> FakeMaker::requests() const
         request.url = entry.value(QStringLiteral("url")).toString();
         request.body = QByteArray::fromBase64(entry.value(QStringLiteral("body")).toString().toLatin1());
         request.decodedJson = entry.value(QStringLiteral("json_text")).toString().toUtf8();
+        request.hold = entry.value(QStringLiteral("hold")).toString();
         for (const QJsonValue& header : entry.value(QStringLiteral("headers")).toArray()) {
             const QJsonArray pair = header.toArray();
             request.headers.append({pair.at(0).toString().toLatin1(), pair.at(1).toString().toUtf8()});

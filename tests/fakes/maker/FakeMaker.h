@@ -19,6 +19,9 @@ struct FakeRequest
     QByteArray body;
     // The unpacked JSON text of an application-list request; empty for every other request.
     QByteArray decodedJson;
+    // For an answer held until release(): "holding", then "replied" as the reply goes (before its first byte, so a
+    // client that has it finds this), or "gone" when the client closed first; empty for an answer not held.
+    QString hold;
 
     // Value of the first header of that name (compared without regard to case), or a null array.
     QByteArray header(const QByteArray& name) const;
@@ -56,7 +59,9 @@ public:
     bool answer(const QString& url, const QJsonObject& answer);
     // Shorthand: requests to this URL get the answers in turn, the last one repeating.
     bool answerInTurn(const QString& url, const QJsonArray& answers);
-    // Drops every rule and the log.
+    // Lets the answers that carry "hold": name go, those waiting and those to come.
+    bool release(const QString& name);
+    // Drops every rule, the log and the releases.
     bool reset();
     // Empties the log and the connection count.
     bool clearLog();

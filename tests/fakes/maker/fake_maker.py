@@ -23,15 +23,20 @@ Control interface (direct requests only, never through the proxy; JSON in and ou
     GET  /_fake/connections  {"connections": n}: the connections that carried a request other than a control one
                         since the last reset or clearlog (a kept-alive connection counts once)
     POST /_fake/quit
+    POST /_fake/release  body {"hold": name}: lets the answers held under that name go (see "hold")
 
 A rule:
     {"url": "http://h:19320/api/tpms/getlist"}   exact URL (query included), or
     {"prefix": "http://h/"} or {"regex": "..."}  (re.search on the URL); optional "method": "POST".
     "responses": [answer, ...]                   used in order, the last one repeats; or a single "answer"
+    "times": n                                   the rule answers its first n requests only, then is passed over
 An answer:
     "status" (200), "reason", "headers" {name: value}, "body" (text) or "body_b64" or "file" (path) or "dir"
     (a folder: the URL's path below it is served, 404 when there is no such file),
     "gzip": true (body sent gzip-encoded with Content-Encoding: gzip), "delay" (seconds before the reply),
+    "hold": name (the reply waits until POST /_fake/release names it, and from then on goes at once; the
+    request's log entry carries "hold": "holding", then "replied" as the reply goes (before its first byte), or
+    "gone" when the client closed the connection first; a reset forgets the releases),
     "qcompress": true (the body in Qt's qCompress framing, made here with zlib: an independent producer of it;
     "qcompress_cut": n also drops the last n bytes of the frame),
     "fault": one of
@@ -129,6 +134,8 @@ class State:
                     continue
                 if "regex" in rule and not re.search(rule["regex"], url):
                     continue
+                if "times" in rule and rule["_used"] >= int(rule["times"]):
+                    continue
                 answers = rule.get("responses") or [rule.get("answer", {})]
                 index = min(rule["_used"], len(answers) - 1)
                 rule["_used"] += 1
@@ -137,6 +144,50 @@ class State:
 
 
 STATE = State()
+
+
+# ---- Held answers: a reply that waits until the test lets it go ----
+
+class Holds:
+    def __init__(self):
+        self.changed = threading.Condition()
+        self.released = set()
+
+    def release(self, name):
+        with self.changed:
+            self.released.add(name)
+            self.changed.notify_all()
+
+    def reset(self):
+        with self.changed:
+            self.released = set()
+
+    def wait(self, name, client_gone):
+        """True once the name is released; False when the client went away or the server stops first."""
+        with self.changed:
+            while name not in self.released:
+                if stopping.is_set() or client_gone():
+                    return False
+                self.changed.wait(0.1)
+            return True
+
+
+HOLDS = Holds()
+
+
+def mark_hold(entry, state):
+    with STATE.lock:
+        entry["hold"] = state
+
+
+def connection_closed(connection):
+    """Whether the client closed its side (a read would give end of file), without taking any byte."""
+    try:
+        return connection.recv(1, socket.MSG_PEEK | socket.MSG_DONTWAIT) == b""
+    except BlockingIOError:
+        return False
+    except OSError:
+        return True
 ACCOUNTS = fake_account.AccountModel()
 FIRMWARE = fake_firmware.FirmwareModel()
 
@@ -321,6 +372,16 @@ class Handler(BaseHTTPRequestHandler):
                   or ACCOUNTS.answer(self.command, url, self.headers, body)
                   or FIRMWARE.answer(self.command, url, body)
                   or default_answer(self.command, url))
+        if answer.get("hold"):
+            mark_hold(entry, "holding")
+            if not HOLDS.wait(str(answer["hold"]), lambda: connection_closed(self.connection)):
+                mark_hold(entry, "gone")
+                self.close_connection = True
+                return
+            # Marked before the first byte goes: a client that has the reply finds its log entry marked.
+            mark_hold(entry, "replied")
+            self.play(answer, url)
+            return
         self.play(answer, url)
 
     def control(self, path, body):
@@ -333,6 +394,7 @@ class Handler(BaseHTTPRequestHandler):
             self.send_simple(200, b"{}", "application/json")
         elif path == "/_fake/reset":
             STATE.reset()
+            HOLDS.reset()
             ACCOUNTS.reset()
             FIRMWARE.reset()
             self.send_simple(200, b"{}", "application/json")
@@ -349,6 +411,13 @@ class Handler(BaseHTTPRequestHandler):
             with STATE.lock:
                 data = json.dumps(STATE.log).encode()
             self.send_simple(200, data, "application/json")
+        elif path == "/_fake/release":
+            try:
+                HOLDS.release(str(json.loads(body.decode("utf-8"))["hold"]))
+            except (ValueError, TypeError, KeyError) as error:
+                self.send_simple(400, str(error).encode())
+                return
+            self.send_simple(200, b"{}", "application/json")
         elif path == "/_fake/quit":
             self.send_simple(200, b"{}", "application/json")
             stopping.set()
