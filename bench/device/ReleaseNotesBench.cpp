@@ -178,6 +178,8 @@ int main(int argc, char* argv[])
     QJsonObject dripping = FakeMaker::reply(200, QByteArray(notesBytes, 'n'));
     dripping.insert(QStringLiteral("fault"), QStringLiteral("drip"));
     dripping.insert(QStringLiteral("rate"), 2);
+    // The status line and headers at once: libcurl's low-speed check counts body bytes only.
+    dripping.insert(QStringLiteral("head_at_once"), true);
 
     QVector<double> silentStall, silentTime, dripStall, dripTime, baseStall, silentRatio, dripRatio;
     for (int round = 0; round < rounds; ++round) {
