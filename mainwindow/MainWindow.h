@@ -24,6 +24,7 @@ class QListWidgetItem;
 class QPushButton;
 class QTableWidget;
 class QTableWidgetItem;
+class ReleaseNotesFetch;
 class Report;
 
 namespace Ui {
@@ -256,9 +257,14 @@ private:
     void ShowAccountWindow(bool openLogin);
     void OnShowLogin();
 
-    // The program's own version check (MainWindow_VersionCheck.cpp).
+    // The program's own version check and the release notes (MainWindow_VersionCheck.cpp).
     void StartVersionCheck();
+    // Fetches the release notes; their dialog follows once they have come or failed.
     void OnUpdateAvailable();
+    // Keeps the notes and opens their dialog, at once or after the modal window open now closes; never once the
+    // window's close was accepted or the application is quitting.
+    void OnReleaseNotes(const QString& notes);
+    void ShowReleaseNotes();
 
     // Device notifications (MainWindow_Device.cpp).
     void StartDeviceNotifications();
@@ -295,6 +301,12 @@ private:
     QSqlDatabase vehicleDb;
     QSqlDatabase recordDb;
     Report* reportPage = nullptr;
+    ReleaseNotesFetch* releaseNotesFetch = nullptr;
+    // Notes that came and wait for their dialog.
+    QString waitingNotes;
+    bool notesWaiting = false;
+    // The window's close was accepted, or the application is quitting.
+    bool quitBegun = false;
 
     DeviceChangeQueue deviceChanges;
     DeviceChangeSource* deviceChangeSource = nullptr;

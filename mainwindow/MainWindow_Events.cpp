@@ -68,6 +68,7 @@ void MainWindow::closeEvent(QCloseEvent* event)
         return;
     }
     printPageActive = false;
+    quitBegun = true;
     event->accept();
 }
 

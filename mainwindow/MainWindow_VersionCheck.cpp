@@ -3,20 +3,98 @@
 
 #include "MessageBoxes.h"
 #include "Pellix.h"
+#include "ReleaseNotesFetch.h"
 #include "UpdateInfo.h"
 #include "VersionCheck.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QPointer>
+#include <QTimer>
+
+#include <functional>
+#include <utility>
+
+namespace {
+
+// Calls `then` once, from the event loop, when `window` hides or goes; not when `context` is gone by then.
+class HiddenOrGone : public QObject
+{
+public:
+    HiddenOrGone(QWidget* window, QObject* context, std::function<void()> then)
+        : QObject(window)
+        , context(context)
+        , then(std::move(then))
+    {
+        window->installEventFilter(this);
+    }
+    ~HiddenOrGone() override { fire(); }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Hide) {
+            fire();
+            deleteLater();
+        }
+        return false;
+    }
+
+private:
+    void fire()
+    {
+        if (then && context)
+            QTimer::singleShot(0, context, std::move(then));
+        then = nullptr;
+    }
+
+    QPointer<QObject> context;
+    std::function<void()> then;
+};
+
+} // namespace
 
 // Asks the web host once. The check is a child of the window, so an answer after the window is gone is dropped.
 void MainWindow::StartVersionCheck()
 {
     auto* check = new VersionCheck(this);
     connect(check, &VersionCheck::NewerVersion, this, &MainWindow::UpdateAvailable);
+    connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, this, [this] { quitBegun = true; });
     check->Start();
 }
 
+// The fetch is a child of the window too: notes that come after the window is gone reach nothing.
 void MainWindow::OnUpdateAvailable()
 {
+    if (quitBegun)
+        return;
+    if (!releaseNotesFetch) {
+        releaseNotesFetch = new ReleaseNotesFetch(this);
+        connect(releaseNotesFetch, &ReleaseNotesFetch::Fetched, this, &MainWindow::OnReleaseNotes);
+    }
+    releaseNotesFetch->Start(releaseNotesAddress());
+}
+
+void MainWindow::OnReleaseNotes(const QString& notes)
+{
+    waitingNotes = notes;
+    notesWaiting = true;
+    ShowReleaseNotes();
+}
+
+void MainWindow::ShowReleaseNotes()
+{
+    if (!notesWaiting || quitBegun)
+        return;
+    // A question waits for its answer in an event loop of its own; a dialog opened over it would hold that
+    // loop, and with it the question's caller, until the dialog closed. So the dialog comes after it.
+    if (QWidget* modal = QApplication::activeModalWidget()) {
+        new HiddenOrGone(modal, this, [this] { ShowReleaseNotes(); });
+        return;
+    }
+    notesWaiting = false;
     UpdateInfo dialog;
+    dialog.SetNotes(std::exchange(waitingNotes, QString()));
     // Quitting now would end a flash write half done: the same box as closing the window.
     dialog.SetStartGuard([this, &dialog] {
         if (!device || !device->IsWriting())

@@ -103,6 +103,8 @@ struct TransferLimits
     long downloadLowSpeedSeconds = 10;
     // httpPostJson's overall limit: a server that sends a byte now and then cannot hold a request for longer.
     long postJsonTimeoutSeconds = 60;
+    // The release notes' overall limit: notes that trickle in cannot keep the dialog away for longer.
+    long releaseNotesTimeoutSeconds = 30;
     // Shortest gap between two progress events of one transfer.
     int progressIntervalMs = 40;
 };

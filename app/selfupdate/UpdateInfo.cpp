@@ -3,7 +3,6 @@
 
 #include "AccountStyle.h"
 #include "ExecutableName.h"
-#include "HttpFunctions.h"
 #include "IconHelper.h"
 #include "SelfUpdateArt.h"
 #include "SelfUpdateLog.h"
@@ -70,8 +69,6 @@ UpdateInfo::UpdateInfo(QWidget* parent)
         ui->layoutBottom->setFixedHeight(button->height() + 8);
     }
 
-    ui->edtUpdateLog->setText(QString::fromUtf8(httpGet(releaseNotesAddress())));
-
     connect(ui->wgAD, &CarouselImageWindow::onclicked, this, [](int nIndex) { qCDebug(lcSelfUpdate) << nIndex; });
     ui->wgAD->Start();
     qCDebug(lcSelfUpdate, "UpdateInfo::UpdateInfo 线程ID：%p", static_cast<void*>(QThread::currentThread()));
@@ -80,6 +77,11 @@ UpdateInfo::UpdateInfo(QWidget* parent)
 UpdateInfo::~UpdateInfo()
 {
     delete ui;
+}
+
+void UpdateInfo::SetNotes(const QString& notes)
+{
+    ui->edtUpdateLog->setText(notes);
 }
 
 void UpdateInfo::SetProgramFolder(const QString& folder)

@@ -17,8 +17,8 @@ QString releaseNotesAddress();
 bool startUpdater(const QString& programFolder);
 
 // The release-notes dialog: the notes of the user's language beside a picture panel, with "立即更新", which
-// hands over to the updater and ends the program, and "暂不更新". The notes are fetched in the constructor, on
-// the calling thread; a failed transfer leaves them empty.
+// hands over to the updater and ends the program, and "暂不更新". The dialog fetches nothing: its notes pane is
+// empty until SetNotes fills it (ReleaseNotesFetch brings the notes).
 class UpdateInfo : public QDialog
 {
     Q_OBJECT
@@ -26,6 +26,10 @@ class UpdateInfo : public QDialog
 public:
     explicit UpdateInfo(QWidget* parent = nullptr);
     ~UpdateInfo() override;
+
+    // Shows the notes, as rich text when they look like HTML, as plain text otherwise; empty notes leave the
+    // pane empty.
+    void SetNotes(const QString& notes);
 
     // The folder of the updater; the program's own folder unless set.
     void SetProgramFolder(const QString& folder);

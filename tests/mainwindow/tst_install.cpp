@@ -927,7 +927,7 @@ void TestInstall::updateNowWaitsForAFlashWrite()
         QTest::mouseClick(dialog->findChild<QPushButton*>(QStringLiteral("btnUpdate")), Qt::LeftButton);
         dialog->close();
     });
-    // The release notes come while a block is written, as the version check's answer may.
+    // The release notes come while a block is written, as they may.
     connect(window->device, &Pellix::Progress, this, [&] {
         if (poll.isActive() || notesClosed)
             return;
@@ -935,7 +935,7 @@ void TestInstall::updateNowWaitsForAFlashWrite()
         QMetaObject::invokeMethod(
             this,
             [&] {
-                window->OnUpdateAvailable();
+                window->OnReleaseNotes(QStringLiteral("notes"));
                 notesClosed = true;
             },
             Qt::QueuedConnection);

@@ -1,10 +1,13 @@
-// The release-notes dialog: the notes of the user's language from the web host, notes that name local files,
-// and the hand-over to a real updater in a program folder of the test's own.
+// The release-notes dialog: the notes of the user's language from the web host, notes that fail or are cut off
+// by their limit, notes that name local files, and the hand-over to a real updater in a program folder of the
+// test's own.
 #include "../app/AccountTestSupport.h"
 #include "../app/RefusedFiles.h"
 
 #include "ExecutableName.h"
 #include "FakeMaker.h"
+#include "HttpFunctions.h"
+#include "ReleaseNotesFetch.h"
 #include "UpdateInfo.h"
 #include "UpdaterTestFolder.h"
 #include "WindowTestSupport.h"
@@ -14,6 +17,7 @@
 #include <QImage>
 #include <QPushButton>
 #include <QScopeGuard>
+#include <QSignalSpy>
 #include <QTextEdit>
 #include <QTranslator>
 #include <QtTest>
@@ -77,6 +81,8 @@ private slots:
     void cleanup();
     void notesOfTheLanguage_data();
     void notesOfTheLanguage();
+    void failedNotesLeaveThePaneEmpty_data();
+    void failedNotesLeaveThePaneEmpty();
     void notesNamingLocalFiles_data();
     void notesNamingLocalFiles();
     void withoutUpdaterTheDialogStays();
@@ -86,6 +92,8 @@ private slots:
 
 private:
     QStringList requestedUrls() const;
+    // The notes of the user's language as the fetch gives them.
+    QString fetchNotes();
     void makeProgramFolder(const QString& folder);
 
     FakeMaker fake;
@@ -121,6 +129,16 @@ QStringList TestUpdateInfo::requestedUrls() const
     return urls;
 }
 
+QString TestUpdateInfo::fetchNotes()
+{
+    ReleaseNotesFetch fetch;
+    QSignalSpy fetched(&fetch, &ReleaseNotesFetch::Fetched);
+    fetch.Start(releaseNotesAddress());
+    if (!fetched.wait(60000))
+        return QStringLiteral("(no outcome)");
+    return fetched.at(0).at(0).toString();
+}
+
 void TestUpdateInfo::notesOfTheLanguage_data()
 {
     QTest::addColumn<QString>("translation");
@@ -149,7 +167,9 @@ void TestUpdateInfo::notesOfTheLanguage()
         QCoreApplication::installTranslator(&translator);
     }
     {
+        const QString fetched = fetchNotes();
         UpdateInfo dialog;
+        dialog.SetNotes(fetched);
         const QStringList urls = requestedUrls();
         QCOMPARE(urls.size(), 1);
         QVERIFY2(urls.first().endsWith(QStringLiteral("/vavezoz/update/ver/") + notesFile), qPrintable(urls.first()));
@@ -164,6 +184,53 @@ void TestUpdateInfo::notesOfTheLanguage()
         }
     }
     QCoreApplication::removeTranslator(&translator);
+}
+
+void TestUpdateInfo::failedNotesLeaveThePaneEmpty_data()
+{
+    QTest::addColumn<QString>("translation");
+    QTest::addColumn<QJsonObject>("answer");
+    QTest::addColumn<QString>("screenshot");
+    QTest::newRow("silent notes") << QString() << QJsonObject{{"fault", "stall"}} << "updateinfo-empty-cn";
+    QJsonObject drip = FakeMaker::reply(200, QByteArray(200, 'n'));
+    drip.insert(QStringLiteral("fault"), QStringLiteral("drip"));
+    drip.insert(QStringLiteral("rate"), 2);
+    drip.insert(QStringLiteral("head_at_once"), true);
+    QTest::newRow("notes at 2 B/s, cut off by the limit") << "en" << drip << "updateinfo-empty-en";
+}
+
+// The fetch ends by its own limit, however the notes trickle, and the dialog then shows an empty pane.
+void TestUpdateInfo::failedNotesLeaveThePaneEmpty()
+{
+    QFETCH(QString, translation);
+    QFETCH(QJsonObject, answer);
+    QFETCH(QString, screenshot);
+    const TransferLimits before = transferLimits();
+    const auto restore = qScopeGuard([&before] { setTransferLimits(before); });
+    TransferLimits shortened = before;
+    shortened.releaseNotesTimeoutSeconds = 2;
+    setTransferLimits(shortened);
+    QTranslator translator;
+    if (!translation.isEmpty()) {
+        QVERIFY(translator.load(QStringLiteral(CORVANE_DIST_DIR "/lang/") + translation + QStringLiteral(".qm")));
+        QCoreApplication::installTranslator(&translator);
+    }
+    const auto untranslate = qScopeGuard([&translator] { QCoreApplication::removeTranslator(&translator); });
+    QVERIFY(fake.answer(releaseNotesAddress(), answer));
+
+    QElapsedTimer clock;
+    clock.start();
+    const QString fetched = fetchNotes();
+    QVERIFY2(clock.elapsed() < (shortened.releaseNotesTimeoutSeconds + 5) * 1000,
+             qPrintable(QString::number(clock.elapsed())));
+    QCOMPARE(fetched, QString());
+    QCOMPARE(requestedUrls(), QStringList{releaseNotesAddress()});
+    UpdateInfo dialog;
+    dialog.SetNotes(fetched);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    QCOMPARE(dialog.findChild<QTextEdit*>(QStringLiteral("edtUpdateLog"))->toPlainText(), QString());
+    saveScreenshot(&dialog, screenshot);
 }
 
 void TestUpdateInfo::notesNamingLocalFiles_data()
@@ -222,10 +289,12 @@ void TestUpdateInfo::notesNamingLocalFiles()
     const OpenWatch watch(dir->path());
     QVERIFY(watch.isWatching());
 
+    const QString fetched = fetchNotes();
     QElapsedTimer clock;
     clock.start();
     {
         UpdateInfo dialog;
+        dialog.SetNotes(fetched);
         dialog.show();
         QVERIFY(QTest::qWaitForWindowExposed(&dialog));
         auto* view = dialog.findChild<QTextEdit*>(QStringLiteral("edtUpdateLog"));
