@@ -5,6 +5,26 @@
 # the program folder through CORVANE_DIST_DIR.
 set(CORVANE_LSAN_SUPPRESSIONS "${CMAKE_SOURCE_DIR}/tests/lsan.supp")
 
+# What every test finds in place of the machine's and the user's own settings: one locale and time zone, no proxy,
+# none of the user's Qt look (platform theme, style, scaling, input method) and a home folder of the build's own,
+# so that neither the user's fontconfig and Qt files nor a desktop session change what the suites measure. A suite
+# that is about a locale or a time zone sets it itself.
+set(CORVANE_TEST_HOME "${CMAKE_BINARY_DIR}/test-home")
+file(MAKE_DIRECTORY "${CORVANE_TEST_HOME}")
+set(CORVANE_TEST_ENVIRONMENT
+    LANG=C.UTF-8 LC_ALL=C.UTF-8 LANGUAGE= TZ=UTC
+    no_proxy= NO_PROXY= all_proxy= ALL_PROXY= http_proxy= https_proxy= HTTPS_PROXY=
+    HOME=${CORVANE_TEST_HOME} XDG_CONFIG_HOME= XDG_DATA_HOME= XDG_CACHE_HOME= XDG_CONFIG_DIRS= XDG_DATA_DIRS=
+    XDG_CURRENT_DESKTOP= DESKTOP_SESSION= QT_QPA_PLATFORMTHEME= QT_STYLE_OVERRIDE= QT_SCALE_FACTOR=
+    QT_SCREEN_SCALE_FACTORS= QT_AUTO_SCREEN_SCALE_FACTOR= QT_ENABLE_HIGHDPI_SCALING= QT_FONT_DPI= QT_IM_MODULE=)
+
+# corvane_test_environment(<tests...>) gives tests registered with add_test directly the same settings.
+function(corvane_test_environment)
+    foreach(test ${ARGN})
+        set_tests_properties(${test} PROPERTIES ENVIRONMENT "${CORVANE_TEST_ENVIRONMENT}")
+    endforeach()
+endfunction()
+
 function(corvane_add_test name)
     cmake_parse_arguments(T "" "TIMEOUT" "SOURCES;LIBS;ENVIRONMENT" ${ARGN})
     add_executable(${name} ${T_SOURCES})
@@ -25,7 +45,7 @@ function(corvane_add_test name)
     endif()
     set_tests_properties(${name} PROPERTIES
         TIMEOUT ${T_TIMEOUT}
-        ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QT_LOGGING_RULES=*.debug=false;ASAN_OPTIONS=detect_leaks=1:abort_on_error=0:detect_stack_use_after_return=0;LSAN_OPTIONS=suppressions=${CORVANE_LSAN_SUPPRESSIONS}:print_suppressions=0;UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1;no_proxy=;NO_PROXY=;all_proxy=;ALL_PROXY=;http_proxy=;https_proxy=;${T_ENVIRONMENT}")
+        ENVIRONMENT "${CORVANE_TEST_ENVIRONMENT};QT_QPA_PLATFORM=offscreen;QT_LOGGING_RULES=*.debug=false;ASAN_OPTIONS=detect_leaks=1:abort_on_error=0:detect_stack_use_after_return=0;LSAN_OPTIONS=suppressions=${CORVANE_LSAN_SUPPRESSIONS}:print_suppressions=0;UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1;${T_ENVIRONMENT}")
 endfunction()
 
 # The suites that run on a real X server (Xvfb) draw as the offscreen ones do, in software, and must not depend on
@@ -103,5 +123,5 @@ function(corvane_add_fuzzer name)
     math(EXPR timeout "${CORVANE_FUZZ_SECONDS} + 120")
     set_tests_properties(${name} PROPERTIES
         TIMEOUT ${timeout}
-        ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QT_LOGGING_RULES=*.debug=false;ASAN_OPTIONS=${asan};LSAN_OPTIONS=suppressions=${CORVANE_LSAN_SUPPRESSIONS}:print_suppressions=0")
+        ENVIRONMENT "${CORVANE_TEST_ENVIRONMENT};QT_QPA_PLATFORM=offscreen;QT_LOGGING_RULES=*.debug=false;ASAN_OPTIONS=${asan};LSAN_OPTIONS=suppressions=${CORVANE_LSAN_SUPPRESSIONS}:print_suppressions=0")
 endfunction()
