@@ -30,6 +30,8 @@ private slots:
     void insertFailureGivesTheReason();
     void unreadableRecords_data();
     void unreadableRecords();
+    void unreadableRecordAndContact_data();
+    void unreadableRecordAndContact();
     void savesRefusedWhileLocked_data();
     void savesRefusedWhileLocked();
     void programFolderTakesTheFile();
@@ -331,6 +333,74 @@ void TestRecordStore::unreadableRecords()
         QCOMPARE(queryTireRecords(m_db).size(), 1);
         fillCustomerNames(m_db, &names);
         QCOMPARE(names.count(), 2);
+    }
+}
+
+void TestRecordStore::unreadableRecordAndContact_data()
+{
+    unreadableRecords_data();
+}
+
+// A record or a contact that cannot be read comes back empty, as an unknown one does, but says why. A record is
+// read by its key alone: of a damaged file only the keys of the damaged page fail.
+void TestRecordStore::unreadableRecordAndContact()
+{
+    QFETCH(QString, fault);
+    QFETCH(QString, reason);
+    QFETCH(bool, busy);
+
+    QVERIFY(insertTireRecord(m_db, record(QStringLiteral("first"), QStringLiteral("2025-01-01"))));
+    m_db.close();
+    std::unique_ptr<recordtest::LockHolder> lock;
+    int keys = 1;
+    if (fault == QLatin1String("damaged")) {
+        QVERIFY(recordtest::damageLaterPage(m_path));
+        keys += 200;
+    } else {
+        m_db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=0"));
+        lock = std::make_unique<recordtest::LockHolder>(m_path, QStringLiteral("EXCLUSIVE"));
+        QVERIFY(lock->held());
+    }
+    QVERIFY(m_db.open());
+
+    RecordError contactError;
+    QCOMPARE(queryLatestContact(m_db, QStringLiteral("first"), &contactError), QJsonObject());
+    QCOMPARE(contactError.reason, reason);
+    QCOMPARE(contactError.busy, busy);
+
+    int unread = 0;
+    for (int key = 1; key <= keys; ++key) {
+        RecordError error;
+        const QJsonObject read = queryTireRecord(m_db, key, &error);
+        if (!error.failed()) {
+            QCOMPARE(read.size(), 15);
+            continue;
+        }
+        ++unread;
+        QCOMPARE(read, QJsonObject());
+        QCOMPARE(error.reason, reason);
+        QCOMPARE(error.busy, busy);
+    }
+    QVERIFY(unread > 0);
+    QVERIFY(unread < 100);
+    RecordError unknown;
+    if (!lock) {
+        QCOMPARE(queryTireRecord(m_db, keys + 1, &unknown), QJsonObject());
+        QVERIFY(!unknown.failed());
+    }
+
+    const QStringList warned = lookuptest::WarningGuard::take();
+    QCOMPARE(warned.size(), unread + 1);
+    QVERIFY2(warned.at(0).startsWith(QStringLiteral("查询客户联系方式失败:")), qPrintable(warned.at(0)));
+    for (const QString& line : warned.mid(1))
+        QVERIFY2(line.startsWith(QStringLiteral("读取轮胎记录失败:")), qPrintable(line));
+
+    if (lock) {
+        lock->release();
+        QCOMPARE(queryTireRecord(m_db, 1, &unknown).value("name").toString(), QStringLiteral("first"));
+        QCOMPARE(queryLatestContact(m_db, QStringLiteral("first"), &unknown).value("phone").toString(),
+                 QStringLiteral("first-phone"));
+        QVERIFY(!unknown.failed());
     }
 }
 
