@@ -41,6 +41,9 @@ private slots:
 
 private:
     QString seedCopy(const QString& name);
+    // Stores the record "first", then damages a later page of the file ("damaged", after 200 more records) or has
+    // another connection hold its exclusive lock ("locked", into `lock`), and opens the file again.
+    bool makeUnreadable(const QString& fault, std::unique_ptr<recordtest::LockHolder>* lock);
     QJsonObject record(const QString& name, const QString& date, const QJsonArray& tyres = {});
 
     // Made once the test library has its own message handler, so that both see every message.
@@ -64,6 +67,24 @@ QString TestRecordStore::seedCopy(const QString& name)
         return QString();
     QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     return path;
+}
+
+bool TestRecordStore::makeUnreadable(const QString& fault, std::unique_ptr<recordtest::LockHolder>* lock)
+{
+    if (!insertTireRecord(m_db, record(QStringLiteral("first"), QStringLiteral("2025-01-01"))))
+        return false;
+    m_db.close();
+    if (fault == QLatin1String("damaged")) {
+        if (!recordtest::damageLaterPage(m_path))
+            return false;
+    } else {
+        // No wait of its own: the statement is refused at once.
+        m_db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=0"));
+        *lock = std::make_unique<recordtest::LockHolder>(m_path, QStringLiteral("EXCLUSIVE"));
+        if (!(*lock)->held())
+            return false;
+    }
+    return m_db.open();
 }
 
 void TestRecordStore::init()
@@ -295,18 +316,8 @@ void TestRecordStore::unreadableRecords()
     QFETCH(QString, reason);
     QFETCH(bool, busy);
 
-    QVERIFY(insertTireRecord(m_db, record(QStringLiteral("first"), QStringLiteral("2025-01-01"))));
-    m_db.close();
     std::unique_ptr<recordtest::LockHolder> lock;
-    if (fault == QLatin1String("damaged")) {
-        QVERIFY(recordtest::damageLaterPage(m_path));
-    } else {
-        // No wait of its own: the statement is refused at once.
-        m_db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=0"));
-        lock = std::make_unique<recordtest::LockHolder>(m_path, QStringLiteral("EXCLUSIVE"));
-        QVERIFY(lock->held());
-    }
-    QVERIFY(m_db.open());
+    QVERIFY(makeUnreadable(fault, &lock));
 
     RecordError listError;
     QCOMPARE(queryTireRecords(m_db, &listError), QJsonArray());
@@ -349,19 +360,10 @@ void TestRecordStore::unreadableRecordAndContact()
     QFETCH(QString, reason);
     QFETCH(bool, busy);
 
-    QVERIFY(insertTireRecord(m_db, record(QStringLiteral("first"), QStringLiteral("2025-01-01"))));
-    m_db.close();
     std::unique_ptr<recordtest::LockHolder> lock;
-    int keys = 1;
-    if (fault == QLatin1String("damaged")) {
-        QVERIFY(recordtest::damageLaterPage(m_path));
-        keys += 200;
-    } else {
-        m_db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=0"));
-        lock = std::make_unique<recordtest::LockHolder>(m_path, QStringLiteral("EXCLUSIVE"));
-        QVERIFY(lock->held());
-    }
-    QVERIFY(m_db.open());
+    QVERIFY(makeUnreadable(fault, &lock));
+    // The damage adds 200 records to the first.
+    const int keys = lock ? 1 : 201;
 
     RecordError contactError;
     QCOMPARE(queryLatestContact(m_db, QStringLiteral("first"), &contactError), QJsonObject());
