@@ -478,6 +478,10 @@
         <translation>打印记录无法读取：%1</translation>
     </message>
     <message>
+        <source>本次打印记录已保存，但打印记录无法读取：%1</source>
+        <translation>本次打印记录已保存，但打印记录无法读取：%1</translation>
+    </message>
+    <message>
         <source>记录数据库正被其他程序使用，本次打印记录未能保存。填写的内容仍保留，请稍后再试。</source>
         <translation>记录数据库正被其他程序使用，本次打印记录未能保存。填写的内容仍保留，请稍后再试。</translation>
     </message>

@@ -478,6 +478,10 @@
         <translation>Záznamy tisků nelze přečíst: %1</translation>
     </message>
     <message>
+        <source>本次打印记录已保存，但打印记录无法读取：%1</source>
+        <translation>Tisk byl uložen do záznamů, ale záznamy tisků nelze přečíst: %1</translation>
+    </message>
+    <message>
         <source>记录数据库正被其他程序使用，本次打印记录未能保存。填写的内容仍保留，请稍后再试。</source>
         <translation>Databázi záznamů právě používá jiný program, tento tisk se proto nepodařilo uložit do záznamů. Zadané údaje zůstávají ve formuláři; zkuste to prosím později znovu.</translation>
     </message>

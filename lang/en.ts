@@ -478,6 +478,10 @@
         <translation>The print records cannot be read: %1</translation>
     </message>
     <message>
+        <source>本次打印记录已保存，但打印记录无法读取：%1</source>
+        <translation>This print record was saved, but the print records cannot be read: %1</translation>
+    </message>
+    <message>
         <source>记录数据库正被其他程序使用，本次打印记录未能保存。填写的内容仍保留，请稍后再试。</source>
         <translation>The record database is in use by another program, so this print record was not saved. What you entered is kept; please try again later.</translation>
     </message>

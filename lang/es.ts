@@ -478,6 +478,10 @@
         <translation>No se pueden leer los registros de impresión: %1</translation>
     </message>
     <message>
+        <source>本次打印记录已保存，但打印记录无法读取：%1</source>
+        <translation>Se ha guardado el registro de impresión, pero no se pueden leer los registros de impresión: %1</translation>
+    </message>
+    <message>
         <source>记录数据库正被其他程序使用，本次打印记录未能保存。填写的内容仍保留，请稍后再试。</source>
         <translation>Otro programa está usando la base de datos de registros, por lo que no se ha guardado este registro de impresión. Los datos introducidos se conservan; inténtelo de nuevo más tarde.</translation>
     </message>

@@ -478,6 +478,10 @@
         <translation>Les fiches d&apos;impression ne peuvent pas être lues : %1</translation>
     </message>
     <message>
+        <source>本次打印记录已保存，但打印记录无法读取：%1</source>
+        <translation>La fiche de cette impression a été enregistrée, mais les fiches d&apos;impression ne peuvent pas être lues : %1</translation>
+    </message>
+    <message>
         <source>记录数据库正被其他程序使用，本次打印记录未能保存。填写的内容仍保留，请稍后再试。</source>
         <translation>La base de données de l&apos;historique est utilisée par un autre programme, la fiche de cette impression n&apos;a pas été enregistrée. Les données saisies sont conservées, veuillez réessayer plus tard.</translation>
     </message>

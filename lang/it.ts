@@ -478,6 +478,10 @@
         <translation>Impossibile leggere le registrazioni di stampa: %1</translation>
     </message>
     <message>
+        <source>本次打印记录已保存，但打印记录无法读取：%1</source>
+        <translation>La registrazione di stampa è stata salvata, ma è impossibile leggere le registrazioni di stampa: %1</translation>
+    </message>
+    <message>
         <source>记录数据库正被其他程序使用，本次打印记录未能保存。填写的内容仍保留，请稍后再试。</source>
         <translation>Il database delle registrazioni è in uso da parte di un altro programma, quindi questa registrazione di stampa non è stata salvata. I dati inseriti restano nel modulo; riprovare più tardi.</translation>
     </message>

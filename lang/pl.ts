@@ -478,6 +478,10 @@
         <translation>Nie można odczytać historii wydruków: %1</translation>
     </message>
     <message>
+        <source>本次打印记录已保存，但打印记录无法读取：%1</source>
+        <translation>Wydruk zapisano w historii, ale nie można odczytać historii wydruków: %1</translation>
+    </message>
+    <message>
         <source>记录数据库正被其他程序使用，本次打印记录未能保存。填写的内容仍保留，请稍后再试。</source>
         <translation>Baza danych historii jest używana przez inny program, więc tego wydruku nie zapisano w historii. Wprowadzone dane pozostają w formularzu; proszę spróbować ponownie później.</translation>
     </message>

@@ -478,6 +478,10 @@
         <translation>列印記錄無法讀取：%1</translation>
     </message>
     <message>
+        <source>本次打印记录已保存，但打印记录无法读取：%1</source>
+        <translation>本次列印記錄已儲存，但列印記錄無法讀取：%1</translation>
+    </message>
+    <message>
         <source>记录数据库正被其他程序使用，本次打印记录未能保存。填写的内容仍保留，请稍后再试。</source>
         <translation>記錄資料庫正被其他程式使用，本次列印記錄未能儲存。填寫的內容仍保留，請稍後再試。</translation>
     </message>

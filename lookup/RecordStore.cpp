@@ -85,17 +85,22 @@ RecordError recordErrorOf(const QSqlError& error)
             code == 5 || code == 6};
 }
 
-// Runs `sql` and hands each row to `take`. A failed step ends the rows as the last row does, so only the query's
-// error tells a part of the rows from all of them: on any failure `what` and the error go to the log, `error` says
-// why, and false tells the caller to keep none of the rows.
+// Runs `sql` with `values` bound to its placeholders, in order, and hands each row to `take`. A failed step ends
+// the rows as the last row does, so only the query's error tells a part of the rows from all of them: on any
+// failure `what` and the error go to the log, `error` says why, and false tells the caller to keep none of the rows.
 template<typename Take>
-bool readRows(QSqlDatabase& db, const QString& sql, const char* what, Take take, RecordError* error)
+bool readRows(QSqlDatabase& db, const QString& sql, const QVariantList& values, const char* what, Take take,
+              RecordError* error)
 {
     QSqlQuery query(db);
     query.setForwardOnly(true);
-    if (query.exec(sql)) {
-        while (query.next())
-            take(query);
+    if (query.prepare(sql)) {
+        for (const QVariant& value : values)
+            query.addBindValue(value);
+        if (query.exec()) {
+            while (query.next())
+                take(query);
+        }
     }
     if (!query.lastError().isValid())
         return true;
@@ -164,20 +169,21 @@ bool insertTireRecord(QSqlDatabase& db, const QJsonObject& record, RecordError* 
     return true;
 }
 
-QJsonObject queryTireRecord(QSqlDatabase& db, int myid)
+QJsonObject queryTireRecord(QSqlDatabase& db, int myid, RecordError* error)
 {
     if (!db.isOpen())
         return {};
-    QSqlQuery query(db);
-    if (!query.prepare(QStringLiteral("SELECT * FROM tire_data WHERE myid = ?")))
-        return {};
-    query.addBindValue(myid);
-    if (!query.exec() || !query.next())
-        return {};
-    QJsonObject record = rowAsObject(query, recordTextKeys, int(std::size(recordTextKeys)));
-    const QJsonDocument tyres = QJsonDocument::fromJson(query.value(QStringLiteral("tire")).toString().toUtf8());
-    record.insert(QStringLiteral("tire"), tyres.isArray() ? tyres.array() : QJsonArray());
-    return record;
+    QJsonObject record;
+    const bool read = readRows(
+        db, QStringLiteral("SELECT * FROM tire_data WHERE myid = ?"), {myid}, "读取轮胎记录失败:",
+        [&record](const QSqlQuery& query) {
+            record = rowAsObject(query, recordTextKeys, int(std::size(recordTextKeys)));
+            const QJsonDocument tyres =
+                QJsonDocument::fromJson(query.value(QStringLiteral("tire")).toString().toUtf8());
+            record.insert(QStringLiteral("tire"), tyres.isArray() ? tyres.array() : QJsonArray());
+        },
+        error);
+    return read ? record : QJsonObject();
 }
 
 QJsonArray queryTireRecords(QSqlDatabase& db, RecordError* error)
@@ -189,7 +195,7 @@ QJsonArray queryTireRecords(QSqlDatabase& db, RecordError* error)
         db,
         QStringLiteral("SELECT myid, name, operationdate, brand, model, year, plateNumber, mileage, vin "
                        "FROM tire_data ORDER BY operationdate DESC, myid DESC"),
-        "查询轮胎记录失败:",
+        {}, "查询轮胎记录失败:",
         [&entries](const QSqlQuery& query) {
             entries.append(rowAsObject(query, listColumns, int(std::size(listColumns))));
         },
@@ -200,18 +206,19 @@ QJsonArray queryTireRecords(QSqlDatabase& db, RecordError* error)
     return entries;
 }
 
-QJsonObject queryLatestContact(QSqlDatabase& db, const QString& name)
+QJsonObject queryLatestContact(QSqlDatabase& db, const QString& name, RecordError* error)
 {
     if (!db.isOpen() || name.isEmpty())
         return {};
-    QSqlQuery query(db);
-    if (!query.prepare(QStringLiteral("SELECT name, phone, mail, address, remark FROM tire_data WHERE name = ? "
-                                      "ORDER BY operationdate DESC, myid DESC LIMIT 1")))
-        return {};
-    query.addBindValue(name);
-    if (!query.exec() || !query.next())
-        return {};
-    return rowAsObject(query, contactKeys, int(std::size(contactKeys)));
+    QJsonObject contact;
+    const bool read = readRows(
+        db,
+        QStringLiteral("SELECT name, phone, mail, address, remark FROM tire_data WHERE name = ? "
+                       "ORDER BY operationdate DESC, myid DESC LIMIT 1"),
+        {name}, "查询客户联系方式失败:",
+        [&contact](const QSqlQuery& query) { contact = rowAsObject(query, contactKeys, int(std::size(contactKeys))); },
+        error);
+    return read ? contact : QJsonObject();
 }
 
 void fillCustomerNames(QSqlDatabase& db, QComboBox* combo, RecordError* error)
@@ -223,7 +230,7 @@ void fillCustomerNames(QSqlDatabase& db, QComboBox* combo, RecordError* error)
     QStringList names;
     const bool read = readRows(
         db, QStringLiteral("SELECT DISTINCT name FROM tire_data WHERE name IS NOT NULL AND name != '' ORDER BY name"),
-        "查询客户姓名失败:",
+        {}, "查询客户姓名失败:",
         [&names](const QSqlQuery& query) {
             const QString name = query.value(0).toString();
             if (!name.isEmpty())

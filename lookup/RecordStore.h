@@ -40,8 +40,9 @@ struct RecordError
 bool insertTireRecord(QSqlDatabase& db, const QJsonObject& record, RecordError* error = nullptr);
 
 // The record of that key with the fifteen keys "name" to "tire" (NULL reads as empty text, a `tire` text that is
-// no JSON array as no tyres); an empty object for an unknown key or a closed database.
-QJsonObject queryTireRecord(QSqlDatabase& db, int myid);
+// no JSON array as no tyres); an empty object for an unknown key or a closed database, and no error. Also an empty
+// object when the record cannot be read (a damaged page, a lock); `error` then says why.
+QJsonObject queryTireRecord(QSqlDatabase& db, int myid, RecordError* error = nullptr);
 
 // One list entry per record ("myid", "name", "operationdate", "brand", "model", "year", "plateNumber", "mileage",
 // "vin", all texts), newest date first and, within a date, the last stored first. Empty on failure, never a part of
@@ -50,8 +51,9 @@ QJsonObject queryTireRecord(QSqlDatabase& db, int myid);
 QJsonArray queryTireRecords(QSqlDatabase& db, RecordError* error = nullptr);
 
 // "name", "phone", "mail", "address", "remark" of the newest record with exactly that name (the last stored of
-// its date); an empty object for an empty name, no such record or a closed database.
-QJsonObject queryLatestContact(QSqlDatabase& db, const QString& name);
+// its date); an empty object for an empty name, no such record or a closed database, and no error. Also an empty
+// object when the records cannot be read; `error` then says why.
+QJsonObject queryLatestContact(QSqlDatabase& db, const QString& name, RecordError* error = nullptr);
 
 // Refills the combo, with its signals live, with an empty first entry and every stored name that is neither NULL
 // nor empty, in the database's text order. When the names cannot be read the combo holds the empty entry alone and

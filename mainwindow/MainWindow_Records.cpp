@@ -23,7 +23,7 @@ namespace {
 // as busy (SQLite's own wait would be Qt's 5 s).
 const char* const recordConnectOptions = "QSQLITE_BUSY_TIMEOUT=250";
 
-// Says why the stored records or the customer names could not be read; the list stays empty.
+// Says why stored records could not be read: the lists stay empty, a record is not shown, a contact not filled in.
 void sayRecordsUnreadable(QWidget* parent, const RecordError& error)
 {
     showInfoBox(parent, MainWindow::tr("提示"),
@@ -111,7 +111,14 @@ void MainWindow::on_btnUserPrint_clicked()
     if (askQuestion(nullptr, QObject::tr("确定"), tr("是否保存本次打印记录")) == QMessageBox::Yes) {
         RecordError error;
         if (insertTireRecord(recordDb, record, &error)) {
-            refillCustomerNames();
+            // A damaged file may take the new row and still fail the names read after it: the box must not leave
+            // the user thinking the save failed.
+            RecordError names;
+            fillCustomerNames(recordDb, ui->cbName, &names);
+            if (names.failed() && !names.busy)
+                showInfoBox(this, tr("提示"), tr("本次打印记录已保存，但打印记录无法读取：%1").arg(names.reason));
+            else if (names.failed())
+                sayRecordsUnreadable(this, names);
         } else {
             // Nothing typed is lost: the form keeps every field for another try.
             showInfoBox(this, tr("提示"),
@@ -147,7 +154,13 @@ void MainWindow::on_cbinfoCarType_editTextChanged(QString)
 
 void MainWindow::on_cbName_currentIndexChanged(QString text)
 {
-    const QJsonObject contact = queryLatestContact(recordDb, text);
+    RecordError error;
+    const QJsonObject contact = queryLatestContact(recordDb, text, &error);
+    if (error.failed()) {
+        // What was typed stays: a file that cannot be read tells nothing of this customer's contact.
+        sayRecordsUnreadable(this, error);
+        return;
+    }
     ui->edtPhone->setText(contact.value(QStringLiteral("phone")).toString());
     ui->edtMail->setText(contact.value(QStringLiteral("mail")).toString());
     ui->edtAddress->setText(contact.value(QStringLiteral("address")).toString());
@@ -169,5 +182,12 @@ void MainWindow::on_tbPrintLog_cellDoubleClicked(int row, int)
     const QTableWidgetItem* key = ui->tbPrintLog->item(row, 0);
     if (!key)
         return;
-    showRecordReport(queryTireRecord(recordDb, key->text().toInt()));
+    RecordError error;
+    const QJsonObject record = queryTireRecord(recordDb, key->text().toInt(), &error);
+    if (error.failed()) {
+        // The list stays in view: an empty report would pass for a record without data.
+        sayRecordsUnreadable(this, error);
+        return;
+    }
+    showRecordReport(record);
 }

@@ -38,6 +38,8 @@ int openFile(const QString& name, int flags)
     return fd;
 }
 
+RepTargetFile::SyncCall folderSync = &::fsync;
+
 bool readAt(int fd, char* data, qint64 size, qint64 offset)
 {
     qint64 done = 0;
@@ -312,5 +314,36 @@ bool RepTargetFile::commit(Content content)
         return fail(writeErrorText(errno));
     }
     m_written.clear();
+    return syncFolder();
+}
+
+RepTargetFile::SyncCall RepTargetFile::setFolderSync(SyncCall sync)
+{
+    const SyncCall before = folderSync;
+    folderSync = sync ? sync : &::fsync;
+    return before;
+}
+
+// The rename lives in the folder: until the folder reaches the disk, a power loss may bring the old file back.
+// A folder this process may not open for reading, or a file system that does not sync folders (EINVAL, ENOTSUP),
+// cannot be helped and is no failure of the save.
+bool RepTargetFile::syncFolder()
+{
+    int fd;
+    do {
+        fd = ::open(encoded(QFileInfo(m_target).path()).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    } while (fd < 0 && errno == EINTR);
+    if (fd < 0) {
+        return true;
+    }
+    int synced;
+    do {
+        synced = folderSync(fd);
+    } while (synced != 0 && errno == EINTR);
+    const int error = errno;
+    ::close(fd);
+    if (synced != 0 && error != EINVAL && error != ENOTSUP && error != EOPNOTSUPP) {
+        return fail(writeErrorText(error));
+    }
     return true;
 }

@@ -36,17 +36,27 @@ public:
     // Writes all of `bytes` into the file made by create(); false, with errorString(), when fewer were written.
     bool write(const QByteArray& bytes);
     // Syncs the written file to its disk and checks it (for Content::Pdf: whole, see below), then renames it over
-    // the target. False, with errorString(), when any of that fails; the target is then as it was.
+    // the target and syncs the target's folder, so that the new file is what a power loss leaves. False, with
+    // errorString(), when any of that fails. Up to the rename the target is then as it was; when only the folder's
+    // sync failed (a disk error), the new file stands under the target's name but may not outlast a power loss.
+    // A folder that cannot be opened for reading, or whose file system does not sync folders, is not synced and
+    // fails nothing.
     bool commit(Content content);
     QString errorString() const { return m_error; }
 
     // The program's own text for a failed write or file operation with this errno value.
     static QString writeErrorText(int error);
 
+    // Test seam: the call that syncs the target's folder after the rename, ::fsync when none is set (nullptr sets
+    // it back). Returns the call set before.
+    using SyncCall = int (*)(int fd);
+    static SyncCall setFolderSync(SyncCall sync);
+
 private:
     bool fail(const QString& reason);
     bool resolveTarget();
     bool syncAndCheck(Content content);
+    bool syncFolder();
 
     QString m_requested;
     // The file that is replaced: the target, or the file its links lead to.

@@ -59,6 +59,9 @@ private slots:
     void unreadableRecordsAreSaid_data();
     void unreadableRecordsAreSaid();
     void busySaveKeepsTheForm();
+    void lockedRecordIsNotShown();
+    void lockedContactKeepsTheForm();
+    void saveIntoADamagedFileIsSaid();
     void debugOutputHoldsNoCustomerData();
     void printPagePicture();
     void chineseReportToPdf();
@@ -577,6 +580,106 @@ void TestPrintPage::busySaveKeepsTheForm()
     const QJsonArray stored = queryTireRecords(db);
     QCOMPARE(stored.size(), 1);
     QCOMPARE(stored.at(0).toObject().value("plateNumber").toString(), QStringLiteral("京A12345"));
+}
+
+// A record that another program's lock keeps from being read is not shown as an empty report: a box says why and
+// the list stays in view; once the lock is gone the same double click shows the record.
+void TestPrintPage::lockedRecordIsNotShown()
+{
+    fillForm(QStringLiteral("张三"));
+    print(QMessageBox::Yes);
+    // The report page last showed another customer, who was not stored.
+    fillForm(QStringLiteral("李四"));
+    print(QMessageBox::No);
+    QTest::mouseClick(report()->findChild<QPushButton*>(QStringLiteral("btnBack")), Qt::LeftButton);
+    auto* tabs = find<QTabWidget>("tabWidget_2");
+    auto* list = find<QTableWidget>("tbPrintLog");
+    auto* pages = find<QStackedWidget>("stackedWidget");
+    tabs->setCurrentIndex(1);
+    QCOMPARE(list->rowCount(), 1);
+    // As a mouse does it: the view takes a double click only on the cell its press went to.
+    auto doubleClick = [list] {
+        const QPoint cell = list->visualItemRect(list->item(0, 2)).center();
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, cell);
+        QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, cell);
+    };
+
+    recordtest::LockHolder lock(m_folder + QStringLiteral("/print.db"), QStringLiteral("EXCLUSIVE"));
+    QVERIFY(lock.held());
+    doubleClick();
+    const QList<MessageBoxSeam::Shown> shown = MessageBoxSeam::takeShown();
+    QCOMPARE(shown.size(), 1);
+    QCOMPARE(shown.at(0).text, QStringLiteral("The record database is in use by another program, so the print "
+                                              "records cannot be read now. Please try again later."));
+    lookuptest::WarningGuard::take();
+    QCOMPARE(pages->currentWidget(), find<QWidget>("page_Print_"));
+    QCOMPARE(tabs->currentIndex(), 1);
+    QCOMPARE(list->rowCount(), 1);
+    QVERIFY(previewTexts(report()).join(QLatin1Char('\n')).contains(QStringLiteral("李四")));
+
+    lock.release();
+    doubleClick();
+    QCOMPARE(pages->currentWidget(), report());
+    const QString texts = previewTexts(report()).join(QLatin1Char('\n'));
+    QVERIFY2(texts.contains(QStringLiteral("张三")), qPrintable(texts));
+    QVERIFY(!texts.contains(QStringLiteral("李四")));
+}
+
+// Choosing a stored name while another program's lock keeps the records from being read leaves the four contact
+// fields as typed and says why; once the lock is gone the choice fills them in.
+void TestPrintPage::lockedContactKeepsTheForm()
+{
+    fillForm(QStringLiteral("张三"));
+    print(QMessageBox::Yes);
+    QTest::mouseClick(report()->findChild<QPushButton*>(QStringLiteral("btnBack")), Qt::LeftButton);
+    const char* const fields[] = {"edtPhone", "edtMail", "edtAddress", "edtUserRemark"};
+    const QStringList typed{"13911112222", "b@example.org", "上海", "新客"};
+    for (int i = 0; i < 4; ++i)
+        typeText(find<QLineEdit>(fields[i]), typed.at(i));
+    auto contact = [this, &fields] {
+        QStringList texts;
+        for (const char* field : fields)
+            texts << find<QLineEdit>(field)->text();
+        return texts;
+    };
+    auto* names = find<QComboBox>("cbName");
+
+    recordtest::LockHolder lock(m_folder + QStringLiteral("/print.db"), QStringLiteral("EXCLUSIVE"));
+    QVERIFY(lock.held());
+    names->setCurrentIndex(names->findText(QStringLiteral("张三")));
+    const QList<MessageBoxSeam::Shown> shown = MessageBoxSeam::takeShown();
+    QCOMPARE(shown.size(), 1);
+    QCOMPARE(shown.at(0).text, QStringLiteral("The record database is in use by another program, so the print "
+                                              "records cannot be read now. Please try again later."));
+    lookuptest::WarningGuard::take();
+    QCOMPARE(contact(), typed);
+
+    lock.release();
+    names->setCurrentIndex(0);
+    names->setCurrentIndex(names->findText(QStringLiteral("张三")));
+    QCOMPARE(contact(), (QStringList{"13800000000", "a@example.com", "北京", "常客"}));
+}
+
+// A save that a damaged file takes, followed by a name list that it cannot give, says that the record was saved.
+void TestPrintPage::saveIntoADamagedFileIsSaid()
+{
+    closeWindow();
+    QVERIFY(recordtest::damageLaterPage(m_folder + QStringLiteral("/print.db")));
+    openWindow(m_folder);
+    QCOMPARE(MessageBoxSeam::takeShown().size(), 1);
+    lookuptest::WarningGuard::take();
+
+    fillForm(QStringLiteral("王五"));
+    print(QMessageBox::Yes);
+    const QList<MessageBoxSeam::Shown> shown = MessageBoxSeam::takeShown();
+    QCOMPARE(shown.size(), 1);
+    QCOMPARE(shown.at(0).text, QStringLiteral("This print record was saved, but the print records cannot be read: "
+                                              "database disk image is malformed"));
+    lookuptest::WarningGuard::take();
+    QSqlDatabase db = reader();
+    QSqlQuery last(db);
+    QVERIFY(last.exec(QStringLiteral("SELECT name FROM tire_data ORDER BY myid DESC LIMIT 1")) && last.next());
+    QCOMPARE(last.value(0).toString(), QStringLiteral("王五"));
 }
 
 void TestPrintPage::debugOutputHoldsNoCustomerData()

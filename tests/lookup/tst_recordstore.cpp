@@ -30,6 +30,8 @@ private slots:
     void insertFailureGivesTheReason();
     void unreadableRecords_data();
     void unreadableRecords();
+    void unreadableRecordAndContact_data();
+    void unreadableRecordAndContact();
     void savesRefusedWhileLocked_data();
     void savesRefusedWhileLocked();
     void programFolderTakesTheFile();
@@ -39,6 +41,9 @@ private slots:
 
 private:
     QString seedCopy(const QString& name);
+    // Stores the record "first", then damages a later page of the file ("damaged", after 200 more records) or has
+    // another connection hold its exclusive lock ("locked", into `lock`), and opens the file again.
+    bool makeUnreadable(const QString& fault, std::unique_ptr<recordtest::LockHolder>* lock);
     QJsonObject record(const QString& name, const QString& date, const QJsonArray& tyres = {});
 
     // Made once the test library has its own message handler, so that both see every message.
@@ -62,6 +67,24 @@ QString TestRecordStore::seedCopy(const QString& name)
         return QString();
     QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     return path;
+}
+
+bool TestRecordStore::makeUnreadable(const QString& fault, std::unique_ptr<recordtest::LockHolder>* lock)
+{
+    if (!insertTireRecord(m_db, record(QStringLiteral("first"), QStringLiteral("2025-01-01"))))
+        return false;
+    m_db.close();
+    if (fault == QLatin1String("damaged")) {
+        if (!recordtest::damageLaterPage(m_path))
+            return false;
+    } else {
+        // No wait of its own: the statement is refused at once.
+        m_db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=0"));
+        *lock = std::make_unique<recordtest::LockHolder>(m_path, QStringLiteral("EXCLUSIVE"));
+        if (!(*lock)->held())
+            return false;
+    }
+    return m_db.open();
 }
 
 void TestRecordStore::init()
@@ -293,18 +316,8 @@ void TestRecordStore::unreadableRecords()
     QFETCH(QString, reason);
     QFETCH(bool, busy);
 
-    QVERIFY(insertTireRecord(m_db, record(QStringLiteral("first"), QStringLiteral("2025-01-01"))));
-    m_db.close();
     std::unique_ptr<recordtest::LockHolder> lock;
-    if (fault == QLatin1String("damaged")) {
-        QVERIFY(recordtest::damageLaterPage(m_path));
-    } else {
-        // No wait of its own: the statement is refused at once.
-        m_db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=0"));
-        lock = std::make_unique<recordtest::LockHolder>(m_path, QStringLiteral("EXCLUSIVE"));
-        QVERIFY(lock->held());
-    }
-    QVERIFY(m_db.open());
+    QVERIFY(makeUnreadable(fault, &lock));
 
     RecordError listError;
     QCOMPARE(queryTireRecords(m_db, &listError), QJsonArray());
@@ -331,6 +344,65 @@ void TestRecordStore::unreadableRecords()
         QCOMPARE(queryTireRecords(m_db).size(), 1);
         fillCustomerNames(m_db, &names);
         QCOMPARE(names.count(), 2);
+    }
+}
+
+void TestRecordStore::unreadableRecordAndContact_data()
+{
+    unreadableRecords_data();
+}
+
+// A record or a contact that cannot be read comes back empty, as an unknown one does, but says why. A record is
+// read by its key alone: of a damaged file only the keys of the damaged page fail.
+void TestRecordStore::unreadableRecordAndContact()
+{
+    QFETCH(QString, fault);
+    QFETCH(QString, reason);
+    QFETCH(bool, busy);
+
+    std::unique_ptr<recordtest::LockHolder> lock;
+    QVERIFY(makeUnreadable(fault, &lock));
+    // The damage adds 200 records to the first.
+    const int keys = lock ? 1 : 201;
+
+    RecordError contactError;
+    QCOMPARE(queryLatestContact(m_db, QStringLiteral("first"), &contactError), QJsonObject());
+    QCOMPARE(contactError.reason, reason);
+    QCOMPARE(contactError.busy, busy);
+
+    int unread = 0;
+    for (int key = 1; key <= keys; ++key) {
+        RecordError error;
+        const QJsonObject read = queryTireRecord(m_db, key, &error);
+        if (!error.failed()) {
+            QCOMPARE(read.size(), 15);
+            continue;
+        }
+        ++unread;
+        QCOMPARE(read, QJsonObject());
+        QCOMPARE(error.reason, reason);
+        QCOMPARE(error.busy, busy);
+    }
+    QVERIFY(unread > 0);
+    QVERIFY(unread < 100);
+    RecordError unknown;
+    if (!lock) {
+        QCOMPARE(queryTireRecord(m_db, keys + 1, &unknown), QJsonObject());
+        QVERIFY(!unknown.failed());
+    }
+
+    const QStringList warned = lookuptest::WarningGuard::take();
+    QCOMPARE(warned.size(), unread + 1);
+    QVERIFY2(warned.at(0).startsWith(QStringLiteral("查询客户联系方式失败:")), qPrintable(warned.at(0)));
+    for (const QString& line : warned.mid(1))
+        QVERIFY2(line.startsWith(QStringLiteral("读取轮胎记录失败:")), qPrintable(line));
+
+    if (lock) {
+        lock->release();
+        QCOMPARE(queryTireRecord(m_db, 1, &unknown).value("name").toString(), QStringLiteral("first"));
+        QCOMPARE(queryLatestContact(m_db, QStringLiteral("first"), &unknown).value("phone").toString(),
+                 QStringLiteral("first-phone"));
+        QVERIFY(!unknown.failed());
     }
 }
 
