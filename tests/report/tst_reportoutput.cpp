@@ -326,6 +326,12 @@ private slots:
         const QString target = dir.filePath(file);
         QVERIFY(writeFile(target, "KEEP\n"));
         const QString record = writeRecord(QDir(dir.path()), 29);
+        // Once without the limit, elsewhere: where the machine's font cache is out of date, fontconfig brings it up
+        // to date in this run, not in the limited one, whose output would then hold its complaint too.
+        QTemporaryDir warmUp;
+        QCOMPARE(run(renderProgram, {"--template", tyreTemplate(), "--record", record, option, warmUp.filePath(file)})
+                     .exitCode,
+                 0);
         const QStringList before = snapshot(dir.path());
         const Run result =
             run(renderProgram, {"--template", tyreTemplate(), "--record", record, option, target}, {}, 16 * 1024);
