@@ -76,6 +76,14 @@ QJsonObject bootList(const QJsonValue& version, int model = ToolModels::Ravenor,
     return QJsonObject{{QString::number(model), QJsonObject{{"ver", version}, {"url", url}}}};
 }
 
+// `answer` with the members of `extra` added or replaced.
+QJsonObject withMembers(QJsonObject answer, const QJsonObject& extra)
+{
+    for (auto it = extra.begin(); it != extra.end(); ++it)
+        answer.insert(it.key(), it.value());
+    return answer;
+}
+
 } // namespace
 
 class TestInstall : public QObject
@@ -487,17 +495,12 @@ void TestInstall::downloadsWithoutAListedSize_data()
     QTest::addColumn<QJsonObject>("answer"); // of the main image, a raw one, whose row lists no size
     QTest::addColumn<bool>("written");
     const QJsonObject image{{"file", imagePath("CN_main_V2.1.app")}};
-    const auto with = [&image](const QJsonObject& extra) {
-        QJsonObject answer = image;
-        for (auto it = extra.begin(); it != extra.end(); ++it)
-            answer.insert(it.key(), it.value());
-        return answer;
-    };
     QTest::newRow("with its length") << image << true;
-    QTest::newRow("chunked") << with({{"chunked", true}}) << true;
-    QTest::newRow("cut short without a length") << with({{"fault", "no_length"}, {"close_after", 20000}}) << false;
+    QTest::newRow("chunked") << withMembers(image, {{"chunked", true}}) << true;
+    QTest::newRow("cut short without a length")
+        << withMembers(image, {{"fault", "no_length"}, {"close_after", 20000}}) << false;
     // Whole, but nothing tells it from a cut one.
-    QTest::newRow("whole without a length") << with({{"fault", "no_length"}}) << false;
+    QTest::newRow("whole without a length") << withMembers(image, {{"fault", "no_length"}}) << false;
 }
 
 // A row whose list gives no size: only a reply whose end HTTP marked is written.
@@ -671,18 +674,14 @@ void TestInstall::bootImagesThatAreNotWritten_data()
     QTest::addColumn<QJsonObject>("answer"); // of the boot image, whose list gives no size
     QTest::addColumn<bool>("written");
     const QJsonObject image{{"file", QStringLiteral(CORVANE_APP_FIXTURES "/boot-images/boot/ravenor_boot_V206.bin")}};
-    const auto with = [&image](const QJsonObject& extra) {
-        QJsonObject answer = image;
-        for (auto it = extra.begin(); it != extra.end(); ++it)
-            answer.insert(it.key(), it.value());
-        return answer;
-    };
     QTest::newRow("whole, with its length") << image << true;
-    QTest::newRow("whole, chunked") << with({{"chunked", true}}) << true;
-    QTest::newRow("cut short without a length") << with({{"fault", "no_length"}, {"close_after", 9000}}) << false;
-    QTest::newRow("whole without a length") << with({{"fault", "no_length"}}) << false;
+    QTest::newRow("whole, chunked") << withMembers(image, {{"chunked", true}}) << true;
+    QTest::newRow("cut short without a length")
+        << withMembers(image, {{"fault", "no_length"}, {"close_after", 9000}}) << false;
+    QTest::newRow("whole without a length") << withMembers(image, {{"fault", "no_length"}}) << false;
     const QJsonObject plain{{"Content-Type", "text/plain"}};
-    QTest::newRow("HTML page as text/plain") << with({{"fault", "portal_page"}, {"headers", plain}}) << false;
+    QTest::newRow("HTML page as text/plain")
+        << withMembers(image, {{"fault", "portal_page"}, {"headers", plain}}) << false;
     QTest::newRow("error page as text/plain, after a byte-order mark")
         << QJsonObject{{"body", QStringLiteral("\uFEFF\r\n <HTML><body>502 Bad Gateway</body></HTML>")},
                        {"headers", plain}}
