@@ -75,17 +75,42 @@ bool isWebPageType(const QString& contentType)
            mediaType.compare(QLatin1String("application/xhtml+xml"), Qt::CaseInsensitive) == 0;
 }
 
+bool startsLikeWebPage(const QByteArray& bytes)
+{
+    static const QByteArray byteOrderMark("\xEF\xBB\xBF");
+    // ASCII white space: space, and tab to carriage return.
+    const auto isBlank = [](char c) { return c == ' ' || (c >= '\t' && c <= '\r'); };
+    int start = 0;
+    for (;;) {
+        if (start < bytes.size() && isBlank(bytes.at(start)))
+            ++start;
+        else if (bytes.mid(start, byteOrderMark.size()) == byteOrderMark)
+            start += byteOrderMark.size();
+        else
+            break;
+    }
+    const QByteArray head = bytes.mid(start, 14).toLower();
+    return head.startsWith("<!doctype html") || head.startsWith("<html");
+}
+
 bool hasListedSize(const QByteArray& bytes, qint64 listedSize)
 {
     return listedSize <= 0 || bytes.size() == listedSize;
 }
 
-QByteArray downloadImage(const QString& address, QObject* progressReceiver)
+QByteArray downloadImage(const QString& address, QObject* progressReceiver, qint64 listedSize)
 {
     HttpGetReply reply;
     const QByteArray bytes = httpGet(address, progressReceiver, &reply);
-    if (!bytes.isEmpty() && isWebPageType(reply.contentType)) {
+    if (bytes.isEmpty())
+        return {};
+    if (isWebPageType(reply.contentType) || startsLikeWebPage(bytes)) {
         qCDebug(lcFirmwareImage) << "a web page, not an image:" << address << reply.contentType << bytes.size();
+        return {};
+    }
+    if (listedSize <= 0 && !reply.delimited) {
+        qCDebug(lcFirmwareImage) << "no size to check and no length in the reply, so maybe cut short:" << address
+                                 << bytes.size();
         return {};
     }
     return bytes;
@@ -120,5 +145,6 @@ QByteArray serverBootImage(const QString& host, int modelNumber, int version, QO
     const QString address = newerBootImage(list, modelNumber, version);
     if (!isWebAddress(address))
         return {};
-    return downloadImage(address, progressReceiver);
+    // The boot list names no size.
+    return downloadImage(address, progressReceiver, 0);
 }

@@ -36,13 +36,20 @@ QByteArray imageToWrite(const QByteArray& bytes);
 // none included, may carry an image: hosts serve unknown extensions so.
 bool isWebPageType(const QString& contentType);
 
+// Whether bytes as received begin like a web page: "<!doctype html" or "<html" in any case, after any white
+// space and a UTF-8 byte-order mark. An error page sent under another type, text/plain for one, still is one.
+bool startsLikeWebPage(const QByteArray& bytes);
+
 // Whether an image as read or downloaded, before it is unpacked, has the size its list gives. A size of 0 or
 // below is no size, which every image has.
 bool hasListedSize(const QByteArray& bytes, qint64 listedSize);
 
-// An application or boot image from `address`, its download progress to `progressReceiver`. Empty when the
-// download fails or its reply is a web page, so that nothing is written.
-QByteArray downloadImage(const QString& address, QObject* progressReceiver);
+// An application or boot image from `address`, its download progress to `progressReceiver`. Empty, so that
+// nothing is written, when the download fails or its reply is a web page by its type or its first bytes; and,
+// for an image whose list gives no size (`listedSize` 0 or less), when only the closing of the connection ended
+// the reply, which a connection that broke early does too. A listed size is the caller's to check
+// (hasListedSize). Every refusal is logged under "corvane.images".
+QByteArray downloadImage(const QString& address, QObject* progressReceiver, qint64 listedSize);
 
 // The image address that a boot list names for `modelNumber` when the entry's "ver" (a whole number) is
 // above `version`; empty when the list is not JSON, has no such entry, or its image is not newer.
@@ -55,5 +62,5 @@ QByteArray localBootImage(int modelNumber, int version);
 
 // The boot image of the tool-software service: "http://<host>:19320/boot/update.json" and the web address its
 // entry names, whose download progress goes to `progressReceiver`. Empty when there is no newer image, the
-// address is not a web address, or a download fails or answers a web page (downloadImage).
+// address is not a web address, or downloadImage refuses the image (the list gives no size).
 QByteArray serverBootImage(const QString& host, int modelNumber, int version, QObject* progressReceiver);

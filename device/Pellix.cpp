@@ -417,13 +417,20 @@ bool Pellix::ActivateApp()
     return false;
 }
 
-void Pellix::FinishBootUpdate()
+bool Pellix::FinishBootUpdate()
 {
-    if (waiting || !EnsureOpen())
-        return;
+    if (waiting || !EnsureOpen()) {
+        qCDebug(lcPellix) << "FinishBootUpdate not sent";
+        return true;
+    }
     const QByteArray payload = addressPayload(CmdFinishBoot, bootAddress);
     const QByteArray reply = Exchange(payload, 3000);
     qCDebug(lcPellix) << payload.mid(1).toHex(' ') << reply.toHex(' ');
+    if (ToolFrame::IsRefusal(reply, CmdFinishBoot))
+        return false;
+    if (!ToolFrame::IsAck(reply, CmdFinishBoot))
+        qCDebug(lcPellix) << "FinishBootUpdate not answered: the tool may restart at once";
+    return true;
 }
 
 bool Pellix::WriteBlocks(bool show)
@@ -514,7 +521,9 @@ Pellix::FlashWrite Pellix::UpdateBoot(uint address, const QByteArray& data)
     return WriteFlash(address, data, tr("擦除失败,更新被终止"), tr("更新中,请保持设备连接"), [this] {
         if (!WriteBlocks(false))
             return false;
-        FinishBootUpdate();
-        return true;
+        if (FinishBootUpdate())
+            return true;
+        emit FeedbackMsg(tr("烧写失败"), 1);
+        return false;
     });
 }

@@ -22,8 +22,8 @@ class Pellix : public QObject
 public:
     // How a flash write ended. Refused: not begun because another command waits or a write runs (reported as
     // "设备正忙,烧写未开始"); the same write may be tried again. Failed: the image was too short to carry its
-    // install record, or the erase, a block, the install record or the activation failed. Each outcome is also
-    // reported by the write's own texts.
+    // install record, or the erase, a block, the install record, the activation or the boot finish failed. Each
+    // outcome is also reported by the write's own texts.
     enum class FlashWrite { Written, Refused, Failed };
     Q_ENUM(FlashWrite)
 
@@ -55,7 +55,9 @@ public:
     // address of no application, an image shorter than 16 bytes).
     bool WriteInstallRecord();
     bool ActivateApp();
-    void FinishBootUpdate();
+    // False when the tool refused the command (ToolFrame::IsRefusal). A tool may restart as soon as it has the
+    // command, so no answer, or a command that could not be sent, counts as finished; it is logged.
+    bool FinishBootUpdate();
 
     bool WriteBlocks(bool show);
     FlashWrite BurnApp(uint address, const QByteArray& image);

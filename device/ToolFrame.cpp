@@ -31,6 +31,11 @@ bool ToolFrame::IsAck(const QByteArray& reply, quint8 command)
     return static_cast<quint8>(reply.at(5)) == 0x80 && static_cast<quint8>(reply.at(6)) == command;
 }
 
+bool ToolFrame::IsRefusal(const QByteArray& reply, quint8 command)
+{
+    return reply.size() >= 7 && reply.startsWith(QByteArray("\xA5\x5A\x00", 3)) && !IsAck(reply, command);
+}
+
 int ToolFrame::ReplyLength(const QByteArray& reply)
 {
     if (reply.size() < HeaderSize)

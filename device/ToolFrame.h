@@ -20,6 +20,11 @@ public:
     // Whether `reply` acknowledges `command`: its bytes 5 and 6 are 0x80 and the command.
     static bool IsAck(const QByteArray& reply, quint8 command);
 
+    // Whether `reply` is the tool's answer to `command` that does not acknowledge it: a reply frame (it begins
+    // with the header and reaches the status and command bytes) that is not the acknowledgement. Nothing, or
+    // bytes that are no frame, is no answer at all.
+    static bool IsRefusal(const QByteArray& reply, quint8 command);
+
     // The reply's length field read as a signed 16-bit number; 0 when the reply is shorter than 5 bytes.
     static int ReplyLength(const QByteArray& reply);
 

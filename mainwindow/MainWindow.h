@@ -293,6 +293,9 @@ private:
     bool oneKeyChain = false;
     int chainWritten = 0;
     int chainFailed = 0;
+    // How often a write that a busy device refused is tried again, 100 ms apart, before the chain ends (about
+    // 15 s). Tests shorten it.
+    int idleWaitAttempts = 150;
     // A write ended in failure with the port closed: the tool went during it, and its removal keeps the text.
     bool keepStatusAtRemoval = false;
     BootOffer bootOffer;

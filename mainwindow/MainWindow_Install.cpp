@@ -22,19 +22,18 @@ namespace {
 
 constexpr int progressColumn = 5;
 constexpr uint bootAddress = 0x00420000;
-// A refused write is tried again this often while the device finishes what it does, for about 15 s.
+// A refused write is tried again this often while the device finishes what it does (idleWaitAttempts times).
 constexpr int idlePollMs = 100;
-constexpr int idlePollAttempts = 150;
 // The pause between two local files of one chain.
 constexpr int localPauseMs = 1000;
 
 // The pool-thread part of a download. It gets everything by value and touches no window state.
-QByteArray FirmwareDownloadTask(Pellix* device, const QString& address, QObject* progressReceiver)
+QByteArray FirmwareDownloadTask(Pellix* device, const QString& address, QObject* progressReceiver, int listedSize)
 {
     const ThreadStateRelease release;
     emit device->FeedbackMsg(MainWindow::tr("正在下载固件,请稍候..."), 0);
     qCDebug(lcMainWindow) << address;
-    return downloadImage(address, progressReceiver);
+    return downloadImage(address, progressReceiver, listedSize);
 }
 
 } // namespace
@@ -133,7 +132,8 @@ void MainWindow::StartDownload(quint64 chain, const QString& appPath, uint flash
     connect(watcher, &QFutureWatcher<QByteArray>::finished, this, [this, watcher, chain, flashAddress, listedSize] {
         OnFirmwareDownloaded(watcher, chain, flashAddress, listedSize);
     });
-    watcher->setFuture(QtConcurrent::run(FirmwareDownloadTask, device, address, static_cast<QObject*>(this)));
+    watcher->setFuture(
+        QtConcurrent::run(FirmwareDownloadTask, device, address, static_cast<QObject*>(this), listedSize));
 }
 
 void MainWindow::OnFirmwareDownloaded(QFutureWatcher<QByteArray>* watcher, quint64 chain, uint flashAddress,
@@ -171,8 +171,9 @@ void MainWindow::WriteWhenIdle(quint64 chain, uint flashAddress, const QByteArra
     const Pellix::FlashWrite result =
         (attempt > 0 && device->IsBusy()) ? Pellix::FlashWrite::Refused : device->BurnApp(flashAddress, image);
     if (result == Pellix::FlashWrite::Refused) {
-        if (attempt >= idlePollAttempts) {
-            ++chainFailed;
+        if (attempt >= idleWaitAttempts) {
+            // This image and those still queued are not written: each counts as failed.
+            chainFailed += 1 + installQueue.size();
             installQueue.clear();
             EndInstallChain();
             return;

@@ -26,6 +26,8 @@ private slots:
     void burnAppWritesTheImage();
     void blockLayout();
     void updateBootWritesTheImage();
+    void bootFinishAnswers_data();
+    void bootFinishAnswers();
     void tooShortImageIsRefusedBeforeErasing_data();
     void tooShortImageIsRefusedBeforeErasing();
     void eraseFailureStops_data();
@@ -185,6 +187,39 @@ void TestFlashWrite::updateBootWritesTheImage()
     QCOMPARE(requestsOf(0x40), QList<QByteArray>{QByteArray("\x40\x00\x00\x42\x00", 5)});
     QVERIFY(requestsOf(0x15).isEmpty());
     QVERIFY(requestsOf(0x2D).isEmpty());
+}
+
+void TestFlashWrite::bootFinishAnswers_data()
+{
+    QTest::addColumn<QString>("fault"); // on the finish command; empty: none
+    QTest::addColumn<Pellix::FlashWrite>("result");
+    QTest::addColumn<QString>("lastText");
+    QTest::newRow("acknowledged") << QString() << Pellix::FlashWrite::Written << "0 烧写成功";
+    QTest::newRow("refused") << "refuse:cmd=0x40" << Pellix::FlashWrite::Failed << "1 烧写失败";
+    // The tool may restart as soon as it has the command.
+    QTest::newRow("no answer") << "silence:cmd=0x40" << Pellix::FlashWrite::Written << "0 烧写成功";
+    QTest::newRow("line closed") << "hangup:cmd=0x40" << Pellix::FlashWrite::Written << "0 烧写成功";
+}
+
+void TestFlashWrite::bootFinishAnswers()
+{
+    QFETCH(QString, fault);
+    QFETCH(Pellix::FlashWrite, result);
+    QFETCH(QString, lastText);
+    if (!fault.isEmpty()) {
+        SimFault onFinish;
+        QVERIFY(SimFault::Parse(fault, onFinish));
+        tool->AddFault(onFinish);
+    }
+    const QByteArray image = makeImage(2 * 2048 + 10);
+    QSignalSpy feedback(device.get(), &Pellix::FeedbackMsg);
+    QCOMPARE(device->UpdateBoot(0x00420000u, image), result);
+    QCOMPARE(requestsOf(0x40).size(), 1);
+    QCOMPARE(requestsOf(0x2C).size(), 3);
+    const QStringList shown = texts(feedback);
+    QCOMPARE(shown.mid(0, 3), (QStringList{"0 正在擦除,请等候...", "0 更新中,请保持设备连接", "0 烧写成功"}));
+    QCOMPARE(shown.last(), lastText);
+    QVERIFY(!device->IsWriting());
 }
 
 void TestFlashWrite::tooShortImageIsRefusedBeforeErasing_data()

@@ -15,6 +15,8 @@ private slots:
     void blockSumOfFullBlock();
     void isAck_data();
     void isAck();
+    void isRefusal_data();
+    void isRefusal();
     void replyData_data();
     void replyData();
     void completeLength_data();
@@ -79,6 +81,25 @@ void TestToolFrame::isAck()
     QFETCH(QByteArray, reply);
     QFETCH(int, command);
     QTEST(ToolFrame::IsAck(reply, static_cast<quint8>(command)), "ack");
+}
+
+void TestToolFrame::isRefusal_data()
+{
+    QTest::addColumn<QByteArray>("reply");
+    QTest::addColumn<bool>("refusal");
+    QTest::newRow("refusal") << hex("a5 5a 00 03 00 7f 40 7e 00 00 00 00 0d 0a") << true;
+    QTest::newRow("status and command only") << hex("a5 5a 00 03 00 7f 40") << true;
+    QTest::newRow("acknowledgement of another command") << hex("a5 5a 00 02 00 80 2c 00 00 00 00 0d 0a") << true;
+    QTest::newRow("acknowledgement") << hex("a5 5a 00 02 00 80 40 00 00 00 00 0d 0a") << false;
+    QTest::newRow("no answer") << QByteArray() << false;
+    QTest::newRow("a piece of a frame") << hex("a5 5a 00 03 00 7f") << false;
+    QTest::newRow("bytes that are no frame") << hex("00 ff 13 0d 0a 00 7f 40") << false;
+}
+
+void TestToolFrame::isRefusal()
+{
+    QFETCH(QByteArray, reply);
+    QTEST(ToolFrame::IsRefusal(reply, 0x40), "refusal");
 }
 
 void TestToolFrame::replyData_data()

@@ -27,6 +27,7 @@
 #include <QProcess>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QStatusBar>
 #include <QTableWidget>
@@ -75,6 +76,14 @@ QJsonObject bootList(const QJsonValue& version, int model = ToolModels::Ravenor,
     return QJsonObject{{QString::number(model), QJsonObject{{"ver", version}, {"url", url}}}};
 }
 
+// `answer` with the members of `extra` added or replaced.
+QJsonObject withMembers(QJsonObject answer, const QJsonObject& extra)
+{
+    for (auto it = extra.begin(); it != extra.end(); ++it)
+        answer.insert(it.key(), it.value());
+    return answer;
+}
+
 } // namespace
 
 class TestInstall : public QObject
@@ -95,11 +104,17 @@ private slots:
     void localFileChangedSinceTheListing();
     void downloadsThatAreNotWritten_data();
     void downloadsThatAreNotWritten();
+    void downloadsWithoutAListedSize_data();
+    void downloadsWithoutAListedSize();
     void oneKeyUpdateWritesOnlyTheListedImages();
     void oneKeyUpdateSaysHowItEnded_data();
     void oneKeyUpdateSaysHowItEnded();
+    void oneKeyUpdateEndedByABusyTool();
     void failedWriteHidesTheProgressLine();
     void bootImageThatIsAWebPage();
+    void bootImagesThatAreNotWritten_data();
+    void bootImagesThatAreNotWritten();
+    void bootFinishRefused();
     void addressesThatAreNeverRequested_data();
     void addressesThatAreNeverRequested();
     void writeWaitsForTheInstalledPageRefresh();
@@ -130,6 +145,8 @@ private:
     // The commands the tool received after the last `command`, in order.
     QList<quint8> commandsAfterTheLast(quint8 command) const;
     void waitForTransfers() const;
+    // The window as it is now, into the build's tests folder.
+    void saveShot(const QString& name) const;
     bool loadCatalogue();
 
     WindowTestFolder folder{{QStringLiteral("tpms.bin")}};
@@ -254,6 +271,14 @@ void TestInstall::waitForTransfers() const
 {
     QTRY_VERIFY_WITH_TIMEOUT(window->transferWatchers.isEmpty(), 15000);
     QCoreApplication::processEvents();
+}
+
+void TestInstall::saveShot(const QString& name) const
+{
+    window->resize(1000, 600);
+    QString file = name;
+    file.replace(QRegularExpression(QStringLiteral("[^A-Za-z0-9]+")), QStringLiteral("-"));
+    QVERIFY(window->grab().save(QDir(QStringLiteral(CORVANE_TEST_BINARY_DIR)).filePath("install-" + file + ".png")));
 }
 
 void TestInstall::oneKeyUpdateEndToEnd()
@@ -434,6 +459,10 @@ void TestInstall::downloadsThatAreNotWritten_data()
                            << false;
     QTest::newRow("served as text/plain")
         << QJsonArray{faulty({{"headers", QJsonObject{{"Content-Type", "text/plain"}}}})} << true;
+    // A proxy's page as long as the image, under a type that an image may have.
+    QTest::newRow("page of the listed size as text/plain")
+        << QJsonArray{faulty({{"fault", "portal_page"}, {"headers", QJsonObject{{"Content-Type", "text/plain"}}}})}
+        << false;
 }
 
 void TestInstall::downloadsThatAreNotWritten()
@@ -457,6 +486,51 @@ void TestInstall::downloadsThatAreNotWritten()
     // A refused download leaves its row offered.
     QCOMPARE(rowAddresses().contains(0x00460000u), !written);
     QVERIFY(!progressLineShown());
+    if (!written)
+        saveShot(QStringLiteral("upgrade-") + QString::fromUtf8(QTest::currentDataTag()));
+}
+
+void TestInstall::downloadsWithoutAListedSize_data()
+{
+    QTest::addColumn<QJsonObject>("answer"); // of the main image, a raw one, whose row lists no size
+    QTest::addColumn<bool>("written");
+    const QJsonObject image{{"file", imagePath("CN_main_V2.1.app")}};
+    QTest::newRow("with its length") << image << true;
+    QTest::newRow("chunked") << withMembers(image, {{"chunked", true}}) << true;
+    QTest::newRow("cut short without a length")
+        << withMembers(image, {{"fault", "no_length"}, {"close_after", 20000}}) << false;
+    // Whole, but nothing tells it from a cut one.
+    QTest::newRow("whole without a length") << withMembers(image, {{"fault", "no_length"}}) << false;
+}
+
+// A row whose list gives no size: only a reply whose end HTTP marked is written.
+void TestInstall::downloadsWithoutAListedSize()
+{
+    QFETCH(QJsonObject, answer);
+    QFETCH(bool, written);
+    QVERIFY(fake.answer(mainUrl, answer));
+    makeWindow();
+    QPushButton* button = rowButton("tbUpdateList", 1, 7);
+    QVERIFY(button);
+    QCOMPARE(button->property("AppPath").toString().section('/', -1), QStringLiteral("CN_main_V2.1.app"));
+    button->setProperty("Size", 0);
+    const uint address = button->property("FlashAddress").toUInt();
+    const QByteArray before = tool->Dump(address);
+    QSignalSpy texts(window->device, &Pellix::FeedbackMsg);
+    MessageBoxSeam::setNextAnswer(QMessageBox::Yes);
+    button->click();
+    QTRY_VERIFY_WITH_TIMEOUT(!window->chainActive, 20000);
+    QCOMPARE(requestsTo(mainUrl), 1);
+    QCOMPARE(commandCount(0x2A), written ? 1 : 0);
+    QCOMPARE(tool->Dump(address), written ? unpackedByPython(imagePath("CN_main_V2.1.app")) : before);
+    bool failed = false;
+    for (const QList<QVariant>& text : texts)
+        failed = failed || text.at(0).toString() == failedText;
+    QCOMPARE(failed, !written);
+    if (!written) {
+        QCOMPARE(statusText(), failedText);
+        saveShot(QStringLiteral("upgrade-unlisted-") + QString::fromUtf8(QTest::currentDataTag()));
+    }
 }
 
 // One one-key update over the three rows: the sensor image answered by a captive portal's page as long as the
@@ -496,6 +570,7 @@ void TestInstall::oneKeyUpdateSaysHowItEnded_data()
     const QString oneFailed = QStringLiteral("已更新: 2, 失败: 1");
     QTest::newRow("no failure") << QString() << QStringLiteral("安装软件成功") << 3;
     QTest::newRow("download refused") << QStringLiteral("page") << oneFailed << 2;
+    QTest::newRow("page of the listed size as text/plain") << QStringLiteral("plain page") << oneFailed << 2;
     QTest::newRow("erase refused") << QStringLiteral("refuse:cmd=0x2a") << oneFailed << 3;
     QTest::newRow("block refused") << QStringLiteral("refuse:block=2") << oneFailed << 3;
     QTest::newRow("activation refused") << QStringLiteral("refuse:cmd=0x2d") << oneFailed << 3;
@@ -509,6 +584,10 @@ void TestInstall::oneKeyUpdateSaysHowItEnded()
     if (fault == QLatin1String("page")) {
         QVERIFY(fake.answer(sensorUrl, QJsonObject{{"body", "<html><body>Log in</body></html>"},
                                                    {"headers", QJsonObject{{"Content-Type", "text/html"}}}}));
+    } else if (fault == QLatin1String("plain page")) {
+        QVERIFY(fake.answer(sensorUrl, QJsonObject{{"file", imagePath("CN_sensor_V1.3.app")},
+                                                   {"fault", "portal_page"},
+                                                   {"headers", QJsonObject{{"Content-Type", "text/plain"}}}}));
     } else if (!fault.isEmpty()) {
         SimFault once;
         QVERIFY(SimFault::Parse(fault, once));
@@ -521,6 +600,40 @@ void TestInstall::oneKeyUpdateSaysHowItEnded()
     QCOMPARE(commandCount(0x2A), erases);
     QCOMPARE(statusText(), ending);
     QVERIFY(!progressLineShown());
+    if (fault == QLatin1String("plain page"))
+        saveShot(QStringLiteral("one-key-plain-page"));
+}
+
+// The tool stays busy with another command for longer than a write waits for it: the chain ends there, and the
+// items still queued count as not updated.
+void TestInstall::oneKeyUpdateEndedByABusyTool()
+{
+    makeWindow();
+    QCOMPARE(table("tbUpdateList")->rowCount(), 3);
+    window->idleWaitAttempts = 3;
+    // The installed page's software list gets no answer: its read holds the device for its time-out (3 s).
+    SimFault silent;
+    QVERIFY(SimFault::Parse(QStringLiteral("silence:cmd=0x13"), silent));
+    tool->AddFault(silent);
+    tool->ClearRequests();
+    QTimer startWhenHeld;
+    connect(&startWhenHeld, &QTimer::timeout, this, [&] {
+        if (commandCount(0x13) == 0 || !window->device->IsBusy())
+            return;
+        startWhenHeld.stop();
+        MessageBoxSeam::setNextAnswer(QMessageBox::Yes);
+        window->findChild<QAbstractButton*>("btnOneKeyUpdate")->click();
+    });
+    startWhenHeld.start(10);
+    window->findChild<QAbstractButton*>("btnPrint")->click();
+    QTRY_VERIFY_WITH_TIMEOUT(!startWhenHeld.isActive() && !window->chainActive, 20000);
+    QCOMPARE(MessageBoxSeam::takeQuestions().size(), 1);
+    QCOMPARE(commandCount(0x2A), 0);
+    QVERIFY(window->installQueue.isEmpty());
+    QVERIFY(!window->busy);
+    QCOMPARE(window->chainWritten + window->chainFailed, 3);
+    QCOMPARE(statusText(), QStringLiteral("已更新: 0, 失败: 3"));
+    saveShot(QStringLiteral("one-key-busy-tool"));
 }
 
 void TestInstall::failedWriteHidesTheProgressLine()
@@ -554,6 +667,80 @@ void TestInstall::bootImageThatIsAWebPage()
     QCOMPARE(commandCount(0x2A), 0);
     QCOMPARE(tool->Model().bootFinishCount, 0);
     QVERIFY(!window->bootUpdated);
+}
+
+void TestInstall::bootImagesThatAreNotWritten_data()
+{
+    QTest::addColumn<QJsonObject>("answer"); // of the boot image, whose list gives no size
+    QTest::addColumn<bool>("written");
+    const QJsonObject image{{"file", QStringLiteral(CORVANE_APP_FIXTURES "/boot-images/boot/ravenor_boot_V206.bin")}};
+    QTest::newRow("whole, with its length") << image << true;
+    QTest::newRow("whole, chunked") << withMembers(image, {{"chunked", true}}) << true;
+    QTest::newRow("cut short without a length")
+        << withMembers(image, {{"fault", "no_length"}, {"close_after", 9000}}) << false;
+    QTest::newRow("whole without a length") << withMembers(image, {{"fault", "no_length"}}) << false;
+    const QJsonObject plain{{"Content-Type", "text/plain"}};
+    QTest::newRow("HTML page as text/plain")
+        << withMembers(image, {{"fault", "portal_page"}, {"headers", plain}}) << false;
+    QTest::newRow("error page as text/plain, after a byte-order mark")
+        << QJsonObject{{"body", QStringLiteral("\uFEFF\r\n <HTML><body>502 Bad Gateway</body></HTML>")},
+                       {"headers", plain}}
+        << false;
+}
+
+// The service's boot image is written only when it is whole and no web page; a refused one asks nothing and
+// sends the tool nothing of it.
+void TestInstall::bootImagesThatAreNotWritten()
+{
+    QFETCH(QJsonObject, answer);
+    QFETCH(bool, written);
+    const QString imageUrl = QStringLiteral(CORVANE_FIRMWARE_HOST "/boot/ravenor_boot_V206.bin");
+    QVERIFY(
+        fake.answer(bootListUrl, FakeMaker::reply(200, QJsonDocument(bootList(206)).toJson(QJsonDocument::Compact))));
+    QVERIFY(fake.answer(imageUrl, answer));
+    tool->EditModel([](SimToolModel& model) { model.modelText = "Ravenor 3"; });
+    const QByteArray before = tool->Dump(0x00420000u);
+    MessageBoxSeam::setNextAnswer(QMessageBox::Yes);
+    makeWindow();
+    QTRY_COMPARE_WITH_TIMEOUT(requestsTo(imageUrl), 1, 15000);
+    waitForTransfers();
+    if (written) {
+        QTRY_VERIFY_WITH_TIMEOUT(tool->Model().bootFinishCount == 1, 15000);
+        QCOMPARE(MessageBoxSeam::takeQuestions().size(), 1);
+        QCOMPARE(tool->Dump(0x00420000u),
+                 unpackedByPython(QStringLiteral(CORVANE_APP_FIXTURES "/boot-images/boot/ravenor_boot_V206.bin")));
+        return;
+    }
+    QVERIFY(MessageBoxSeam::takeQuestions().isEmpty());
+    QCOMPARE(commandCount(0x2A), 0);
+    QCOMPARE(commandCount(0x2C), 0);
+    QCOMPARE(commandCount(0x40), 0);
+    QCOMPARE(tool->Dump(0x00420000u), before);
+    QVERIFY(!window->bootUpdated);
+    saveShot(QStringLiteral("boot-") + QString::fromUtf8(QTest::currentDataTag()));
+}
+
+void TestInstall::bootFinishRefused()
+{
+    QVERIFY(
+        fake.answer(bootListUrl, FakeMaker::reply(200, QJsonDocument(bootList(206)).toJson(QJsonDocument::Compact))));
+    tool->EditModel([](SimToolModel& model) { model.modelText = "Ravenor 3"; });
+    SimFault refuse;
+    QVERIFY(SimFault::Parse(QStringLiteral("refuse:cmd=0x40"), refuse));
+    tool->AddFault(refuse);
+    MessageBoxSeam::setNextAnswer(QMessageBox::Yes);
+    // The window's construction may already run the check, the question and the write.
+    makeWindow();
+    QTRY_COMPARE_WITH_TIMEOUT(commandCount(0x40), 1, 20000);
+    QTRY_VERIFY(!window->device->IsWriting());
+    QCOMPARE(MessageBoxSeam::takeQuestions().size(), 1);
+    const qint64 size =
+        QFileInfo(QStringLiteral(CORVANE_APP_FIXTURES "/boot-images/boot/ravenor_boot_V206.bin")).size();
+    QCOMPARE(commandCount(0x2C), static_cast<int>((size + 2047) / 2048));
+    QCOMPARE(tool->Model().bootFinishCount, 0);
+    QCOMPARE(statusText(), QStringLiteral("烧写失败"));
+    QVERIFY(!window->busy);
+    saveShot(QStringLiteral("boot-finish-refused"));
 }
 
 void TestInstall::addressesThatAreNeverRequested_data()

@@ -59,6 +59,8 @@ private slots:
     void answersByAbsoluteUrl();
     void faults_data();
     void faults();
+    void replyEnds_data();
+    void replyEnds();
     void servesFolder();
     void logsRequests();
     void countsConnections();
@@ -140,6 +142,43 @@ void TestFakeMaker::faults()
     } else {
         QCOMPARE(exchange.body, body);
     }
+}
+
+void TestFakeMaker::replyEnds_data()
+{
+    QTest::addColumn<QJsonObject>("answer");
+    QTest::addColumn<QByteArray>("statusLine");
+    QTest::addColumn<QByteArray>("framing"); // the header that marks the body's end; empty: none
+    QTest::addColumn<QByteArray>("body");
+    const QString body = QStringLiteral("0123456789abcdef");
+    QTest::newRow("Content-Length") << QJsonObject{{"body", body}} << QByteArray("HTTP/1.1 200")
+                                    << QByteArray("Content-Length: 16") << body.toLatin1();
+    QTest::newRow("HTTP/1.0, closed after 9 bytes")
+        << QJsonObject{{"body", body}, {"fault", "no_length"}, {"close_after", 9}} << QByteArray("HTTP/1.0 200")
+        << QByteArray() << QByteArray("012345678");
+    QTest::newRow("HTTP/1.0, whole") << QJsonObject{{"body", body}, {"fault", "no_length"}}
+                                     << QByteArray("HTTP/1.0 200") << QByteArray() << body.toLatin1();
+    QTest::newRow("chunked") << QJsonObject{{"body", body}, {"chunked", true}, {"chunk", 5}}
+                             << QByteArray("HTTP/1.1 200") << QByteArray("Transfer-Encoding: chunked")
+                             << body.toLatin1();
+}
+
+void TestFakeMaker::replyEnds()
+{
+    QFETCH(QJsonObject, answer);
+    QFETCH(QByteArray, statusLine);
+    QFETCH(QByteArray, framing);
+    QFETCH(QByteArray, body);
+    const QString url = QStringLiteral("http://127.0.0.5/framed");
+    QVERIFY(fake.answer(url, answer));
+    const Exchange exchange = fetch(fake, url);
+    QCOMPARE(int(exchange.result), int(CURLE_OK));
+    QVERIFY2(exchange.headers.startsWith(statusLine), exchange.headers.constData());
+    QCOMPARE(exchange.headers.contains("Content-Length:"), framing.startsWith("Content-Length"));
+    QCOMPARE(exchange.headers.contains("Transfer-Encoding:"), framing.startsWith("Transfer-Encoding"));
+    if (!framing.isEmpty())
+        QVERIFY2(exchange.headers.contains(framing), exchange.headers.constData());
+    QCOMPARE(exchange.body, body);
 }
 
 void TestFakeMaker::servesFolder()

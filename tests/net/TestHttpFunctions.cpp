@@ -75,6 +75,8 @@ private slots:
     void httpGetAnswers();
     void httpGetFollowsRedirects_data();
     void httpGetFollowsRedirects();
+    void httpGetTellsWhetherTheEndWasMarked_data();
+    void httpGetTellsWhetherTheEndWasMarked();
     void httpGetEndsOnSlowServers_data();
     void httpGetEndsOnSlowServers();
     void httpGetPostsCoalescedProgress();
@@ -208,6 +210,54 @@ void TestHttpFunctions::httpGetFollowsRedirects()
     HttpGetReply reply{QStringLiteral("left over"), true};
     QCOMPARE(httpGet(fake.url(QStringLiteral("/hop0")), nullptr, &reply), expected);
     QCOMPARE(reply.contentType, expected.isEmpty() ? QString() : QStringLiteral("text/plain"));
+}
+
+void TestHttpFunctions::httpGetTellsWhetherTheEndWasMarked_data()
+{
+    QTest::addColumn<QJsonObject>("answer");
+    QTest::addColumn<bool>("redirected"); // reached through a redirect that has a Content-Length of its own
+    QTest::addColumn<QByteArray>("expected");
+    QTest::addColumn<bool>("delimited");
+
+    const QByteArray body(3000, 'x');
+    const QJsonObject whole{{QStringLiteral("body_b64"), QString::fromLatin1(body.toBase64())}};
+    const auto with = [&whole](const QJsonObject& extra) {
+        QJsonObject answer = whole;
+        for (auto it = extra.begin(); it != extra.end(); ++it)
+            answer.insert(it.key(), it.value());
+        return answer;
+    };
+    const QJsonObject noLength = with({{QStringLiteral("fault"), QStringLiteral("no_length")}});
+    const QJsonObject cut =
+        with({{QStringLiteral("fault"), QStringLiteral("no_length")}, {QStringLiteral("close_after"), 1200}});
+    const QJsonObject chunked = with({{QStringLiteral("chunked"), true}, {QStringLiteral("chunk"), 700}});
+    QTest::newRow("Content-Length") << whole << false << body << true;
+    QTest::newRow("chunked") << chunked << false << body << true;
+    QTest::newRow("HTTP/1.0 without a length") << noLength << false << body << false;
+    QTest::newRow("HTTP/1.0 without a length, cut") << cut << false << body.left(1200) << false;
+    QTest::newRow("after a redirect: Content-Length") << whole << true << body << true;
+    QTest::newRow("after a redirect: chunked") << chunked << true << body << true;
+    QTest::newRow("after a redirect: without a length") << noLength << true << body << false;
+}
+
+void TestHttpFunctions::httpGetTellsWhetherTheEndWasMarked()
+{
+    QFETCH(QJsonObject, answer);
+    QFETCH(bool, redirected);
+    QFETCH(QByteArray, expected);
+    QFETCH(bool, delimited);
+    const QString target = fake.url(QStringLiteral("/image"));
+    QVERIFY(fake.answer(target, answer));
+    QString url = target;
+    if (redirected) {
+        url = fake.url(QStringLiteral("/moved"));
+        QVERIFY(fake.answer(url, FakeMaker::reply(302, "moved", {{QStringLiteral("Location"), target}})));
+    }
+    // The opposite of what is expected: every field is set again.
+    HttpGetReply reply{QStringLiteral("left over"), !delimited};
+    QCOMPARE(httpGet(url, nullptr, &reply), expected);
+    QCOMPARE(reply.delimited, delimited);
+    QCOMPARE(reply.contentType, QStringLiteral("application/octet-stream"));
 }
 
 void TestHttpFunctions::httpGetEndsOnSlowServers_data()

@@ -54,6 +54,9 @@ An answer:
         "longer"        the body followed by "bytes" more (1 by default), as a proxy that appends its banner
         "shorter"       the body without its last "bytes" (1 by default)
         "redirect_loop" 302 to the same URL, for ever
+        "no_length"     an HTTP/1.0 reply without Content-Length whose connection closes after "close_after" body
+                        bytes (the whole body by default): only the close marks its end
+    "chunked": true (the body in chunked coding, "chunk" bytes a chunk, 1000 by default, without Content-Length)
 Tool-software service, application list (POST http://<host>:19320/api/tpms/getlist): the body is Qt's qCompress
 framing (a 4-byte big-endian length, then a zlib stream). It is unpacked, the length checked against the
 unpacked size, and the decoded JSON is logged beside the raw body as "json". A body that does not unpack, or
@@ -495,6 +498,8 @@ class Handler(BaseHTTPRequestHandler):
             self.wfile.flush()
             return
         head, body = self.reply_bytes(answer, url)
+        if self.play_reframed(answer, head, body):
+            return
         data = head + body
         if fault == "reset":
             cut = len(head) + int(answer.get("reset_after", len(body) // 2))
@@ -529,6 +534,26 @@ class Handler(BaseHTTPRequestHandler):
             return
         self.wfile.write(data)
         self.wfile.flush()
+
+    def play_reframed(self, answer, head, body):
+        """Sends the reply with another end than its Content-Length ("no_length", "chunked"); False for any other
+        answer."""
+        no_length = answer.get("fault") == "no_length"
+        if not no_length and not answer.get("chunked"):
+            return False
+        lines = [line for line in head.split(b"\r\n") if line and not line.lower().startswith(b"content-length:")]
+        if no_length:
+            lines[0] = b"HTTP/1.0" + lines[0][len(b"HTTP/1.1"):]
+            data = body[: int(answer.get("close_after", len(body)))]
+            self.close_connection = True
+        else:
+            lines.append(b"Transfer-Encoding: chunked")
+            size = max(1, int(answer.get("chunk", 1000)))
+            data = b"".join(b"%x\r\n%s\r\n" % (len(body[i : i + size]), body[i : i + size])
+                            for i in range(0, len(body), size)) + b"0\r\n\r\n"
+        self.wfile.write(b"\r\n".join(lines) + b"\r\n\r\n" + (b"" if self.command == "HEAD" else data))
+        self.wfile.flush()
+        return True
 
     def reset_connection(self):
         # SO_LINGER with a zero time-out makes close() send RST instead of FIN: the client sees a receive error.
