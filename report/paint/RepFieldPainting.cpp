@@ -280,9 +280,12 @@ ReportEngine::FittedText ReportEngine::fitFieldText(RepFieldObject* field, const
         // Turned upside down, the box's bottom edge comes first.
         offset = field->rotate == 2 ? height - top - roomHeight : top;
     }
-    // Whether `laid` fits the room at `font`; `lines` is how many lines the room holds, `laidLines` how many the
+    // A room of one line at the template size shows a line break as the line edit the value was typed in shows
+    // it, as a space, at every size; a room of several lines keeps the breaks.
+    const QString laid = breaks && int(roomHeight / metrics.lineSpacing()) <= 1 ? breaksAsSpaces(text) : text;
+    // Whether the text fits the room at `font`; `lines` is how many lines the room holds, `laidLines` how many the
     // text takes.
-    const auto fits = [&](const QFont& font, const QString& laid, int* lines, int* laidLines) {
+    const auto fits = [&](const QFont& font, int* lines, int* laidLines) {
         painter->setFont(font);
         const qreal spacing = QFontMetricsF(painter->font(), painter->device()).lineSpacing();
         *lines = qMax(1, int(roomHeight / spacing));
@@ -291,12 +294,9 @@ ReportEngine::FittedText ReportEngine::fitFieldText(RepFieldObject* field, const
         *laidLines = qRound(bound.height() / spacing);
         return bound.width() <= width && *laidLines <= *lines;
     };
-    // A room of one line at the template size shows a line break as the line edit the value was typed in shows
-    // it, as a space, at every size; a room of several lines keeps the breaks.
-    const QString laid = breaks && int(roomHeight / metrics.lineSpacing()) <= 1 ? breaksAsSpaces(text) : text;
     int lines = 1;
     int laidLines = 1;
-    if (fits(field->font, laid, &lines, &laidLines)) {
+    if (fits(field->font, &lines, &laidLines)) {
         // Several lines go into the room of a box partly covered; one line stays where the box centres it.
         const bool intoRoom = laidLines > 1 && roomHeight < height;
         if (laid == text && !intoRoom) {
@@ -318,15 +318,15 @@ ReportEngine::FittedText ReportEngine::fitFieldText(RepFieldObject* field, const
     bool found = false;
     for (qreal size = templateSize - fittingStep; size >= smallestFittedSize - 0.001; size -= fittingStep) {
         result.font.setPointSizeF(size);
-        if (fits(result.font, laid, &lines, &laidLines)) {
+        if (fits(result.font, &lines, &laidLines)) {
             found = true;
             break;
         }
     }
     if (!found) {
         result.font.setPointSizeF(qMin(templateSize, smallestFittedSize));
-        fits(result.font, laid, &lines, &laidLines);
-        const QPair<QString, QString> cut = cutText(painter, laid, lines, width, flags & Qt::TextWordWrap);
+        fits(result.font, &lines, &laidLines);
+        const QPair<QString, QString> cut = cutText(painter, laid, lines, width, (flags & Qt::TextWordWrap) != 0);
         result.drawn = cut.first;
         result.html = cut.second;
     }
