@@ -7,8 +7,9 @@
 // run into each other and none sits on a rule, nothing prints below 7 points, and every text prints whole or cut: a
 // prefix of its whole text (a line break read as a space on a single line) followed by an ellipsis, ending between
 // two characters' clusters, its last line holding all that fits, so that the next character would not fit with the
-// ellipsis. Each page 1 is saved as <build>/screenshots/report-<lang>.png (sample record) and
-// report-<lang>-<record>.png.
+// ellipsis; where no field's text wraps, none wraps onto more lines than its own. Each page 1 is saved as
+// <build>/screenshots/report-<lang>.png (sample record), report-<lang>-<record>.png and, with no text wrapping,
+// report-<lang>-<record>-unwrapped.png.
 
 #include "FontSubstitutes.h"
 #include "RepBand.h"
