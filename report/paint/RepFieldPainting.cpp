@@ -15,9 +15,12 @@
 #include <QLoggingCategory>
 #include <QPainter>
 #include <QTextBlock>
+#include <QTextBoundaryFinder>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextLayout>
+
+#include <algorithm>
 
 using RepExpression::Part;
 
@@ -81,53 +84,114 @@ bool plainlyNarrower(const QFontMetricsF& metrics, const QString& text, qreal wi
     return true;
 }
 
-// The text cut after `lines` lines of `width` at the painter's font, its last line ending in an ellipsis, for
-// drawing (line separators where the lines break) and as one run of text; a text that wraps into no more lines,
-// even broken inside a word, is kept whole.
-QPair<QString, QString> cutText(const QPainter* painter, const QString& text, int lines, qreal width)
+// Whether `c` ends a line of a field's text: the line edits the values come from show each of these as a space.
+bool isLineBreak(QChar c)
 {
+    return c == QLatin1Char('\n') || c == QLatin1Char('\r') || c == QChar::LineSeparator ||
+           c == QChar::ParagraphSeparator;
+}
+
+QString breaksAsSpaces(QString text)
+{
+    for (QChar& c : text) {
+        if (isLineBreak(c)) {
+            c = QLatin1Char(' ');
+        }
+    }
+    return text;
+}
+
+// The text cut after `lines` lines of `width` at the painter's font, its last line ending in an ellipsis, for
+// drawing (line separators where the lines break) and as one run of text. The lines are laid out as the text is
+// drawn, a word too long for a line broken where it must be, or, when `wrap` is false, at the text's own line breaks
+// only. A text laid out in no more lines, none of them wider than `width`, is kept whole. Otherwise the last line
+// kept, from where it starts, takes as many of the text's characters as fit before the ellipsis, across word
+// boundaries up to the next line break, and white space before the ellipsis is dropped; a character and its
+// combining marks (a cluster) are kept or dropped together.
+QPair<QString, QString> cutText(const QPainter* painter, const QString& text, int lines, qreal width, bool wrap)
+{
+    // As the painter draws it: a line feed breaks the line, a carriage return is a space.
     QString laid = text;
-    laid.replace(QLatin1Char('\n'), QChar::LineSeparator);
+    for (QChar& c : laid) {
+        if (c == QLatin1Char('\n')) {
+            c = QChar::LineSeparator;
+        } else if (c == QLatin1Char('\r')) {
+            c = QLatin1Char(' ');
+        }
+    }
     QTextLayout layout(laid, painter->font(), painter->device());
     QTextOption option;
-    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    option.setWrapMode(wrap ? QTextOption::WrapAtWordBoundaryOrAnywhere : QTextOption::NoWrap);
     layout.setTextOption(option);
     QList<QPair<int, int>> ranges;
+    bool tooWide = false;
     layout.beginLayout();
     for (QTextLine line = layout.createLine(); line.isValid() && ranges.size() <= lines; line = layout.createLine()) {
         line.setLineWidth(width);
         ranges.append({line.textStart(), line.textLength()});
+        // A line that does not wrap, or a single cluster wider than the box, is the last one kept.
+        if (line.naturalTextWidth() > width) {
+            tooWide = true;
+            break;
+        }
     }
     layout.endLayout();
 
     QString drawn;
-    const int kept = qMin(lines, ranges.size());
+    const int kept = qMin(lines, int(ranges.size()));
     for (int i = 0; i < kept - 1; ++i) {
         drawn += laid.mid(ranges.at(i).first, ranges.at(i).second);
         if (!drawn.endsWith(QChar::LineSeparator)) {
             drawn += QChar::LineSeparator;
         }
     }
-    if (ranges.size() <= lines) {
+    if (!tooWide && ranges.size() <= lines) {
         if (kept > 0) {
             drawn += laid.mid(ranges.at(kept - 1).first, ranges.at(kept - 1).second);
         }
         return {drawn, text};
     }
-    const int lastStart = ranges.at(kept - 1).first;
-    QString last = laid.mid(lastStart, ranges.at(kept - 1).second);
+    const int start = ranges.at(kept - 1).first;
+    int end = start;
+    while (end < laid.size() && laid.at(end) != QChar::LineSeparator && laid.at(end) != QChar::ParagraphSeparator) {
+        ++end;
+    }
+    QVector<int> clusterEnds{start};
+    QTextBoundaryFinder clusters(QTextBoundaryFinder::Grapheme, laid.constData() + start, end - start);
+    for (int at = clusters.toNextBoundary(); at > 0; at = clusters.toNextBoundary()) {
+        clusterEnds.append(start + at);
+    }
+    const auto withoutTrailingSpace = [&laid, start](int until) {
+        while (until > start && laid.at(until - 1).isSpace()) {
+            --until;
+        }
+        return until;
+    };
     const QChar ellipsis(0x2026);
     const QFontMetricsF metrics(painter->font(), painter->device());
-    do {
-        while (!last.isEmpty() && (last.back().isSpace() || last.back() == QChar::LineSeparator)) {
-            last.chop(1);
+    const auto fitsUntil = [&](int until) {
+        return metrics.horizontalAdvance(laid.mid(start, withoutTrailingSpace(until) - start) + ellipsis) <= width;
+    };
+    // A longer run is no narrower: the longest that fits is found by halving, then made sure of against the next.
+    int low = 0;
+    int high = clusterEnds.size() - 1;
+    while (low < high) {
+        const int middle = (low + high + 1) / 2;
+        if (fitsUntil(clusterEnds.at(middle))) {
+            low = middle;
+        } else {
+            high = middle - 1;
         }
-        if (metrics.horizontalAdvance(last + ellipsis) <= width || last.isEmpty()) {
-            break;
-        }
-        last.chop(last.size() > 1 && last.at(last.size() - 1).isLowSurrogate() ? 2 : 1);
-    } while (true);
-    return {drawn + last + ellipsis, text.left(lastStart) + last + ellipsis};
+    }
+    while (low + 1 < clusterEnds.size() && fitsUntil(clusterEnds.at(low + 1))) {
+        ++low;
+    }
+    const int until = withoutTrailingSpace(clusterEnds.at(low));
+    QString whole = text.left(until);
+    while (!whole.isEmpty() && whole.back().isSpace()) {
+        whole.chop(1);
+    }
+    return {drawn + laid.mid(start, until - start) + ellipsis, whole + ellipsis};
 }
 
 bool painterActive(const QPainter* painter)
@@ -203,8 +267,8 @@ ReportEngine::FittedText ReportEngine::fitFieldText(RepFieldObject* field, const
     // texts are measured only so, before the band's other fields are looked at. Any other is laid out as it would
     // be drawn.
     const QFontMetricsF metrics(painter->font(), painter->device());
-    if (!text.contains(QLatin1Char('\n')) && !text.contains(QChar::LineSeparator) &&
-        (plainlyNarrower(metrics, text, width) || metrics.horizontalAdvance(text) <= width)) {
+    const bool breaks = std::any_of(text.begin(), text.end(), isLineBreak);
+    if (!breaks && (plainlyNarrower(metrics, text, width) || metrics.horizontalAdvance(text) <= width)) {
         return result;
     }
     qreal offset = 0;
@@ -216,35 +280,53 @@ ReportEngine::FittedText ReportEngine::fitFieldText(RepFieldObject* field, const
         // Turned upside down, the box's bottom edge comes first.
         offset = field->rotate == 2 ? height - top - roomHeight : top;
     }
-    const auto fits = [&](const QFont& font, int* lines) {
+    // A room of one line at the template size shows a line break as the line edit the value was typed in shows
+    // it, as a space, at every size; a room of several lines keeps the breaks.
+    const QString laid = breaks && int(roomHeight / metrics.lineSpacing()) <= 1 ? breaksAsSpaces(text) : text;
+    // Whether the text fits the room at `font`; `lines` is how many lines the room holds, `laidLines` how many the
+    // text takes.
+    const auto fits = [&](const QFont& font, int* lines, int* laidLines) {
         painter->setFont(font);
         const qreal spacing = QFontMetricsF(painter->font(), painter->device()).lineSpacing();
         *lines = qMax(1, int(roomHeight / spacing));
-        const QRectF bound = painter->boundingRect(QRectF(0, 0, width, roomHeight), flags, text);
+        const QRectF bound = painter->boundingRect(QRectF(0, 0, width, roomHeight), flags, laid);
         // The lines' height is a little more or less than their spacing: the lines are counted.
-        return bound.width() <= width && qRound(bound.height() / spacing) <= *lines;
+        *laidLines = qRound(bound.height() / spacing);
+        return bound.width() <= width && *laidLines <= *lines;
     };
     int lines = 1;
-    if (fits(field->font, &lines)) {
+    int laidLines = 1;
+    if (fits(field->font, &lines, &laidLines)) {
+        // Several lines go into the room of a box partly covered; one line stays where the box centres it.
+        const bool intoRoom = laidLines > 1 && roomHeight < height;
+        if (laid == text && !intoRoom) {
+            return result;
+        }
+        result.fitted = true;
+        result.font = field->font;
+        result.drawn = laid;
+        result.html = laid;
+        result.offset = intoRoom ? offset : 0;
+        result.height = intoRoom ? roomHeight : height;
         return result;
     }
     result.fitted = true;
     result.font = field->font;
-    result.drawn = text;
-    result.html = text;
+    result.drawn = laid;
+    result.html = laid;
     const qreal templateSize = field->font.pointSizeF();
     bool found = false;
     for (qreal size = templateSize - fittingStep; size >= smallestFittedSize - 0.001; size -= fittingStep) {
         result.font.setPointSizeF(size);
-        if (fits(result.font, &lines)) {
+        if (fits(result.font, &lines, &laidLines)) {
             found = true;
             break;
         }
     }
     if (!found) {
         result.font.setPointSizeF(qMin(templateSize, smallestFittedSize));
-        fits(result.font, &lines);
-        const QPair<QString, QString> cut = cutText(painter, text, lines, width);
+        fits(result.font, &lines, &laidLines);
+        const QPair<QString, QString> cut = cutText(painter, laid, lines, width, (flags & Qt::TextWordWrap) != 0);
         result.drawn = cut.first;
         result.html = cut.second;
     }

@@ -4,9 +4,12 @@
 // the sheet, and then every row checks: a field's text lies inside its box horizontally and within the lines of its
 // room vertically (its box less what other text fields of the band cover at its top or bottom edge; a single line
 // may stand taller), a caption with its value ("[Name]:[name]", the date) prints on one line, no two fields' texts
-// run into each other and none sits on a rule, nothing prints below 7 points, and every text prints whole or ends in
-// an ellipsis. Each page 1 is saved as <build>/screenshots/report-<lang>.png (sample record) and
-// report-<lang>-<record>.png.
+// run into each other and none sits on a rule, nothing prints below 7 points, and every text prints whole or cut: a
+// prefix of its whole text (a line break read as a space on a single line) followed by an ellipsis, ending between
+// two characters' clusters, its last line holding all that fits, so that the next character would not fit with the
+// ellipsis; where no field's text wraps, none wraps onto more lines than its own. Each page 1 is saved as
+// <build>/screenshots/report-<lang>.png (sample record), report-<lang>-<record>.png and, with no text wrapping,
+// report-<lang>-<record>-unwrapped.png.
 
 #include "FontSubstitutes.h"
 #include "RepBand.h"
@@ -25,6 +28,7 @@
 #include <QProcess>
 #include <QScopeGuard>
 #include <QTemporaryDir>
+#include <QTextBoundaryFinder>
 #include <QTranslator>
 #include <QtTest>
 #include <private/qprintengine_pdf_p.h>
@@ -46,12 +50,16 @@ const char customerRemark[] = "Customer asks to be called before any extra work;
 
 // Customers as a workshop enters them, each replacing some of the sample's values: a long Polish name with a
 // phone number and a street address; names and e-mail addresses that need a smaller size with their captions, a
-// model of 17 characters, a vehicle remark of three lines and a customer remark of two; and remarks that do not fit
-// even at the smallest size.
+// model of 17 characters, a vehicle remark of three lines and a customer remark of two; remarks that do not fit
+// even at the smallest size; an e-mail address and a name of one word that do not fit at any size; a name and an
+// address pasted with a line break into the print page's one-line boxes, which print whole at their template size;
+// and a vehicle remark of two lines at its template size, in its box whose top the line above covers.
 struct WorkshopRecord
 {
     const char* tag;
     QVector<QPair<const char*, QString>> values;
+    // Fields that print whole at their template size.
+    QStringList whole = {};
 };
 
 QString repeated(const char* text, int characters)
@@ -85,6 +93,16 @@ QVector<WorkshopRecord> workshopRecords()
           {"mail", QStringLiteral("jean-baptiste.lefebvre@orange.fr")},
           {"phone", QStringLiteral("+34 612 345 678")}}},
         {"overlong", {{"notes", repeated(vehicleRemark, 500)}, {"remark", repeated(customerRemark, 500)}}},
+        {"unbroken",
+         {{"name", QStringLiteral("Wolfeschlegelsteinhausenbergerdorffvoralternwaren")},
+          {"mail", QStringLiteral("christopher.montgomery.fitzwilliam@btinternet.com")}}},
+        {"breaks",
+         {{"name", QStringLiteral("Anna\nBerg")}, {"address", QStringLiteral("Hafenstra\u00dfe 4\n20459 Hamburg")}},
+         {QStringLiteral("field6"), QStringLiteral("field2")}},
+        {"remark",
+         {{"notes", QStringLiteral("Front left sensor replaced (PX-U433), relearnt by OBD, rear right valve core "
+                                   "changed, all four pressures set to 240 kPa cold.")}},
+         {QStringLiteral("fieldVehicleNotes")}},
     };
 }
 
@@ -118,6 +136,7 @@ struct DrawnText
     QString text;
     qreal pointSize = 0;
     QRectF rect;
+    QFont font;
 };
 
 // The PDF printer's own engine, keeping every text it draws with the field being painted at that moment.
@@ -143,7 +162,7 @@ public:
         if (field) {
             const QRectF local(at.x(), at.y() - item.ascent(), item.width(), item.ascent() + item.descent());
             texts.append({field, field->printedTop, sheet, item.text(), item.font().pointSizeF(),
-                          painter()->deviceTransform().mapRect(local)});
+                          painter()->deviceTransform().mapRect(local), item.font()});
         }
         QPdfPrintEngine::drawTextItem(at, item);
     }
@@ -245,6 +264,43 @@ QString withoutSpaces(QString text)
     return text;
 }
 
+bool isLineBreak(QChar c)
+{
+    return c == QLatin1Char('\n') || c == QLatin1Char('\r') || c == QChar::LineSeparator ||
+           c == QChar::ParagraphSeparator;
+}
+
+// What a cut printing of `whole` in a box `width` device units wide breaks, or an empty text: `printed` is the
+// printing's text without white space and ends in the ellipsis; `lastLine` is its last line as drawn, at `font` on
+// `device`.
+QString cutProblem(const QString& whole, const QString& printed, const QString& lastLine, const QFont& font,
+                   const QPaintDevice* device, qreal width)
+{
+    // Where the kept text ends in the whole text.
+    const int kept = printed.size() - 1;
+    int end = 0;
+    for (int counted = 0; counted < kept && end < whole.size(); ++end) {
+        if (!whole.at(end).isSpace())
+            ++counted;
+    }
+    QTextBoundaryFinder clusters(QTextBoundaryFinder::Grapheme, whole);
+    clusters.setPosition(end);
+    if (!clusters.isAtBoundary())
+        return QStringLiteral("is cut inside a cluster, after \"%1\"").arg(whole.left(end));
+    int next = end;
+    while (next < whole.size() && whole.at(next).isSpace() && !isLineBreak(whole.at(next)))
+        ++next;
+    // A cut before a line break ends its line there.
+    if (next >= whole.size() || isLineBreak(whole.at(next)))
+        return QString();
+    clusters.setPosition(next);
+    const int nextEnd = clusters.toNextBoundary();
+    const QString longer = lastLine.chopped(1) + whole.mid(end, nextEnd - end) + ellipsis;
+    if (QFontMetricsF(font, device).horizontalAdvance(longer) <= width)
+        return QStringLiteral("leaves room on its last line: \"%1\" fits").arg(longer);
+    return QString();
+}
+
 } // namespace
 
 class TestTranslatedReport : public QObject
@@ -276,6 +332,11 @@ void TestTranslatedReport::initTestCase()
     QVERIFY(!sample.isEmpty());
     for (const WorkshopRecord& record : workshopRecords())
         QVERIFY(!writeRecord(QLatin1String(record.tag), record.values).isEmpty());
+    QFile tyreTemplate(QStringLiteral(":/other/5.xml"));
+    QVERIFY(tyreTemplate.open(QIODevice::ReadOnly));
+    QFile unwrapped(folder.filePath(QStringLiteral("unwrapped.xml")));
+    QVERIFY(unwrapped.open(QIODevice::WriteOnly));
+    QVERIFY(unwrapped.write(tyreTemplate.readAll().replace("textWrap=\"1\"", "textWrap=\"0\"")) > 0);
 }
 
 QString TestTranslatedReport::writeRecord(const QString& tag, const QVector<QPair<const char*, QString>>& values,
@@ -293,15 +354,21 @@ QString TestTranslatedReport::writeRecord(const QString& tag, const QVector<QPai
     return name;
 }
 
+// Every language with every record, through the tyre report, and with a few records through the same report with
+// no field's text wrapping (a template of the test's own), whose texts are then cut on their lines.
 void TestTranslatedReport::valuesStayInsideTheirFields_data()
 {
     QTest::addColumn<QString>("language");
     QTest::addColumn<QString>("record");
+    QTest::addColumn<bool>("unwrapped");
     for (const char* code : languageCodes) {
-        QTest::newRow(code) << QString::fromLatin1(code) << QString();
+        QTest::newRow(code) << QString::fromLatin1(code) << QString() << false;
         for (const WorkshopRecord& record : workshopRecords())
             QTest::newRow(qPrintable(QStringLiteral("%1 %2").arg(QLatin1String(code), QLatin1String(record.tag))))
-                << QString::fromLatin1(code) << QString::fromLatin1(record.tag);
+                << QString::fromLatin1(code) << QString::fromLatin1(record.tag) << false;
+        for (const char* tag : {"long", "overlong", "unbroken"})
+            QTest::newRow(qPrintable(QStringLiteral("%1 %2 unwrapped").arg(QLatin1String(code), QLatin1String(tag))))
+                << QString::fromLatin1(code) << QString::fromLatin1(tag) << true;
     }
 }
 
@@ -309,6 +376,7 @@ void TestTranslatedReport::valuesStayInsideTheirFields()
 {
     QFETCH(QString, language);
     QFETCH(QString, record);
+    QFETCH(bool, unwrapped);
     QTranslator translator;
     QVERIFY(translator.load(QStringLiteral(CORVANE_DIST_DIR "/lang/%1.qm").arg(language)));
     QCoreApplication::installTranslator(&translator);
@@ -321,8 +389,11 @@ void TestTranslatedReport::valuesStayInsideTheirFields()
     const QString recordFile =
         record.isEmpty() ? QString::fromUtf8(sampleRecord) : folder.filePath(record + QStringLiteral("-record.json"));
     QVERIFY2(host.loadRecord(recordFile, &error), qPrintable(error));
-    QVERIFY(engine.openTemplate(QStringLiteral(":/other/5.xml")));
-    const QString name = record.isEmpty() ? language : language + QLatin1Char('-') + record;
+    QVERIFY(engine.openTemplate(unwrapped ? folder.filePath(QStringLiteral("unwrapped.xml"))
+                                          : QStringLiteral(":/other/5.xml")));
+    QString name = record.isEmpty() ? language : language + QLatin1Char('-') + record;
+    if (unwrapped)
+        name += QStringLiteral("-unwrapped");
     const QString pdf = folder.filePath(name + QStringLiteral(".pdf"));
     RecordingPrinter printer;
     QVERIFY(printRecorded(&engine, &printer, pdf));
@@ -345,6 +416,11 @@ void TestTranslatedReport::valuesStayInsideTheirFields()
     const double slack = scaleY;
 
     const QList<Printing> printings = printingsOf(printer.pdf.texts);
+    QStringList wholeFields;
+    for (const WorkshopRecord& workshop : workshopRecords()) {
+        if (record == QLatin1String(workshop.tag))
+            wholeFields = workshop.whole;
+    }
     QStringList problems;
     QSet<QString> printed;
     for (int i = 0; i < printings.size(); ++i) {
@@ -387,11 +463,29 @@ void TestTranslatedReport::valuesStayInsideTheirFields()
         // Record 0's texts for the title, the row's own for a tyre row.
         engine.recNo = qMax(0, int(std::count_if(printings.begin(), printings.begin() + i,
                                                  [&](const Printing& p) { return p.field == field; })));
-        const QString expected =
-            withoutSpaces(engine.expandFieldExpression(band, field->value, false, false, field->format));
+        const QString full = engine.expandFieldExpression(band, field->value, false, false, field->format);
+        const QString expected = withoutSpaces(full);
         const QString got = withoutSpaces(text);
-        if (got != expected && !(got.endsWith(ellipsis) && expected.startsWith(got.chopped(1))))
+        if (!field->textWrap && printing.lines > 1 + std::count_if(full.begin(), full.end(), isLineBreak))
+            problems << where + QStringLiteral("wraps onto %1 lines, its text does not wrap").arg(printing.lines);
+        if (got != expected && !(got.endsWith(ellipsis) && expected.startsWith(got.chopped(1)))) {
             problems << where + QStringLiteral("is neither \"%1\" nor cut from it").arg(expected);
+        } else if (got != expected) {
+            QString lastLine;
+            for (const DrawnText& drawn : printing.texts) {
+                if (qAbs(drawn.rect.bottom() - printing.texts.last().rect.bottom()) < drawn.rect.height() / 2)
+                    lastLine += drawn.text;
+            }
+            QString whole = full;
+            if (printing.lines == 1)
+                std::replace_if(whole.begin(), whole.end(), isLineBreak, QLatin1Char(' '));
+            const QString cut = cutProblem(whole, got, lastLine, printing.texts.last().font, &printer, right - left);
+            if (!cut.isEmpty())
+                problems << where + cut;
+        }
+        if (wholeFields.contains(field->name) &&
+            (got != expected || printing.texts.first().pointSize != field->font.pointSizeF()))
+            problems << where + QStringLiteral("does not print whole at %1 pt").arg(field->font.pointSizeF());
 
         for (const RepFieldObject* line : band->fields) {
             if (line->fieldType != FieldLine)

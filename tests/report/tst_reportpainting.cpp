@@ -313,6 +313,50 @@ private slots:
                  qPrintable(p.engine.html));
     }
 
+    // With fitting on, a text that does not fit its box even at 7 points is cut after as many of its clusters as
+    // fit before the ellipsis, past the word boundary its line would break at; a letter with its combining marks, a
+    // flag of two regional indicators, a syllable of three conjoining letters and a character of two code units are
+    // each kept or dropped whole.
+    void cutKeepsWholeClusters_data()
+    {
+        QTest::addColumn<QString>("cluster");
+        QTest::newRow("letter with two combining marks") << QStringLiteral("a\u0302\u0300");
+        QTest::newRow("flag of two regional indicators") << QStringLiteral("\U0001F1E9\U0001F1EA");
+        QTest::newRow("syllable of three conjoining letters") << QStringLiteral("\u1112\u1161\u11AB");
+        QTest::newRow("character of two code units") << QStringLiteral("\U00020000");
+    }
+    void cutKeepsWholeClusters()
+    {
+        QFETCH(QString, cluster);
+        const QString caption = QStringLiteral("T\u00ean: ");
+        const int count = 60;
+        const QString run = cluster.repeated(count);
+        const QChar ellipsis(0x2026);
+        int mostKept = 0;
+        for (int width = 90; width <= 250; width += 16) {
+            Painting p;
+            p.engine.setTextFitting(true);
+            RepFieldObject* field = p.label(caption + run, QRect(0, 0, width, 30));
+            field->textWrap = true;
+            field->font.setPointSizeF(10);
+            p.engine.paintField(field, 0, true);
+            QFont smallest = field->font;
+            smallest.setPointSizeF(7);
+            const QFontMetricsF metrics(smallest, &p.device);
+            int kept = 0;
+            while (kept < count &&
+                   metrics.horizontalAdvance(caption + cluster.repeated(kept + 1) + ellipsis) <= (width - 1) * 5.0) {
+                ++kept;
+            }
+            QVERIFY(kept < count);
+            mostKept = qMax(mostKept, kept);
+            // With no cluster kept, the space before the ellipsis goes.
+            const QString expected = kept > 0 ? caption + cluster.repeated(kept) : caption.trimmed();
+            QCOMPARE(p.device.texts().join(QString()), expected + ellipsis);
+        }
+        QVERIFY(mostKept > 1);
+    }
+
     void pictures_data()
     {
         QTest::addColumn<int>("type");
