@@ -42,6 +42,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QStackedWidget>
@@ -611,8 +612,14 @@ void TestTranslatedWindows::printPageWithStoredNames()
         QVERIFY2(window->grab().save(shot), qPrintable(shot));
         nameBox->showPopup();
         QCoreApplication::processEvents();
-        const QString list = QStringLiteral(CORVANE_SCREENSHOT_DIR "/%1-print-stored-names-list.png").arg(code);
-        QVERIFY2(nameBox->view()->window()->grab().save(list), qPrintable(list));
+        // On a display the page with its open list; elsewhere the list alone.
+        QWidget* list = nameBox->view()->window();
+        const QPixmap picture =
+            QGuiApplication::platformName() == QLatin1String("xcb")
+                ? window->screen()->grabWindow(0, window->x(), window->y(), window->width(), window->height())
+                : list->grab();
+        const QString listShot = QStringLiteral(CORVANE_SCREENSHOT_DIR "/%1-print-stored-names-list.png").arg(code);
+        QVERIFY2(picture.save(listShot), qPrintable(listShot));
         nameBox->hidePopup();
         // The later suites start without stored names.
         QVERIFY(storeNames({}));
