@@ -5,8 +5,8 @@
 class QFontMetrics;
 
 // The path of a file as it fits a width: whole where it fits; otherwise its folder shortened in the middle with
-// "…" and its file name kept whole, so that two files of one folder stay apart; a file name that does not fit
-// beside "…" is shortened in its middle as well. The result is never wider than `width`.
+// "…" and its file name kept whole, so that two files of one folder stay apart; where the file name does not fit
+// beside "…", the whole path shortened in its middle. The result is never wider than `width`.
 QString elidePath(const QString& path, const QFontMetrics& metrics, int width);
 
 // Paints a cell that holds a file's path as elidePath shortens it to the cell's text room.
