@@ -1,9 +1,12 @@
 #include "WindowHelpers.h"
 
+#include <QAbstractItemView>
 #include <QComboBox>
+#include <QEvent>
 #include <QGuiApplication>
 #include <QHeaderView>
 #include <QLineEdit>
+#include <QScreen>
 #include <QStyleOptionComboBox>
 #include <QStyleOptionFrame>
 #include <QStyleOptionViewItem>
@@ -134,6 +137,71 @@ void fitWidthToEntries(QComboBox* combo)
     // An editable box's line edit keeps 2 px on either side of its text.
     const int around = option.rect.width() - field.width() + (combo->isEditable() ? 4 : 0);
     combo->setMinimumWidth(qMax(leastWidth, widest + around));
+}
+
+namespace {
+
+// Widens the list's window each time it is about to show, after the box has placed and sized it.
+class ListWidener : public QObject
+{
+public:
+    explicit ListWidener(QComboBox* combo)
+        : QObject(combo)
+        , combo(combo)
+    {}
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Show && watched == combo->view()->window())
+            widen(combo->view()->window());
+        return false;
+    }
+
+private:
+    // The width of a closed box that shows the widest entry whole.
+    int wantedWidth() const
+    {
+        QStyleOptionComboBox option;
+        option.initFrom(combo);
+        option.editable = combo->isEditable();
+        option.frame = combo->hasFrame();
+        option.iconSize = combo->iconSize();
+        int wanted = 0;
+        for (int i = 0; i < combo->count(); ++i) {
+            const int icon = combo->itemIcon(i).isNull() ? 0 : combo->iconSize().width() + 4;
+            const QSize text(combo->fontMetrics().horizontalAdvance(combo->itemText(i)) + icon, 0);
+            option.currentText = combo->itemText(i);
+            wanted = qMax(wanted, combo->style()->sizeFromContents(QStyle::CT_ComboBox, &option, text, combo).width());
+        }
+        if (combo->count() > combo->maxVisibleItems())
+            wanted += combo->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, combo->view());
+        return wanted;
+    }
+
+    void widen(QWidget* list) const
+    {
+        QRect box = list->geometry();
+        const int wanted = wantedWidth();
+        if (wanted <= box.width())
+            return;
+        const QScreen* screen = combo->screen();
+        const QRect room = screen ? screen->availableGeometry() : QRect(box.topLeft(), QSize(wanted, box.height()));
+        box.setWidth(qMin(wanted, room.width()));
+        if (box.right() > room.right())
+            box.moveRight(room.right());
+        if (box.left() < room.left())
+            box.moveLeft(room.left());
+        list->setGeometry(box);
+    }
+
+    QComboBox* combo;
+};
+
+} // namespace
+
+void widenListToEntries(QComboBox* combo)
+{
+    combo->view()->window()->installEventFilter(new ListWidener(combo));
 }
 
 void fitWidthToText(QLineEdit* edit, const QString& text)

@@ -34,6 +34,11 @@ void growWidthToSizeHint(QWidget* widget, int leastWidth);
 // form's least width where that is more. Called again after the entries change.
 void fitWidthToEntries(QComboBox* combo);
 
+// The box's open list is as wide as its widest entry needs (the width of a closed box that shows the entry whole,
+// with the list's scroll bar where it has one), never narrower than Qt opens it, never wider than the screen, and
+// moved left where it would reach past the screen's right edge. The box's own width does not change.
+void widenListToEntries(QComboBox* combo);
+
 // The line edit's least width becomes the one at which it shows `text` whole without scrolling (with the frame,
 // padding and text margins that the style and the style sheets reaching it put around its text), or the form's least
 // width where that is more. Called again after the font changes.

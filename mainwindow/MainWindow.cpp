@@ -63,6 +63,9 @@ MainWindow::MainWindow(QWidget* parent)
     ui->wgOptions->hide();
     ui->cbbSearch->setView(new QListView);
     ui->deDate->setDate(QDate::currentDate());
+    // The name box keeps the form's width whatever names are stored (the form sizes it without its entries); its
+    // open list shows each stored name whole.
+    widenListToEntries(ui->cbName);
 
     // btnPrintScan stays visible: customer records are entered on the print page it opens.
 

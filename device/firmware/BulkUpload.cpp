@@ -7,6 +7,7 @@
 #include "FirmwareWindows.h"
 #include "HttpFunctions.h"
 #include "KvProgressBarDelegate.h"
+#include "PathItemDelegate.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -39,6 +40,9 @@ BulkUpload::BulkUpload(QWidget* parent)
     table->setHorizontalHeaderLabels({tr("文件名"), tr("上传进度")});
     table->setItemDelegateForColumn(1, new KvProgressBarDelegate(table));
     table->setColumnWidth(0, 400);
+    // A long path keeps its file name: files of one folder differ there.
+    table->setItemDelegateForColumn(0, new PathItemDelegate(table));
+    table->setTextElideMode(Qt::ElideMiddle);
     table->setFocusPolicy(Qt::NoFocus);
     table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -47,6 +51,7 @@ BulkUpload::BulkUpload(QWidget* parent)
     table->verticalHeader()->setVisible(false);
     table->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
     table->horizontalHeader()->setStretchLastSection(true);
+    padButtonTexts(this);
 }
 
 BulkUpload::~BulkUpload()

@@ -51,6 +51,7 @@ Manager::Manager(QWidget* parent)
     ui->treeWidget->setColumnWidth(3, 150);
     // Nothing fills the table; its slots still work on whatever rows it holds.
     ui->tableWidget->hide();
+    padButtonTexts(this);
 }
 
 Manager::~Manager() = default;
@@ -126,7 +127,9 @@ void Manager::ShowFirmwareList(const QJsonArray& items)
         layout->setSpacing(0);
         layout->setContentsMargins(0, 0, 0, 0);
         auto* button = new QPushButton(tr("删除"), cell);
-        button->setFixedSize(60, 20);
+        // 60 × 20, wider where the translation needs it.
+        button->ensurePolished();
+        button->setFixedSize(qMax(60, paddedButtonWidth(button)), 20);
         button->setProperty("ID", entry.id);
         layout->addWidget(button);
         connect(button, &QPushButton::clicked, this,

@@ -33,6 +33,7 @@ UpLoad::UpLoad(QWidget* parent)
     ui->widget_title->installEventFilter(this);
     prepareFirmwareHeadBar(this, ui->lab_Ico, ui->lab_Title, ui->btnMin, ui->btnMax, ui->btnClose);
     setWindowFlags(Qt::FramelessWindowHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint);
+    padButtonTexts(this);
 }
 
 UpLoad::~UpLoad() = default;

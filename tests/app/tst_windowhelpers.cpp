@@ -4,6 +4,7 @@
 #include <QComboBox>
 #include <QHBoxLayout>
 #include <QLineEdit>
+#include <QScreen>
 #include <QWidget>
 #include <QtTest>
 
@@ -17,6 +18,8 @@ private slots:
     void comboShowsEveryEntry();
     void lineEditShowsTheText_data();
     void lineEditShowsTheText();
+    void listShowsEveryEntry_data();
+    void listShowsEveryEntry();
 };
 
 void TestWindowHelpers::existsWhileOpen()
@@ -119,6 +122,47 @@ void TestWindowHelpers::lineEditShowsTheText()
     window.resize(window.minimumSizeHint());
     QTRY_COMPARE(edit->width(), edit->minimumWidth());
     QCOMPARE(WidgetFit::scrolledText(edit, vin, language, name).size(), 1);
+}
+
+void TestWindowHelpers::listShowsEveryEntry_data()
+{
+    QTest::addColumn<bool>("atRightEdge");
+    QTest::addColumn<int>("entries");
+    QTest::newRow("three names") << false << 3;
+    QTest::newRow("at the screen's right edge") << true << 3;
+    QTest::newRow("a list that scrolls") << false << 15;
+}
+
+// A narrow editable box of long names: its open list shows every name whole and stays on the screen, and the box
+// keeps its width.
+void TestWindowHelpers::listShowsEveryEntry()
+{
+    QFETCH(bool, atRightEdge);
+    QFETCH(int, entries);
+    QWidget window;
+    window.setObjectName(QStringLiteral("window"));
+    window.setStyleSheet(QStringLiteral("QComboBox { border: 1px solid #C2CCD8; padding: 3px 5px; }"
+                                        "QComboBox::drop-down { width: 15px; border-left: 1px solid #C2CCD8; }"));
+    auto* layout = new QHBoxLayout(&window);
+    auto* combo = new QComboBox;
+    combo->setObjectName(QStringLiteral("names"));
+    combo->setEditable(true);
+    combo->setFixedWidth(120);
+    combo->addItem(QString());
+    for (int i = 0; i < entries; ++i)
+        combo->addItem(QStringLiteral("Константин Петрович Преображенский-Ли %1").arg(i + 1));
+    layout->addWidget(combo);
+    widenListToEntries(combo);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    if (atRightEdge) {
+        const QRect screen = window.screen()->availableGeometry();
+        window.move(screen.right() - window.frameGeometry().width() - 2, screen.top() + 50);
+        QTRY_VERIFY(window.frameGeometry().right() > screen.right() - 10);
+    }
+    const QStringList cut = WidgetFit::unfitList(combo, QStringLiteral("xx"), QStringLiteral("window"));
+    QVERIFY2(cut.isEmpty(), qPrintable(QLatin1Char('\n') + cut.join(QLatin1Char('\n'))));
+    QCOMPARE(combo->width(), 120);
 }
 
 QTEST_MAIN(TestWindowHelpers)

@@ -8,8 +8,10 @@
 #include "FirmwareRequest.h"
 #include "FirmwareTestSupport.h"
 #include "Manager.h"
+#include "PathItemDelegate.h"
 #include "RefusedFiles.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QFile>
 #include <QPushButton>
@@ -84,6 +86,8 @@ private slots:
 
     void relativeDir_data();
     void relativeDir();
+    void shortenedPath_data();
+    void shortenedPath();
     void run();
     void refusedFolderFiles_data();
     void refusedFolderFiles();
@@ -149,6 +153,36 @@ void TestBulkUpload::relativeDir()
     QFETCH(QString, root);
     QFETCH(QString, file);
     QTEST(firmwareRelativeDir(root, file), "dir");
+}
+
+void TestBulkUpload::shortenedPath_data()
+{
+    QTest::addColumn<QString>("path");
+    // The room, as a share of the path's whole width.
+    QTest::addColumn<double>("share");
+    // Whether the file name shows whole.
+    QTest::addColumn<bool>("nameWhole");
+    const QString deep = QStringLiteral("/home/werkstatt/Firmware-Sammlung/Kundendienst/2026-12/Sensoren/");
+    QTest::newRow("whole path fits") << deep + QStringLiteral("de_Sensor_V1.02.bin") << 1.0 << true;
+    QTest::newRow("long folder, short name") << deep + QStringLiteral("de_Sensor_V1.02.bin") << 0.5 << true;
+    QTest::newRow("file name wider than the room")
+        << QStringLiteral("/fw/de_Reifendruck_Sensor_Universal_Programmierung_V1.02.bin") << 0.4 << false;
+    QTest::newRow("no folder") << QStringLiteral("de_Reifendruck_Sensor_Universal_V1.02.bin") << 0.5 << false;
+}
+
+// A path shortened to its room keeps its start and, where it fits beside "…", its whole file name.
+void TestBulkUpload::shortenedPath()
+{
+    QFETCH(QString, path);
+    QFETCH(double, share);
+    QFETCH(bool, nameWhole);
+    const QFontMetrics metrics(QApplication::font());
+    const int room = int(metrics.horizontalAdvance(path) * share);
+    const QString shown = elidePath(path, metrics, room);
+    QVERIFY2(metrics.horizontalAdvance(shown) <= room, qPrintable(shown));
+    QCOMPARE(shown == path, share >= 1.0);
+    QVERIFY2(shown.startsWith(path.left(3)), qPrintable(shown));
+    QCOMPARE(shown.endsWith(QFileInfo(path).fileName()), nameWhole);
 }
 
 void TestBulkUpload::run()

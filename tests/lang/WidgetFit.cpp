@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QScreen>
 #include <QScrollBar>
 #include <QSignalBlocker>
 #include <QStyle>
@@ -89,7 +90,7 @@ bool labelFits(const QLabel* label, QString* detail)
     return false;
 }
 
-bool buttonFits(QAbstractButton* button, QString* detail)
+bool buttonFits(QAbstractButton* button, int padding, QString* detail)
 {
     if (button->text().isEmpty())
         return true;
@@ -113,8 +114,10 @@ bool buttonFits(QAbstractButton* button, QString* detail)
     else if (qobject_cast<QRadioButton*>(button))
         element = QStyle::SE_RadioButtonContents;
     int room = button->style()->subElementRect(element, &option, button).width();
-    if (element == QStyle::SE_PushButtonContents)
+    if (element == QStyle::SE_PushButtonContents) {
         room -= 2 * button->style()->pixelMetric(QStyle::PM_ButtonMargin, &option, button) / 2;
+        room = qMin(room, button->width() - 2 * padding);
+    }
     if (wanted <= room)
         return true;
     *detail = QStringLiteral("needs %1 px, has %2").arg(wanted).arg(room);
@@ -182,9 +185,39 @@ int lineEditTextWidth(const QLineEdit* edit)
     return qRound(QFontMetricsF(edit->font()).horizontalAdvance(edit->text())) + 1;
 }
 
-// Every entry in the closed box, as if chosen (an editable box's typed text too), and every entry in the open
-// list, which is opened for the measure and closed again. An open list shows an entry whole when it is as wide
-// as a closed box that fits the entry: the measure by which Qt widens a list where the style lets it.
+// Every entry in the open list, which is opened for the measure and closed again. An open list shows an entry whole
+// when it is as wide as a closed box that fits the entry: the measure by which Qt widens a list where the style lets
+// it. The list lies between the screen's left and right edges.
+void checkList(QComboBox* combo, QStringList* problems, const QString& prefix)
+{
+    if (combo->count() == 0)
+        return;
+    combo->showPopup();
+    QCoreApplication::processEvents();
+    const QWidget* list = combo->view()->window();
+    const int room = list->width();
+    for (int i = 0; i < combo->count(); ++i) {
+        const QStyleOptionComboBox option = comboOption(combo, i);
+        const int wanted =
+            combo->style()
+                ->sizeFromContents(QStyle::CT_ComboBox, &option, QSize(comboEntryWidth(combo, option), 0), combo)
+                .width();
+        if (wanted > room)
+            *problems << prefix + nameOf(combo) + QStringLiteral(" list, entry %1\t").arg(i) +
+                             oneLine(option.currentText) +
+                             QStringLiteral("\tneeds %1 px, has %2").arg(wanted).arg(room);
+    }
+    const QRect screen = list->screen()->availableGeometry();
+    if (list->geometry().left() < screen.left() || list->geometry().right() > screen.right())
+        *problems << prefix + nameOf(combo) +
+                         QStringLiteral(" list\t\tat x %1, %2 px wide, past the screen's edge")
+                             .arg(list->x())
+                             .arg(list->width());
+    combo->hidePopup();
+}
+
+// Every entry in the closed box, as if chosen (an editable box's typed text too), and the open list as checkList
+// checks it.
 void checkCombo(QComboBox* combo, QStringList* problems, const QString& prefix)
 {
     const auto report = [&](const QString& where, const QString& text, int wanted, int room) {
@@ -206,21 +239,7 @@ void checkCombo(QComboBox* combo, QStringList* problems, const QString& prefix)
             report(i < 0 ? QStringLiteral(" closed, typed text") : QStringLiteral(" closed, entry %1").arg(i),
                    option.currentText, wanted, room);
     }
-    if (combo->count() == 0)
-        return;
-    combo->showPopup();
-    QCoreApplication::processEvents();
-    const int room = combo->view()->window()->width();
-    for (int i = 0; i < combo->count(); ++i) {
-        const QStyleOptionComboBox option = comboOption(combo, i);
-        const int wanted =
-            combo->style()
-                ->sizeFromContents(QStyle::CT_ComboBox, &option, QSize(comboEntryWidth(combo, option), 0), combo)
-                .width();
-        if (wanted > room)
-            report(QStringLiteral(" list, entry %1").arg(i), option.currentText, wanted, room);
-    }
-    combo->hidePopup();
+    checkList(combo, problems, prefix);
 }
 
 void checkHeader(const QHeaderView* header, const QString& where, QStringList* problems, const QString& prefix)
@@ -270,7 +289,7 @@ int cellWidth(const QTableWidget* table, int row, int column)
 
 namespace WidgetFit {
 
-QStringList unfitTexts(QWidget* window, const QString& language, const QString& windowName)
+QStringList unfitTexts(QWidget* window, const QString& language, const QString& windowName, int buttonPadding)
 {
     QStringList problems;
     const QString prefix = language + QLatin1Char('\t') + windowName + QLatin1Char('\t');
@@ -285,7 +304,7 @@ QStringList unfitTexts(QWidget* window, const QString& language, const QString& 
                 problems << prefix + nameOf(label) + QLatin1Char('\t') + oneLine(label->text()) + QLatin1Char('\t') +
                                 detail;
         } else if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
-            if (!buttonFits(button, &detail))
+            if (!buttonFits(button, buttonPadding, &detail))
                 problems << prefix + nameOf(button) + QLatin1Char('\t') + oneLine(button->text()) + QLatin1Char('\t') +
                                 detail;
         } else if (auto* bar = qobject_cast<QTabBar*>(widget)) {
@@ -307,7 +326,7 @@ QStringList unfitTexts(QWidget* window, const QString& language, const QString& 
 }
 
 QStringList outsideParents(QWidget* window, const QString& language, const QString& windowName,
-                           const QStringList& mayScroll)
+                           const QStringList& mayScroll, const QStringList& mayElide)
 {
     QStringList problems;
     const QString prefix = language + QLatin1Char('\t') + windowName + QLatin1Char('\t');
@@ -340,7 +359,8 @@ QStringList outsideParents(QWidget* window, const QString& language, const QStri
                                 .arg(header->length())
                                 .arg(table->viewport()->width());
         for (int column = 0; column < table->columnCount(); ++column) {
-            if (header->isSectionHidden(column))
+            if (header->isSectionHidden(column) ||
+                mayElide.contains(QStringLiteral("%1 column %2").arg(table->objectName()).arg(column)))
                 continue;
             int wanted = 0;
             for (int row = 0; row < table->rowCount(); ++row)
@@ -386,6 +406,13 @@ QStringList overlappingSiblings(QWidget* window, const QString& language, const 
             }
         }
     }
+    return problems;
+}
+
+QStringList unfitList(QComboBox* combo, const QString& language, const QString& windowName)
+{
+    QStringList problems;
+    checkList(combo, &problems, language + QLatin1Char('\t') + windowName + QLatin1Char('\t'));
     return problems;
 }
 

@@ -14,6 +14,7 @@
 #include "Manager.h"
 #include "MessageBoxes.h"
 #include "OptGuide.h"
+#include "PathItemDelegate.h"
 #include "Pellix.h"
 #include "Report.h"
 #include "SettingDlg.h"
@@ -33,17 +34,21 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QStackedWidget>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <QTreeWidget>
 #include <QtTest>
 
 #include <functional>
@@ -91,13 +96,78 @@ QStringList programFiles()
     return files;
 }
 
+// What a window may do that the window check otherwise reports, and what it must do beyond it.
+struct Allowances
+{
+    QStringList mayScroll; // tables that may scroll sideways
+    QStringList mayElide;  // table columns that shorten their texts on purpose ("<table> column <n>")
+    int buttonPadding = 0; // the room a push button keeps clear on either side of its text
+};
+
 // Everything the window check finds in a shown window: cut texts, widgets outside their parents or over each other.
 QStringList faultsOf(QWidget* window, const QString& language, const QString& name,
-                     const QStringList& mayScroll = QStringList())
+                     const Allowances& allowed = Allowances())
 {
-    return WidgetFit::unfitTexts(window, language, name) +
-           WidgetFit::outsideParents(window, language, name, mayScroll) +
+    return WidgetFit::unfitTexts(window, language, name, allowed.buttonPadding) +
+           WidgetFit::outsideParents(window, language, name, allowed.mayScroll, allowed.mayElide) +
            WidgetFit::overlappingSiblings(window, language, name);
+}
+
+// The tables of the main window that may scroll sideways.
+const Allowances mainWindowAllows{wideTables, {}, 0};
+
+// corvane-firmware's windows: every button keeps a padding beside its text, which their skin does not give; the
+// bulk window's file column shortens its paths, and pathFaults checks what it shows.
+const Allowances firmwareAllows{{}, {QStringLiteral("tableWidget column 0")}, 6};
+
+// The firmware entries of the service's list, so that the list window shows rows with their buttons.
+QJsonArray firmwareEntries()
+{
+    QFile file(QStringLiteral(CORVANE_SOURCE_DIR "/tests/fakes/maker/firmware_seed.json"));
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return QJsonDocument::fromJson(file.readAll()).array();
+}
+
+// Two firmware files of one deep folder, whose paths differ only in the file name.
+const QString firmwareFolder = QStringLiteral(
+    "/home/werkstatt/Firmware-Sammlung/Kundendienst/Reifendruck-Kontrollsysteme/2026-12/Sensoren/Programmierung/");
+const QStringList firmwareFiles{firmwareFolder + QStringLiteral("de_Sensor_V1.02.bin"),
+                                firmwareFolder + QStringLiteral("de_Sensor_V1.03.bin")};
+
+// The bulk window's file column as the table paints it: each file's text ends with its file name, fits its
+// column, and no two files show the same text.
+QStringList pathFaults(QTableWidget* table, const QString& language)
+{
+    QStringList problems;
+    const QString prefix = language + QStringLiteral("\tbulk firmware upload\ttableWidget column 0\t");
+    QStringList shownTexts;
+    for (int row = 0; row < table->rowCount(); ++row) {
+        const QModelIndex index = table->model()->index(row, 0);
+        QStyleOptionViewItem option;
+        option.initFrom(table->viewport());
+        option.widget = table;
+        option.font = table->font();
+        option.fontMetrics = table->fontMetrics();
+        option.textElideMode = table->textElideMode();
+        option.rect = table->visualRect(index);
+        if (table->wordWrap())
+            option.features |= QStyleOptionViewItem::WrapText;
+        const auto* delegate = qobject_cast<const PathItemDelegate*>(table->itemDelegateForColumn(0));
+        if (!delegate)
+            return {prefix + QStringLiteral("\tthe column does not shorten its paths")};
+        const QString path = index.data().toString();
+        const QString shown = delegate->shownText(option, index);
+        const QString name = QFileInfo(path).fileName();
+        if (!shown.endsWith(name))
+            problems << prefix + shown + QStringLiteral("\tdoes not show the file name ") + name;
+        if (option.fontMetrics.horizontalAdvance(shown) > table->columnWidth(0))
+            problems << prefix + shown + QStringLiteral("\twider than its column");
+        if (shownTexts.contains(shown))
+            problems << prefix + shown + QStringLiteral("\tshown for two files");
+        shownTexts << shown;
+    }
+    return problems;
 }
 
 // The boxes whose entries another box's choice brings: the print page's vehicle and the look-up tabs, each with the
@@ -162,6 +232,39 @@ QStringList givenValueFaults(QWidget* window, const QString& language, const QSt
     return problems;
 }
 
+// Customers' names of 28 to 45 characters: the first stored alone, all three later; the last two differ only in
+// their middles.
+const QStringList storedNames{QStringLiteral("Christopher Montgomery Fitzwilliam-Harrington"),
+                              QStringLiteral("Константин Петрович Преображенский-Ли"),
+                              QStringLiteral("Константин Павлович Преображенский-Ли")};
+
+// The customer records hold these names, and nothing else.
+bool storeNames(const QStringList& names)
+{
+    QSqlDatabase db = QSqlDatabase::database(QStringLiteral("printdb"));
+    QSqlQuery query(db);
+    if (!query.exec(QStringLiteral("DELETE FROM tire_data")))
+        return false;
+    for (const QString& name : names) {
+        if (!query.prepare(QStringLiteral("INSERT INTO tire_data (name, phone, mail, operationdate) "
+                                          "VALUES (?, '0421 123456', 'info@example.com', '2026-12-16')")))
+            return false;
+        query.addBindValue(name);
+        if (!query.exec())
+            return false;
+    }
+    return true;
+}
+
+// The widths of the print page's customer boxes and of the make box, laid out.
+QList<int> customerBoxWidths(QWidget* window)
+{
+    QList<int> widths;
+    for (const char* box : {"cbName", "edtPhone", "edtMail", "cbinfoPlatform"})
+        widths << window->findChild<QWidget*>(QLatin1String(box))->width();
+    return widths;
+}
+
 const Page pages[] = {
     {"btnUpdate", "update"},  {"btnPrint", "installed"}, {"btnPrintScan", "print"},
     {"btnCheck", "vehicles"}, {"btnHelp", "manual"},
@@ -185,12 +288,16 @@ private slots:
     void oldToolUpdatePage();
     void switchGivesAFreshStart_data();
     void switchGivesAFreshStart();
+    void printPageWithStoredNames_data();
+    void printPageWithStoredNames();
 
 private:
     void useLanguage(int language);
     std::unique_ptr<MainWindow> makeMainWindow();
-    // Shows the window, lists what does not fit, and closes it.
-    QStringList shown(QWidget* window, const QString& language, const QString& name);
+    // Shows the window, runs `ready` (which waits for what the window has to show and checks it), lists what does
+    // not fit, and closes it.
+    QStringList shown(QWidget* window, const QString& language, const QString& name,
+                      const Allowances& allowed = Allowances(), const std::function<QStringList()>& ready = {});
 
     WindowTestFolder folder{programFiles()};
     FakeMaker fake;
@@ -251,13 +358,15 @@ std::unique_ptr<MainWindow> TestTranslatedWindows::makeMainWindow()
     return window;
 }
 
-QStringList TestTranslatedWindows::shown(QWidget* window, const QString& language, const QString& name)
+QStringList TestTranslatedWindows::shown(QWidget* window, const QString& language, const QString& name,
+                                         const Allowances& allowed, const std::function<QStringList()>& ready)
 {
     window->show();
     if (!QTest::qWaitForWindowExposed(window))
         return {language + QLatin1Char('\t') + name + QStringLiteral("\tthe window was not shown")};
+    QStringList problems = ready ? ready() : QStringList();
     QCoreApplication::processEvents();
-    QStringList problems = faultsOf(window, language, name);
+    problems << faultsOf(window, language, name, allowed);
     QString file = name;
     file.replace(QRegularExpression(QStringLiteral("[^A-Za-z0-9]+")), QStringLiteral("-"));
     const QString shot = QStringLiteral(CORVANE_SCREENSHOT_DIR "/%1-%2.png").arg(language, file);
@@ -301,13 +410,14 @@ void TestTranslatedWindows::nothingIsCut()
             const QString pageName = QLatin1String(page.name);
             const QList<QTabWidget*> tabs = stack->currentWidget()->findChildren<QTabWidget*>();
             const QString where = QStringLiteral("main window, ") + pageName;
-            problems << faultsOf(window.get(), code, where, wideTables) + givenValueFaults(window.get(), code, where);
+            problems << faultsOf(window.get(), code, where, mainWindowAllows) +
+                            givenValueFaults(window.get(), code, where);
             for (QTabWidget* tab : tabs) {
                 for (int i = 1; i < tab->count(); ++i) {
                     tab->setCurrentIndex(i);
                     QCoreApplication::processEvents();
                     const QString where = QStringLiteral("main window, %1 tab %2").arg(pageName).arg(i);
-                    problems << faultsOf(window.get(), code, where, wideTables) +
+                    problems << faultsOf(window.get(), code, where, mainWindowAllows) +
                                     givenValueFaults(window.get(), code, where);
                 }
                 tab->setCurrentIndex(0);
@@ -327,7 +437,8 @@ void TestTranslatedWindows::nothingIsCut()
         }
         window->findChild<QLineEdit*>(QStringLiteral("edtVIN"))->setText(wideVin);
         QCoreApplication::processEvents();
-        problems << faultsOf(window.get(), code, QStringLiteral("main window, print, vehicle chosen"), wideTables);
+        problems << faultsOf(window.get(), code, QStringLiteral("main window, print, vehicle chosen"),
+                             mainWindowAllows);
         const QString chosen = QStringLiteral(CORVANE_SCREENSHOT_DIR "/%1-print-vehicle-chosen.png").arg(code);
         QVERIFY2(window->grab().save(chosen), qPrintable(chosen));
 
@@ -358,12 +469,24 @@ void TestTranslatedWindows::nothingIsCut()
     }
 
     {
+        // The list with its rows, each with its delete button.
+        QVERIFY(fake.setFirmwareStore(firmwareEntries()));
         Manager manager;
-        problems << shown(&manager, code, QStringLiteral("firmware list"));
+        problems << shown(&manager, code, QStringLiteral("firmware list"), firmwareAllows, [&] {
+            manager.findChild<QPushButton*>(QStringLiteral("btnRefresh"))->click();
+            auto* tree = manager.findChild<QTreeWidget*>(QStringLiteral("treeWidget"));
+            if (!QTest::qWaitFor([tree] { return !tree->findChildren<QPushButton*>().isEmpty(); }, 20000))
+                return QStringList{code + QStringLiteral("\tfirmware list\ttreeWidget\t\tno rows came")};
+            return QStringList();
+        });
         UpLoad upload;
-        problems << shown(&upload, code, QStringLiteral("firmware upload"));
+        problems << shown(&upload, code, QStringLiteral("firmware upload"), firmwareAllows);
         BulkUpload bulk;
-        problems << shown(&bulk, code, QStringLiteral("bulk firmware upload"));
+        bulk.SetRootDir(firmwareFolder);
+        bulk.SetFiles(firmwareFiles);
+        auto* files = bulk.findChild<QTableWidget*>(QStringLiteral("tableWidget"));
+        problems << shown(&bulk, code, QStringLiteral("bulk firmware upload"), firmwareAllows,
+                          [&] { return pathFaults(files, code); });
     }
     MessageBoxSeam::takeShown();
     QVERIFY2(problems.isEmpty(), qPrintable(QStringLiteral("\nTexts that do not fit (language, window, widget, "
@@ -444,6 +567,65 @@ void TestTranslatedWindows::switchGivesAFreshStart()
     }
     MessageBoxSeam::takeShown();
     QVERIFY2(differences.isEmpty(), qPrintable(QLatin1Char('\n') + differences.join(QLatin1Char('\n'))));
+}
+
+void TestTranslatedWindows::printPageWithStoredNames_data()
+{
+    nothingIsCut_data();
+}
+
+// The print page after a restart with long names stored: the boxes keep the widths of a start without them, and the
+// name box's open list shows every name whole.
+void TestTranslatedWindows::printPageWithStoredNames()
+{
+    QFETCH(int, language);
+    const QString code = QString::fromLatin1(languageCodes[language]);
+    useLanguage(language);
+    QList<int> firstDay;
+    QStringList problems;
+    for (int count : {0, 1, 3}) {
+        const QStringList names = storedNames.mid(0, count);
+        {
+            // The names are stored while the program runs; the next start reads them.
+            std::unique_ptr<MainWindow> window = makeMainWindow();
+            QVERIFY(storeNames(names));
+        }
+        std::unique_ptr<MainWindow> window = makeMainWindow();
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        window->findChild<QAbstractButton*>(QStringLiteral("btnPrintScan"))->click();
+        QCoreApplication::processEvents();
+        auto* nameBox = window->findChild<QComboBox*>(QStringLiteral("cbName"));
+        QCOMPARE(nameBox->count(), count + 1);
+        const QList<int> widths = customerBoxWidths(window.get());
+        if (count == 0) {
+            firstDay = widths;
+            continue;
+        }
+        // Name, phone, e-mail and make, in pixels.
+        QCOMPARE(widths, firstDay);
+        const QString where = QStringLiteral("main window, print, %1 names stored").arg(count);
+        problems << WidgetFit::unfitList(nameBox, code, where);
+        if (count < 3)
+            continue;
+        const QString shot = QStringLiteral(CORVANE_SCREENSHOT_DIR "/%1-print-stored-names.png").arg(code);
+        QVERIFY2(window->grab().save(shot), qPrintable(shot));
+        nameBox->showPopup();
+        QCoreApplication::processEvents();
+        // On a display the page with its open list; elsewhere the list alone.
+        QWidget* list = nameBox->view()->window();
+        const QPixmap picture =
+            QGuiApplication::platformName() == QLatin1String("xcb")
+                ? window->screen()->grabWindow(0, window->x(), window->y(), window->width(), window->height())
+                : list->grab();
+        const QString listShot = QStringLiteral(CORVANE_SCREENSHOT_DIR "/%1-print-stored-names-list.png").arg(code);
+        QVERIFY2(picture.save(listShot), qPrintable(listShot));
+        nameBox->hidePopup();
+        // The later suites start without stored names.
+        QVERIFY(storeNames({}));
+    }
+    MessageBoxSeam::takeShown();
+    QVERIFY2(problems.isEmpty(), qPrintable(QLatin1Char('\n') + problems.join(QLatin1Char('\n'))));
 }
 
 QTEST_MAIN(TestTranslatedWindows)

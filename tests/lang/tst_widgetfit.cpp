@@ -4,9 +4,12 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
+#include <QTableWidget>
 #include <QtTest>
 
 #include <memory>
@@ -17,6 +20,8 @@ namespace {
 const QString comboSheet =
     QStringLiteral("QComboBox { border: 1px solid #C2CCD8; padding: 3px 5px; combobox-popup: 0; }");
 const QString longEntry = QStringLiteral("Wider than the box");
+const QString buttonText = QStringLiteral("Padded");
+const QString longPath = QStringLiteral("/srv/fw/de_Sensor_V1.02.bin");
 const QString longText =
     QStringLiteral("A label that wraps its words onto several lines needs more than one line's height.");
 
@@ -41,6 +46,33 @@ std::unique_ptr<QWidget> fixture(const QString& name)
         };
         place(combo(), "narrow", QRect(10, 10, 100, 25));
         place(combo(), "wide", QRect(10, 50, 300, 25));
+    } else if (name == QLatin1String("padded buttons")) {
+        // Buttons whose skin keeps no room beside their texts: one 4 px wider than its text, one 14 px.
+        const auto button = [&](int room) {
+            auto* padded = new QPushButton(buttonText);
+            padded->setStyleSheet(QStringLiteral("QPushButton { border: none; padding: 0px; }"));
+            padded->setFixedWidth(padded->fontMetrics().horizontalAdvance(buttonText) + room);
+            return padded;
+        };
+        place(button(4), "tight", QRect(10, 10, 0, 30));
+        place(button(14), "roomy", QRect(10, 50, 0, 30));
+    } else if (name == QLatin1String("table columns")) {
+        const auto table = [&](int width) {
+            auto* files = new QTableWidget(1, 1);
+            files->setHorizontalHeaderLabels({QStringLiteral("F")});
+            files->setItem(0, 0, new QTableWidgetItem(longPath));
+            files->verticalHeader()->hide();
+            files->setColumnWidth(0, width);
+            return files;
+        };
+        place(table(80), "clipped", QRect(10, 10, 300, 80));
+        place(table(290), "whole", QRect(10, 100, 300, 80));
+    } else if (name == QLatin1String("list past the screen")) {
+        auto* box = new QComboBox;
+        box->addItems({QStringLiteral("Short"), longEntry});
+        place(box, "beyond", QRect(10, 10, 300, 25));
+        // A list that cannot stay within the screen, however Qt places it.
+        box->view()->setMinimumWidth(window->screen()->availableGeometry().width() + 100);
     } else if (name == QLatin1String("wrapped labels")) {
         const auto label = [] {
             auto* wrapped = new QLabel(longText);
@@ -98,30 +130,48 @@ private slots:
 void TestWidgetFit::findsTheFault_data()
 {
     QTest::addColumn<QString>("fixture");
+    // The room a push button keeps beside its text, and the columns that may shorten their texts.
+    QTest::addColumn<int>("buttonPadding");
+    QTest::addColumn<QStringList>("mayElide");
     // Each line found starts with one of these, in this order.
     QTest::addColumn<QStringList>("found");
     const QString at = QStringLiteral("xx\tfixture\t");
+    const QStringList none;
+    QTest::newRow("button without the padding asked for")
+        << QStringLiteral("padded buttons") << 6 << none
+        << QStringList{at + QStringLiteral("tight\t") + buttonText + QLatin1Char('\t')};
+    QTest::newRow("buttons when no padding is asked for") << QStringLiteral("padded buttons") << 0 << none << none;
+    QTest::newRow("column narrower than its text")
+        << QStringLiteral("table columns") << 0 << none
+        << QStringList{at + QStringLiteral("clipped column 0\t\tcontents need")};
+    QTest::newRow("column that shortens its text")
+        << QStringLiteral("table columns") << 0 << QStringList{QStringLiteral("clipped column 0")} << none;
+    QTest::newRow("list past the screen's edge") << QStringLiteral("list past the screen") << 0 << none
+                                                 << QStringList{at + QStringLiteral("beyond list\t\tat x")};
     QTest::newRow("combo box: an entry wider than the closed box and its list")
-        << QStringLiteral("combo boxes")
+        << QStringLiteral("combo boxes") << 0 << none
         << QStringList{at + QStringLiteral("narrow closed, entry 1\t") + longEntry,
                        at + QStringLiteral("narrow list, entry 1\t") + longEntry};
     QTest::newRow("wrapped label lower than its lines")
-        << QStringLiteral("wrapped labels") << QStringList{at + QStringLiteral("low\t") + longText + QLatin1Char('\t')};
+        << QStringLiteral("wrapped labels") << 0 << none
+        << QStringList{at + QStringLiteral("low\t") + longText + QLatin1Char('\t')};
     QTest::newRow("siblings overlapping")
-        << QStringLiteral("buttons") << QStringList{at + QStringLiteral("left\t\toverlaps over by 10x20")};
+        << QStringLiteral("buttons") << 0 << none << QStringList{at + QStringLiteral("left\t\toverlaps over by 10x20")};
 }
 
 void TestWidgetFit::findsTheFault()
 {
     QFETCH(QString, fixture);
+    QFETCH(int, buttonPadding);
+    QFETCH(QStringList, mayElide);
     QFETCH(QStringList, found);
     std::unique_ptr<QWidget> window = ::fixture(fixture);
     window->show();
     QVERIFY(QTest::qWaitForWindowExposed(window.get()));
     const QString language = QStringLiteral("xx");
     const QString name = QStringLiteral("fixture");
-    const QStringList lines = WidgetFit::unfitTexts(window.get(), language, name) +
-                              WidgetFit::outsideParents(window.get(), language, name) +
+    const QStringList lines = WidgetFit::unfitTexts(window.get(), language, name, buttonPadding) +
+                              WidgetFit::outsideParents(window.get(), language, name, {}, mayElide) +
                               WidgetFit::overlappingSiblings(window.get(), language, name);
     const QString all = QLatin1Char('\n') + lines.join(QLatin1Char('\n'));
     QVERIFY2(lines.size() == found.size(), qPrintable(all));
