@@ -390,6 +390,11 @@ void TestPrintPage::recordList()
         fillForm(QLatin1String(name));
         print(QMessageBox::Yes);
     }
+    // Back from the report that the print showed, so that only the double click below can show one.
+    auto* report = m_window->findChild<Report*>();
+    auto* pages = find<QStackedWidget>("stackedWidget");
+    QTest::mouseClick(report->findChild<QPushButton*>(QStringLiteral("btnBack")), Qt::LeftButton);
+    QVERIFY(pages->currentWidget() != report);
     auto* tabs = find<QTabWidget>("tabWidget_2");
     auto* list = find<QTableWidget>("tbPrintLog");
     tabs->setCurrentIndex(1);
@@ -401,10 +406,11 @@ void TestPrintPage::recordList()
     QCOMPARE(list->editTriggers(), QAbstractItemView::NoEditTriggers);
 
     // A double click on any cell of a row opens that row's record.
+    // As a mouse does it: the view takes a double click only on the cell its press went to.
     const QRect cell = list->visualItemRect(list->item(1, 4));
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, cell.center());
     QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, cell.center());
-    auto* report = m_window->findChild<Report*>();
-    QCOMPARE(find<QStackedWidget>("stackedWidget")->currentWidget(), report);
+    QCOMPARE(pages->currentWidget(), report);
     QTest::mouseClick(report->findChild<QPushButton*>(QStringLiteral("btnBack")), Qt::LeftButton);
     QCOMPARE(tabs->currentIndex(), 1);
     // Staying on the tab does not read again; leaving and coming back does.
@@ -706,7 +712,9 @@ void TestPrintPage::debugOutputHoldsNoCustomerData()
     names->setCurrentIndex(names->findText(QStringLiteral("MarkerName")));
     find<QTabWidget>("tabWidget_2")->setCurrentIndex(1);
     auto* list = find<QTableWidget>("tbPrintLog");
-    QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(0, 0)).center());
+    const QPoint first = list->visualItemRect(list->item(0, 0)).center();
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, first);
+    QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, first);
     qInstallMessageHandler(previous);
     QLoggingCategory::installFilter(previousFilter);
 
@@ -823,7 +831,9 @@ void TestPrintPage::chineseReportToPdf()
     QTest::mouseClick(report()->findChild<QPushButton*>(QStringLiteral("btnBack")), Qt::LeftButton);
     find<QTabWidget>("tabWidget_2")->setCurrentIndex(1);
     auto* list = find<QTableWidget>("tbPrintLog");
-    QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(0, 2)).center());
+    const QPoint stored = list->visualItemRect(list->item(0, 2)).center();
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, stored);
+    QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, stored);
     QCOMPARE(recordtest::pdfText(save(QStringLiteral("again"))), text);
 
     // A key that is gone: captions, no values, no rows.
