@@ -113,17 +113,24 @@ int formMinimumWidth(QWidget* widget)
     return widget->property(formWidth).toInt();
 }
 
+// The width of the widest entry's text and icon at the box's font.
+int widestEntry(const QComboBox* combo)
+{
+    int widest = 0;
+    for (int i = 0; i < combo->count(); ++i) {
+        const int icon = combo->itemIcon(i).isNull() ? 0 : combo->iconSize().width() + 4;
+        widest = qMax(widest, combo->fontMetrics().horizontalAdvance(combo->itemText(i)) + icon);
+    }
+    return widest;
+}
+
 } // namespace
 
 void fitWidthToEntries(QComboBox* combo)
 {
     const int leastWidth = formMinimumWidth(combo);
     combo->ensurePolished();
-    int widest = 0;
-    for (int i = 0; i < combo->count(); ++i) {
-        const int icon = combo->itemIcon(i).isNull() ? 0 : combo->iconSize().width() + 4;
-        widest = qMax(widest, combo->fontMetrics().horizontalAdvance(combo->itemText(i)) + icon);
-    }
+    const int widest = widestEntry(combo);
     // What the style keeps around the text field, measured on a box wider than any entry. The size hint Qt gives
     // a box adjusted to its contents comes from another measure, which falls a pixel or more short of the field
     // the style then paints the text in.
@@ -166,13 +173,8 @@ private:
         option.editable = combo->isEditable();
         option.frame = combo->hasFrame();
         option.iconSize = combo->iconSize();
-        int wanted = 0;
-        for (int i = 0; i < combo->count(); ++i) {
-            const int icon = combo->itemIcon(i).isNull() ? 0 : combo->iconSize().width() + 4;
-            const QSize text(combo->fontMetrics().horizontalAdvance(combo->itemText(i)) + icon, 0);
-            option.currentText = combo->itemText(i);
-            wanted = qMax(wanted, combo->style()->sizeFromContents(QStyle::CT_ComboBox, &option, text, combo).width());
-        }
+        int wanted =
+            combo->style()->sizeFromContents(QStyle::CT_ComboBox, &option, QSize(widestEntry(combo), 0), combo).width();
         if (combo->count() > combo->maxVisibleItems())
             wanted += combo->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, combo->view());
         return wanted;

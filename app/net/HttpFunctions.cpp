@@ -516,11 +516,6 @@ QByteArray httpGet(const QString& url, QObject* progressReceiver, HttpGetReply* 
     return reply.data;
 }
 
-QByteArray httpPostJson(const QString& url, const QByteArray& body, long* httpStatus)
-{
-    return httpPostJson(url, body, httpStatus, nullptr);
-}
-
 QByteArray httpPostJson(const QString& url, const QByteArray& body, long* httpStatus, const std::atomic<bool>* cancel)
 {
     watchApplicationQuit();
@@ -667,7 +662,7 @@ bool downloadFile(const QString& url, const QString& localPath, QObject* progres
 namespace {
 
 bool uploadWithProgress(const QString& url, const QByteArray& body, ProgressThrottle::Deliver deliver,
-                        const std::atomic<bool>* cancel = nullptr)
+                        const std::atomic<bool>* cancel)
 {
     watchApplicationQuit();
     CURL* easy = curl_easy_init();
@@ -700,12 +695,7 @@ bool uploadWithProgress(const QString& url, const QByteArray& body, ProgressThro
 
 bool uploadToApi(const QString& url, const QByteArray& body, QObject* progressReceiver)
 {
-    return uploadWithProgress(url, body, ProgressThrottle::posting(progressReceiver, Qt::NormalEventPriority));
-}
-
-bool uploadToApi(const QString& url, const QByteArray& body, const UploadProgress& onProgress)
-{
-    return uploadWithProgress(url, body, onProgress);
+    return uploadWithProgress(url, body, ProgressThrottle::posting(progressReceiver, Qt::NormalEventPriority), nullptr);
 }
 
 bool uploadToApi(const QString& url, const QByteArray& body, const UploadProgress& onProgress,

@@ -37,7 +37,9 @@ QByteArray httpGet(const QString& url, QObject* progressReceiver = nullptr, Http
 // once: a repeat could send a verification code or a binding twice. Ends as a failure after
 // TransferLimits::postJsonTimeoutSeconds in all, however slowly the server answers. *httpStatus gets the status;
 // it is 0, and the body empty, when the transfer failed, also when the connection broke after the status line.
-QByteArray httpPostJson(const QString& url, const QByteArray& body, long* httpStatus);
+// A set `cancel` flag ends it as a failure (see below).
+QByteArray httpPostJson(const QString& url, const QByteArray& body, long* httpStatus,
+                        const std::atomic<bool>* cancel = nullptr);
 
 // POST to the tool-software service through the multi interface; processes the calling thread's events while it
 // waits. The body comes back only when the transfer succeeded with status 200.
@@ -51,16 +53,15 @@ bool downloadFile(const QString& url, const QString& localPath, QObject* progres
 bool uploadToApi(const QString& url, const QByteArray& body, QObject* progressReceiver);
 
 // The same request, with its progress (total and sent bytes) handed to onProgress on the calling thread, as
-// often as the events of the other form are posted; the last value always arrives.
+// often as the events of the other form are posted; the last value always arrives. A set `cancel` flag ends it
+// as a failure.
 using UploadProgress = std::function<void(double total, double current)>;
-bool uploadToApi(const QString& url, const QByteArray& body, const UploadProgress& onProgress);
+bool uploadToApi(const QString& url, const QByteArray& body, const UploadProgress& onProgress,
+                 const std::atomic<bool>* cancel = nullptr);
 
 // Ending one transfer: a transfer handed a cancel flag ends as a failure at its next progress check (within
 // about a second) once the flag is set, from any thread, while the other transfers go on. The flag must outlive
 // the call. The window requests hand theirs over, so that a closed window's transfer does not hold a thread.
-QByteArray httpPostJson(const QString& url, const QByteArray& body, long* httpStatus, const std::atomic<bool>* cancel);
-bool uploadToApi(const QString& url, const QByteArray& body, const UploadProgress& onProgress,
-                 const std::atomic<bool>* cancel);
 
 // Bytes to a JSON object; *ok tells whether the bytes were well-formed JSON (an array gives ok and {}).
 QJsonObject parseJsonObject(const QByteArray& bytes, bool* ok);

@@ -40,6 +40,20 @@ int openFile(const QString& name, int flags)
 
 RepTargetFile::SyncCall folderSync = &::fsync;
 
+// Syncs fd with `sync`, again when a signal broke in: 0 when done, or when the file system cannot sync (EINVAL,
+// ENOTSUP, EOPNOTSUPP), which is no failure of the write; else the errno.
+int syncError(int fd, RepTargetFile::SyncCall sync)
+{
+    int synced;
+    do {
+        synced = sync(fd);
+    } while (synced != 0 && errno == EINTR);
+    if (synced == 0 || errno == EINVAL || errno == ENOTSUP || errno == EOPNOTSUPP) {
+        return 0;
+    }
+    return errno;
+}
+
 bool readAt(int fd, char* data, qint64 size, qint64 offset)
 {
     qint64 done = 0;
@@ -269,14 +283,8 @@ bool RepTargetFile::syncAndCheck(Content content)
     if (fd < 0) {
         return fail(writeErrorText(errno));
     }
-    // Data the disk could not take may show only now. A file system that cannot sync says so with EINVAL or ENOTSUP,
-    // which is no failure of the write.
-    int synced;
-    do {
-        synced = ::fsync(fd);
-    } while (synced != 0 && errno == EINTR);
-    if (synced != 0 && errno != EINVAL && errno != ENOTSUP && errno != EOPNOTSUPP) {
-        const int error = errno;
+    // Data the disk could not take may show only now.
+    if (const int error = syncError(fd, &::fsync)) {
         ::close(fd);
         return fail(writeErrorText(error));
     }
@@ -336,13 +344,9 @@ bool RepTargetFile::syncFolder()
     if (fd < 0) {
         return true;
     }
-    int synced;
-    do {
-        synced = folderSync(fd);
-    } while (synced != 0 && errno == EINTR);
-    const int error = errno;
+    const int error = syncError(fd, folderSync);
     ::close(fd);
-    if (synced != 0 && error != EINVAL && error != ENOTSUP && error != EOPNOTSUPP) {
+    if (error) {
         return fail(writeErrorText(error));
     }
     return true;
