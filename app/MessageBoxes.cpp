@@ -7,6 +7,8 @@
 #include <QQueue>
 #include <QTextDocumentFragment>
 
+#include <memory>
+
 namespace {
 
 struct SeamState
@@ -31,6 +33,18 @@ void styleButtons(QMessageBox& box)
         if (qstrcmp(button->metaObject()->className(), "QPushButton") == 0)
             button->setStyleSheet(style);
     }
+}
+
+QMessageBox* makeQuestionBox(QWidget* parent, const QString& title, const QString& text)
+{
+    auto* box = new QMessageBox(QMessageBox::Question, title, text, QMessageBox::Yes | QMessageBox::No, parent,
+                                Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint);
+    box->setTextFormat(Qt::PlainText);
+    box->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    box->button(QMessageBox::Yes)->setText(QCoreApplication::translate("QObject", "是"));
+    box->button(QMessageBox::No)->setText(QCoreApplication::translate("QObject", "否"));
+    styleButtons(*box);
+    return box;
 }
 
 } // namespace
@@ -80,17 +94,29 @@ int askQuestion(QWidget* parent, QString title, QString text, const QObject* clo
         return seam().answers.dequeue();
     }
 
-    QMessageBox box(QMessageBox::Question, title, text, QMessageBox::Yes | QMessageBox::No, parent,
-                    Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint);
-    box.setTextFormat(Qt::PlainText);
-    box.setTextInteractionFlags(Qt::TextSelectableByMouse);
-    box.button(QMessageBox::Yes)->setText(QCoreApplication::translate("QObject", "是"));
-    box.button(QMessageBox::No)->setText(QCoreApplication::translate("QObject", "否"));
-    styleButtons(box);
+    const std::unique_ptr<QMessageBox> box(makeQuestionBox(parent, title, text));
     if (closer && closeSignal)
-        QObject::connect(closer, closeSignal, &box, SLOT(reject()));
+        QObject::connect(closer, closeSignal, box.get(), SLOT(reject()));
     // A question closed without an answer counts as "No".
-    return box.exec() == QMessageBox::Yes ? QMessageBox::Yes : QMessageBox::No;
+    return box->exec() == QMessageBox::Yes ? QMessageBox::Yes : QMessageBox::No;
+}
+
+void askQuestionLater(QWidget* parent, QString title, QString text, QObject* context, std::function<void(int)> answered)
+{
+    if (!seam().answers.isEmpty()) {
+        seam().questions.append({title, text});
+        answered(seam().answers.dequeue());
+        return;
+    }
+
+    QMessageBox* box = makeQuestionBox(parent, title, text);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->setWindowModality(Qt::ApplicationModal);
+    QObject::connect(context, &QObject::destroyed, box, &QObject::deleteLater);
+    QObject::connect(box, &QDialog::finished, context, [answered = std::move(answered)](int result) {
+        answered(result == QMessageBox::Yes ? QMessageBox::Yes : QMessageBox::No);
+    });
+    box->show();
 }
 
 void MessageBoxSeam::setNextAnswer(int button)

@@ -191,6 +191,11 @@ QByteArray Pellix::SendAndWait(const QByteArray& frame, int timeoutMs)
 
     timer.start(ScaledMs(timeoutMs));
     port->write(frame);
+    // Every event of the program is handled inside this loop while it waits. A window that opens an event loop
+    // of its own from one of them (exec(), a question, a file or printer dialog, a menu run with exec) is entered
+    // inside this wait: the reply still arrives, but this loop cannot return, and a write cannot go on, until that
+    // window's loop has ended. Windows that may open then open without a loop of their own or wait for the tool
+    // to be idle; keep it so.
     loop.exec();
 
     if (timedOut) {
@@ -367,14 +372,19 @@ void Pellix::SyncTime(const QString& time)
     qCDebug(lcPellix) << "SyncTime" << reply.toHex(' ');
 }
 
-void Pellix::UnistallApp(char appId)
+bool Pellix::UnistallApp(char appId)
 {
     if (waiting)
-        return;
+        return false;
     QByteArray payload = commandPayload(CmdUninstall);
     payload.append(appId);
     const QByteArray reply = Exchange(payload, 3000);
     qCDebug(lcPellix) << "UnistallApp" << reply.toHex(' ');
+    const bool removed = ToolFrame::IsAck(reply, CmdUninstall);
+    // A tool that refused or did not answer; one pulled during the command is told by its removal.
+    if (!removed && IsOpen())
+        emit FeedbackMsg(tr("卸载失败"), 1);
+    return removed;
 }
 
 bool Pellix::EraseFlash(uint address)

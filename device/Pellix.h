@@ -49,7 +49,8 @@ public:
     bool QueryEncrypted();
     void QueryTool();
     void SyncTime(const QString& time);
-    void UnistallApp(char appId);
+    // Whether the tool removed the application; says "卸载失败" when it refused or did not answer.
+    bool UnistallApp(char appId);
     bool EraseFlash(uint address);
     // Both true when the tool acknowledged; the install record is also true when there is none to send (an
     // address of no application, an image shorter than 16 bytes).

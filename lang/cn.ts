@@ -647,6 +647,10 @@
         <translation>烧写失败</translation>
     </message>
     <message>
+        <source>卸载失败</source>
+        <translation>卸载失败</translation>
+    </message>
+    <message>
         <source>文件太短,不能烧写</source>
         <translation>文件太短,不能烧写</translation>
     </message>

@@ -647,6 +647,10 @@
         <translation>Zápis se nezdařil</translation>
     </message>
     <message>
+        <source>卸载失败</source>
+        <translation>Odinstalace se nezdařila</translation>
+    </message>
+    <message>
         <source>文件太短,不能烧写</source>
         <translation>Soubor je příliš krátký, nelze jej zapsat</translation>
     </message>

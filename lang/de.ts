@@ -647,6 +647,10 @@
         <translation>Schreiben fehlgeschlagen</translation>
     </message>
     <message>
+        <source>卸载失败</source>
+        <translation>Deinstallation fehlgeschlagen</translation>
+    </message>
+    <message>
         <source>文件太短,不能烧写</source>
         <translation>Die Datei ist zu kurz zum Schreiben</translation>
     </message>

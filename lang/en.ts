@@ -647,6 +647,10 @@
         <translation>Writing failed</translation>
     </message>
     <message>
+        <source>卸载失败</source>
+        <translation>Uninstall failed</translation>
+    </message>
+    <message>
         <source>文件太短,不能烧写</source>
         <translation>The file is too short to be written</translation>
     </message>

@@ -647,6 +647,10 @@
         <translation>Error de escritura</translation>
     </message>
     <message>
+        <source>卸载失败</source>
+        <translation>Error al desinstalar</translation>
+    </message>
+    <message>
         <source>文件太短,不能烧写</source>
         <translation>El archivo es demasiado corto para escribirlo</translation>
     </message>

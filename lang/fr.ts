@@ -647,6 +647,10 @@
         <translation>Échec de l&apos;écriture</translation>
     </message>
     <message>
+        <source>卸载失败</source>
+        <translation>Échec de la désinstallation</translation>
+    </message>
+    <message>
         <source>文件太短,不能烧写</source>
         <translation>Le fichier est trop court pour être écrit</translation>
     </message>

@@ -647,6 +647,10 @@
         <translation>Scrittura non riuscita</translation>
     </message>
     <message>
+        <source>卸载失败</source>
+        <translation>Disinstallazione non riuscita</translation>
+    </message>
+    <message>
         <source>文件太短,不能烧写</source>
         <translation>Il file è troppo corto per essere scritto</translation>
     </message>

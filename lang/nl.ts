@@ -647,6 +647,10 @@
         <translation>Schrijven mislukt</translation>
     </message>
     <message>
+        <source>卸载失败</source>
+        <translation>Verwijderen mislukt</translation>
+    </message>
+    <message>
         <source>文件太短,不能烧写</source>
         <translation>Het bestand is te kort om te schrijven</translation>
     </message>

@@ -647,6 +647,10 @@
         <translation>Zapis nie powiódł się</translation>
     </message>
     <message>
+        <source>卸载失败</source>
+        <translation>Odinstalowanie nie powiodło się</translation>
+    </message>
+    <message>
         <source>文件太短,不能烧写</source>
         <translation>Plik jest za krótki, nie można go zapisać</translation>
     </message>

@@ -647,6 +647,10 @@
         <translation>Ошибка записи</translation>
     </message>
     <message>
+        <source>卸载失败</source>
+        <translation>Ошибка удаления</translation>
+    </message>
+    <message>
         <source>文件太短,不能烧写</source>
         <translation>Файл слишком короткий для записи</translation>
     </message>

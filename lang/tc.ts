@@ -647,6 +647,10 @@
         <translation>燒錄失敗</translation>
     </message>
     <message>
+        <source>卸载失败</source>
+        <translation>解除安裝失敗</translation>
+    </message>
+    <message>
         <source>文件太短,不能烧写</source>
         <translation>檔案太短,不能燒錄</translation>
     </message>

@@ -80,8 +80,15 @@ void Report::on_btnBack_clicked()
     emit back();
 }
 
+void Report::SetDialogGuard(std::function<bool()> mayOpen)
+{
+    dialogGuard = std::move(mayOpen);
+}
+
 void Report::on_btnSave_clicked()
 {
+    if (dialogGuard && !dialogGuard())
+        return;
     QString name = FileQuestion::askSaveFileName(this, QObject::tr("保存"), QString(), tr("PDF Files (*.pdf)"));
     if (name.isEmpty())
         return;
@@ -96,6 +103,8 @@ void Report::on_btnSave_clicked()
 
 void Report::on_btnPrint_clicked()
 {
+    if (dialogGuard && !dialogGuard())
+        return;
     // A printer of its own for every job: each dialog starts from the default settings.
     QPrinter printer(QPrinter::HighResolution);
     QPrintDialog dialog(&printer);

@@ -11,6 +11,7 @@
 #include <QVariant>
 #include <QWidget>
 
+#include <functional>
 #include <memory>
 
 class QPrinter;
@@ -33,6 +34,9 @@ public:
     void SetReportFile(QString fileName);
     // Shows `record` (a customer record) and repaints the preview. Only the tyre count reaches the debug output.
     void SetData(const QJsonObject& record);
+    // Asked before Save and Print open their file and printer dialogs, which run event loops of their own; a
+    // guard that says no has told the user why. Without one, both always open.
+    void SetDialogGuard(std::function<bool()> mayOpen);
 
 signals:
     void back();
@@ -54,4 +58,5 @@ private:
     QPrintPreviewWidget* preview = nullptr;
     QJsonObject record;
     QJsonArray tyres;
+    std::function<bool()> dialogGuard;
 };

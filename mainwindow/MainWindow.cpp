@@ -3,10 +3,12 @@
 
 #include "AppGlobals.h"
 #include "IconHelper.h"
+#include "LooplessMenus.h"
 #include "MainWindowLog.h"
 #include "Pellix.h"
 #include "WindowHelpers.h"
 
+#include <QApplication>
 #include <QDate>
 #include <QFile>
 #include <QLineEdit>
@@ -47,6 +49,8 @@ MainWindow::MainWindow(QWidget* parent)
     setWindowTitle(TitleText());
     ui->lab_Title->setText(TitleText());
 
+    // The menus of Qt's own widgets open without an event loop of their own, in every window of the program.
+    qApp->installEventFilter(new LooplessMenus(this));
     ui->widget_title->installEventFilter(this);
     ui->cbbSearch->installEventFilter(this);
 
@@ -195,4 +199,9 @@ void MainWindow::ApplyScaledFonts()
 bool MainWindow::CanRefreshToolPages() const
 {
     return !busy && toolReady && !device->IsBusy();
+}
+
+bool MainWindow::ToolWorked() const
+{
+    return busy || chainActive || listBuilding || connectedReads > 0 || (device && device->IsBusy());
 }

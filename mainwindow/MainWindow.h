@@ -162,7 +162,12 @@ private:
     void TakeLanguageButtons();
     // Whether the tool pages may be refreshed now: no task runs, a tool is identified and no command waits.
     bool CanRefreshToolPages() const;
-    // The status-bar text of the port's state, for a language change.
+    // Whether the tool is being worked: a write or an install chain runs, the connected tool is being read, the
+    // update list is being built or a tool command waits for its reply. A window that opens an event loop of its
+    // own then would hold the tool's work until it closed: the windows that come unasked wait until this is
+    // false, and those the user opens either open beside the work or are refused.
+    bool ToolWorked() const;
+    // The status-bar text of the port's state, for a language change; the text of a task at work stays.
     void ReportConnectionState();
 
     // Connected-tool tasks, the application list and the update tables (MainWindow_UpdateList.cpp).
@@ -248,6 +253,8 @@ private:
     void openRecordDatabase();
     // Refills the print page's name list; says so when the names cannot be read.
     void refillCustomerNames();
+    // Stores `record` and refills the name list; says so when either fails.
+    void saveRecord(const QJsonObject& record);
     // The form's fields as a customer record.
     QJsonObject recordFromForm() const;
     // Shows `record` on the report page, made on first use.
@@ -261,8 +268,8 @@ private:
     void StartVersionCheck();
     // Fetches the release notes; their dialog follows once they have come or failed.
     void OnUpdateAvailable();
-    // Keeps the notes and opens their dialog, at once or after the modal window open now closes; never once the
-    // window's close was accepted or the application is quitting.
+    // Keeps the notes and opens their dialog, at once or after the modal window open now closes and the tool is
+    // idle; never once the window's close was accepted or the application is quitting.
     void OnReleaseNotes(const QString& notes);
     void ShowReleaseNotes();
 
@@ -308,6 +315,8 @@ private:
     // Notes that came and wait for their dialog.
     QString waitingNotes;
     bool notesWaiting = false;
+    // The notes wait for the tool to be idle; one check is queued at a time.
+    bool notesRetryQueued = false;
     // The window's close was accepted, or the application is quitting.
     bool quitBegun = false;
 
@@ -317,6 +326,8 @@ private:
     // The update list's builds: whether one runs, the region asked for meanwhile, and a count of the tool's
     // arrivals and removals that tells a build whether its tool is still the one it started for.
     bool listBuilding = false;
+    // The reads that follow the tool's arrival run (nested when a second arrival comes during the first).
+    int connectedReads = 0;
     QString pendingRegion;
     quint64 toolConnection = 0;
     // The connection whose missing serial the status bar has explained; once per connection.

@@ -139,9 +139,12 @@ void MainWindow::on_cbbSearch_currentIndexChanged(QString text)
 
 void MainWindow::on_btnSetting_clicked()
 {
-    SettingDlg dialog(this);
-    connect(&dialog, &SettingDlg::SetLanguage, this, &MainWindow::OnLanguageChanged);
-    dialog.exec();
+    // Without an event loop of its own: the settings may be opened while the tool is written, and a loop opened
+    // inside the write's wait would hold the write until the dialog closed.
+    auto* dialog = new SettingDlg(this);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    connect(dialog, &SettingDlg::SetLanguage, this, &MainWindow::OnLanguageChanged);
+    dialog->open();
 }
 
 void MainWindow::OnLanguageChanged(int nLanguage)
@@ -181,6 +184,9 @@ void MainWindow::OnLanguageChanged(int nLanguage)
 
 void MainWindow::ReportConnectionState()
 {
+    // A task at work keeps its own text: it tells how far the task has come.
+    if (ToolWorked())
+        return;
     emit device->FeedbackMsg(device->IsOpen() ? tr("已连接设备") : QString(), 0);
 }
 

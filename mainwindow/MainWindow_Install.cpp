@@ -40,7 +40,9 @@ QByteArray FirmwareDownloadTask(Pellix* device, const QString& address, QObject*
 
 bool MainWindow::RefuseWhileBusy()
 {
-    if (!busy)
+    // The question that would follow runs an event loop of its own; opened over a waiting tool command it would
+    // hold the command until it is answered.
+    if (!ToolWorked())
         return false;
     showInfoBox(this, tr("提示"), tr("有任务正在进行,请稍候再操作."));
     return true;
@@ -235,14 +237,24 @@ void MainWindow::CancelInstallChain()
     chainActive = false;
     ++installChain;
     const bool othersCancelled = !installQueue.isEmpty();
+    // Of a one-key chain, the item at work and those still queued are not updated.
+    const int written = chainWritten;
+    const int failed = chainFailed + 1 + installQueue.size();
     installQueue.clear();
     currentTask.progressCell = QPersistentModelIndex();
     busy = false;
     // A single install leaves the status bar to its write's own failure text.
-    if (!othersCancelled)
+    if (!othersCancelled && !oneKeyChain)
         return;
+    QString text;
+    if (othersCancelled)
+        text = tr("设备已断开,其余安装已取消");
+    if (oneKeyChain) {
+        const QString counts = tr("已更新: %1, 失败: %2").arg(written).arg(failed);
+        text = text.isEmpty() ? counts : text + QLatin1Char(' ') + counts;
+    }
     // After the removal's own clearing of the status bar.
-    QTimer::singleShot(0, this, [this] { ui->statusBar->showMessage(tr("设备已断开,其余安装已取消"), 0); });
+    QTimer::singleShot(0, this, [this, text] { ui->statusBar->showMessage(text, 0); });
 }
 
 void MainWindow::OnUninstallButtonClicked(QPushButton* button)
@@ -326,10 +338,10 @@ void MainWindow::OfferBootImage()
         bootOffer = BootOffer();
         return;
     }
-    // A chain asks when it ends; the device's own commands and a list build are waited for.
+    // A chain asks when it ends; the device's own commands, the arrival's reads and a list build are waited for.
     if (busy || chainActive)
         return;
-    if (device->IsBusy() || listBuilding) {
+    if (ToolWorked()) {
         if (!bootOfferRetryQueued) {
             bootOfferRetryQueued = true;
             QTimer::singleShot(idlePollMs * 2, this, [this] {
@@ -356,7 +368,7 @@ void MainWindow::WriteBootImage(BootOffer offer)
     if (offer.connection != toolConnection || !toolReady)
         return;
     // A task that started while the question was open goes first; the accepted image follows it.
-    if (busy || chainActive || device->IsBusy() || listBuilding) {
+    if (ToolWorked()) {
         bootOffer = offer;
         if (!busy && !chainActive)
             OfferBootImage();

@@ -77,6 +77,9 @@ void MainWindow::on_btnClear_clicked()
 
 void MainWindow::on_btnStartPrint_clicked()
 {
+    // The printer dialog and the dialogs it opens run event loops of their own.
+    if (RefuseWhileBusy())
+        return;
     QPrinter printer(QPrinter::HighResolution);
     QPrintDialog dialog(&printer, this);
     if (FileQuestion::runModal(&dialog) == QDialog::Accepted)
@@ -108,32 +111,40 @@ QJsonObject MainWindow::recordFromForm() const
 void MainWindow::on_btnUserPrint_clicked()
 {
     const QJsonObject record = recordFromForm();
-    if (askQuestion(nullptr, QObject::tr("确定"), tr("是否保存本次打印记录")) == QMessageBox::Yes) {
-        RecordError error;
-        if (insertTireRecord(recordDb, record, &error)) {
-            // A damaged file may take the new row and still fail the names read after it: the box must not leave
-            // the user thinking the save failed.
-            RecordError names;
-            fillCustomerNames(recordDb, ui->cbName, &names);
-            if (names.failed() && !names.busy)
-                showInfoBox(this, tr("提示"), tr("本次打印记录已保存，但打印记录无法读取：%1").arg(names.reason));
-            else if (names.failed())
-                sayRecordsUnreadable(this, names);
-        } else {
-            // Nothing typed is lost: the form keeps every field for another try.
-            showInfoBox(this, tr("提示"),
-                        error.busy
-                            ? tr("记录数据库正被其他程序使用，本次打印记录未能保存。填写的内容仍保留，请稍后再试。")
-                            : tr("本次打印记录未能保存：%1").arg(error.reason));
-        }
+    // The question opens beside a tool write (a workshop prints while the tool updates): a loop of its own
+    // would hold the write until it was answered.
+    askQuestionLater(nullptr, QObject::tr("确定"), tr("是否保存本次打印记录"), this, [this, record](int answer) {
+        if (answer == QMessageBox::Yes)
+            saveRecord(record);
+        showRecordReport(record);
+    });
+}
+
+void MainWindow::saveRecord(const QJsonObject& record)
+{
+    RecordError error;
+    if (insertTireRecord(recordDb, record, &error)) {
+        // A damaged file may take the new row and still fail the names read after it: the box must not leave
+        // the user thinking the save failed.
+        RecordError names;
+        fillCustomerNames(recordDb, ui->cbName, &names);
+        if (names.failed() && !names.busy)
+            showInfoBox(this, tr("提示"), tr("本次打印记录已保存，但打印记录无法读取：%1").arg(names.reason));
+        else if (names.failed())
+            sayRecordsUnreadable(this, names);
+    } else {
+        // Nothing typed is lost: the form keeps every field for another try.
+        showInfoBox(this, tr("提示"),
+                    error.busy ? tr("记录数据库正被其他程序使用，本次打印记录未能保存。填写的内容仍保留，请稍后再试。")
+                               : tr("本次打印记录未能保存：%1").arg(error.reason));
     }
-    showRecordReport(record);
 }
 
 void MainWindow::showRecordReport(const QJsonObject& record)
 {
     if (!reportPage) {
         reportPage = new Report(this);
+        reportPage->SetDialogGuard([this] { return !RefuseWhileBusy(); });
         ui->stackedWidget->addWidget(reportPage);
         connect(reportPage, &Report::back, this, [this] { ui->stackedWidget->setCurrentWidget(ui->page_Print_); });
     }

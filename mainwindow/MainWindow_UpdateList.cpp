@@ -20,6 +20,7 @@
 #include <QHeaderView>
 #include <QIcon>
 #include <QPushButton>
+#include <QScopeGuard>
 
 namespace {
 
@@ -65,6 +66,8 @@ void MainWindow::OnDeviceConnected(QByteArray)
     typeText.clear();
     keepStatusAtRemoval = false;
     const quint64 arrival = ++toolConnection;
+    ++connectedReads;
+    const auto readsDone = qScopeGuard([this] { --connectedReads; });
 
     // A tool whose identity names no serial is still serviced; only the requests that name it are left out.
     QString first;
@@ -210,14 +213,26 @@ void MainWindow::BuildLanguageFilter(const QStringList& regions)
         button->setMinimumSize(25, 25);
         button->setCheckable(true);
         ui->layoutLanguage->addWidget(button);
-        connect(button, &QPushButton::clicked, this, [this, code, button] { OnLanguageFilterToggled(code, button); });
+        connect(button, &QPushButton::clicked, this, [this, code, button] {
+            // A region asked for during a build is built after it; while the tool is otherwise at work, none is.
+            if (!listBuilding && ToolWorked()) {
+                showInfoBox(this, tr("提示"), tr("有任务正在进行,请稍候再操作."));
+                if (selectedLanguageButton)
+                    selectedLanguageButton->setChecked(true);
+                return;
+            }
+            OnLanguageFilterToggled(code, button);
+        });
         if (!first)
             first = button;
     }
     // The region bar stays while a tool is there, also over an empty list, so that another region can be chosen.
     ui->wgOptions->setVisible(first && toolReady);
-    if (first && !busy)
-        first->click();
+    // The first region is built as part of the work that asked for the list (the arrival's reads among them).
+    if (first && !busy) {
+        first->setChecked(true);
+        OnLanguageFilterToggled(regions.first(), first);
+    }
 }
 
 void MainWindow::OnLanguageFilterToggled(const QString& regionCode, QAbstractButton* button)
@@ -322,8 +337,8 @@ void MainWindow::AddAvailableRow(const AppOffer& offer, int mode)
     button->setProperty("Size", offer.size);
     button->setProperty("Mode", mode);
     connect(button, &QPushButton::clicked, this, [this, button] {
-        // Rows that a build is about to replace take no task.
-        if (listBuilding) {
+        // Rows that a build is about to replace take no task; nor does any row while the tool is at work.
+        if (listBuilding || ToolWorked()) {
             showInfoBox(this, tr("提示"), tr("有任务正在进行,请稍候再操作."));
             return;
         }

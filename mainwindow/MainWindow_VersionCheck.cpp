@@ -17,6 +17,9 @@
 
 namespace {
 
+// How often the notes look whether the tool has become idle.
+constexpr int notesRetryMs = 200;
+
 // Calls `then` once, from the event loop, when `window` hides or goes; not when `context` is gone by then.
 class HiddenOrGone : public QObject
 {
@@ -90,6 +93,19 @@ void MainWindow::ShowReleaseNotes()
     // loop, and with it the question's caller, until the dialog closed. So the dialog comes after it.
     if (QWidget* modal = QApplication::activeModalWidget()) {
         new HiddenOrGone(modal, this, [this] { ShowReleaseNotes(); });
+        return;
+    }
+    // Every tool command waits for its reply in an event loop of its own: opened inside one, the dialog's loop
+    // would hold the command, a boot or flash write among them, until the dialog closed. So the dialog waits for
+    // the tool to be idle, checked again and again, since a write's end is not the only way for the work to end.
+    if (ToolWorked()) {
+        if (!notesRetryQueued) {
+            notesRetryQueued = true;
+            QTimer::singleShot(notesRetryMs, this, [this] {
+                notesRetryQueued = false;
+                ShowReleaseNotes();
+            });
+        }
         return;
     }
     notesWaiting = false;

@@ -145,10 +145,16 @@ void UserInfo::AskUnbind(const QString& type, const QString& serialText, const Q
 {
     if (requests->isBusy())
         return;
-    if (askQuestion(this, tr("选择"), tr("将会解绑设备%1，是否继续？").arg(serialText)) != QMessageBox::Yes)
-        return;
-    // A request that began while the question was open goes first.
-    requests->afterCurrent([this, type, serialText, hiddenId] { UnbindDevice(type, serialText, hiddenId); });
+    // The question opens without an event loop of its own: the tool may be written meanwhile, and a loop opened
+    // inside the write's wait would hold the write until the question was answered.
+    askQuestionLater(this, tr("选择"), tr("将会解绑设备%1，是否继续？").arg(serialText), this,
+                     [this, type, serialText, hiddenId](int answer) {
+                         if (answer != QMessageBox::Yes)
+                             return;
+                         // A request that began while the question was open goes first.
+                         requests->afterCurrent(
+                             [this, type, serialText, hiddenId] { UnbindDevice(type, serialText, hiddenId); });
+                     });
 }
 
 void UserInfo::UnbindDevice(const QString& type, const QString& serialText, const QString& hiddenId)

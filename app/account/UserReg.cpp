@@ -1,6 +1,7 @@
 #include "UserReg.h"
 
 #include "AccountStyle.h"
+#include "LooplessMenus.h"
 #include "RegionCodes.h"
 #include "WindowRequests.h"
 #include "ui_UserReg.h"
@@ -21,6 +22,8 @@ UserReg::UserReg(QWidget* parent)
     menu->addAction(tr("发送到邮箱"), this, [this] { RequestRegisterCode(false); });
     menu->addAction(tr("发送到手机"), this, [this] { RequestRegisterCode(true); });
     ui->btnGetCode->setMenu(menu);
+    // A push button runs its menu with an event loop of its own; the window may open while the tool is written.
+    ui->btnGetCode->installEventFilter(new LooplessMenus(this));
 }
 
 UserReg::~UserReg()

@@ -836,18 +836,14 @@ void TestAccountWindows::unbindAfterARequestBegunDuringTheQuestion()
     deviceSerial = QStringLiteral("PX20240001");
     QVERIFY(fake.addRule(QJsonObject{{"url", "http://" + serverHost + "/kvsystem/manage/bindingdevice.kv"},
                                      {"answer", QJsonObject{{"hold", "bind"}, {"body", LoginReply}}}}));
-    bool asked = false;
-    QTimer::singleShot(0, info, [&] {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        QVERIFY(box);
-        asked = true;
-        info->BindDevice();
-        QVERIFY(info->findChild<WindowRequests*>()->isBusy());
-        box->button(QMessageBox::Yes)->click();
-    });
     auto* table = child<QTableWidget>(info, "tbDevInfo");
     QTest::mouseClick(table->cellWidget(0, 2)->findChild<QPushButton*>(), Qt::LeftButton);
-    QVERIFY(asked);
+    // The question opens beside the window, without a loop of its own; the click has returned.
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    QVERIFY(box);
+    info->BindDevice();
+    QVERIFY(info->findChild<WindowRequests*>()->isBusy());
+    box->button(QMessageBox::Yes)->click();
     QTRY_COMPARE(holdOf("/bindingdevice.kv"), QStringLiteral("holding"));
     QVERIFY(requestsTo("/unbindingdevice.kv").isEmpty());
     QVERIFY(fake.release("bind"));

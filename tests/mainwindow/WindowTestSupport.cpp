@@ -202,15 +202,12 @@ void LinkedSimTool::pull() const
 
 bool chooseLanguageInSettings(QWidget* mainWindow, int language)
 {
-    bool chosen = false;
-    QTimer::singleShot(0, [&chosen, language] {
-        auto* dialog = qobject_cast<SettingDlg*>(QApplication::activeModalWidget());
-        if (!dialog)
-            return;
-        dialog->findChild<QComboBox*>(QStringLiteral("cmbLangluage"))->setCurrentIndex(language);
-        dialog->findChild<QPushButton*>(QStringLiteral("btnUpdateAuthorize"))->click();
-        chosen = true;
-    });
+    // The dialog opens beside the window and the click returns at once.
     mainWindow->findChild<QAbstractButton*>(QStringLiteral("btnSetting"))->click();
-    return chosen;
+    auto* dialog = qobject_cast<SettingDlg*>(QApplication::activeModalWidget());
+    if (!dialog)
+        return false;
+    dialog->findChild<QComboBox*>(QStringLiteral("cmbLangluage"))->setCurrentIndex(language);
+    dialog->findChild<QPushButton*>(QStringLiteral("btnUpdateAuthorize"))->click();
+    return true;
 }

@@ -6,35 +6,51 @@
 #include "../app/RefusedFiles.h"
 #include "AppGlobals.h"
 #include "FakeMaker.h"
+#include "FileQuestion.h"
 #include "FirmwareImage.h"
 #include "HttpFunctions.h"
 #include "MainWindow.h"
 #include "MessageBoxes.h"
 #include "Pellix.h"
+#include "ReleaseNotesFetch.h"
+#include "Report.h"
+#include "SettingDlg.h"
 #include "SimTool.h"
 #include "ToolModels.h"
 #include "UpdateInfo.h"
+#include "UserInfo.h"
+#include "UserReg.h"
 #include "WindowTestSupport.h"
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QCalendarWidget>
+#include <QContextMenuEvent>
+#include <QDateEdit>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QMenu>
 #include <QMessageBox>
+#include <QMouseEvent>
+#include <QPointer>
 #include <QProcess>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScrollBar>
 #include <QSignalSpy>
+#include <QSpinBox>
 #include <QStatusBar>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QToolButton>
 #include <QtTest>
 
+#include <functional>
 #include <memory>
 
 namespace {
@@ -74,6 +90,48 @@ QJsonObject bootList(const QJsonValue& version, int model = ToolModels::Ravenor,
                      const QString& url = QStringLiteral(CORVANE_FIRMWARE_HOST "/boot/ravenor_boot_V206.bin"))
 {
     return QJsonObject{{QString::number(model), QJsonObject{{"ver", version}, {"url", url}}}};
+}
+
+// Sees every release-notes dialog that shows: how often, whether the tool was being worked then and the status
+// text of that moment. A dialog is closed as soon as it runs, so that one shown too early cannot hold the work.
+class NotesWatch : public QObject
+{
+public:
+    explicit NotesWatch(std::function<bool()> toolWorked, std::function<QString()> status)
+        : toolWorked(std::move(toolWorked))
+        , status(std::move(status))
+    {
+        qApp->installEventFilter(this);
+    }
+    ~NotesWatch() override { qApp->removeEventFilter(this); }
+
+    int shows = 0;
+    bool duringWork = false;
+    QString statusAtShow;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        auto* dialog = qobject_cast<UpdateInfo*>(watched);
+        if (event->type() != QEvent::Show || !dialog)
+            return false;
+        ++shows;
+        duringWork = duringWork || toolWorked();
+        statusAtShow = status();
+        QTimer::singleShot(0, dialog, &QDialog::reject);
+        return false;
+    }
+
+private:
+    std::function<bool()> toolWorked;
+    std::function<QString()> status;
+};
+
+QJsonObject heldNotes()
+{
+    QJsonObject answer = FakeMaker::reply(200, "Notes of 9.9");
+    answer.insert(QStringLiteral("hold"), QStringLiteral("notes"));
+    return answer;
 }
 
 // `answer` with the members of `extra` added or replaced.
@@ -117,7 +175,7 @@ private slots:
     void bootFinishRefused();
     void addressesThatAreNeverRequested_data();
     void addressesThatAreNeverRequested();
-    void writeWaitsForTheInstalledPageRefresh();
+    void installAskedWhileTheToolIsReadIsRefused();
     void toolPulledMidChain_data();
     void toolPulledMidChain();
     void pullDuringAWriteTellsWhatWasCancelled_data();
@@ -128,6 +186,13 @@ private slots:
     void bootUpdateAndRestart();
     void bootImageWaitsForTheChain();
     void updateNowWaitsForAFlashWrite();
+    void notesDuringAWriteWaitForItsEnd();
+    void notesDuringTheBootQuestionWaitForTheBootWrite();
+    void windowsOpenedInsideAWaitingCommand_data();
+    void windowsOpenedInsideAWaitingCommand();
+    void languageChangeKeepsTheWriteText();
+    void refusedUninstallSaysSo_data();
+    void refusedUninstallSaysSo();
     void refusedLocalFiles_data();
     void refusedLocalFiles();
 
@@ -616,17 +681,13 @@ void TestInstall::oneKeyUpdateEndedByABusyTool()
     QVERIFY(SimFault::Parse(QStringLiteral("silence:cmd=0x13"), silent));
     tool->AddFault(silent);
     tool->ClearRequests();
-    QTimer startWhenHeld;
-    connect(&startWhenHeld, &QTimer::timeout, this, [&] {
-        if (commandCount(0x13) == 0 || !window->device->IsBusy())
-            return;
-        startWhenHeld.stop();
-        MessageBoxSeam::setNextAnswer(QMessageBox::Yes);
-        window->findChild<QAbstractButton*>("btnOneKeyUpdate")->click();
-    });
-    startWhenHeld.start(10);
-    window->findChild<QAbstractButton*>("btnPrint")->click();
-    QTRY_VERIFY_WITH_TIMEOUT(!startWhenHeld.isActive() && !window->chainActive, 20000);
+    MessageBoxSeam::setNextAnswer(QMessageBox::Yes);
+    window->findChild<QAbstractButton*>("btnOneKeyUpdate")->click();
+    QVERIFY(window->chainActive);
+    // While the first download is on its way, a read of the software list holds the device; the download's
+    // write comes during it.
+    window->RefreshInstalledList();
+    QTRY_VERIFY_WITH_TIMEOUT(!window->chainActive, 20000);
     QCOMPARE(MessageBoxSeam::takeQuestions().size(), 1);
     QCOMPARE(commandCount(0x2A), 0);
     QVERIFY(window->installQueue.isEmpty());
@@ -766,7 +827,9 @@ void TestInstall::addressesThatAreNeverRequested()
     QCOMPARE(commandCount(0x2A), 0);
 }
 
-void TestInstall::writeWaitsForTheInstalledPageRefresh()
+// An install asked for while the installed page waits for the tool's software list is refused at once: its
+// question would hold the read. Once the read has ended, the same click installs.
+void TestInstall::installAskedWhileTheToolIsReadIsRefused()
 {
     QVERIFY(QDir::setCurrent(QStringLiteral(CORVANE_DIST_DIR)));
     configMode = 1;
@@ -774,21 +837,31 @@ void TestInstall::writeWaitsForTheInstalledPageRefresh()
     QPushButton* install = rowButton("tbUpdateList", 0, 7);
     const uint address = install->property("FlashAddress").toUInt();
     const QString path = install->property("AppPath").toString();
-    QSignalSpy texts(window->device, &Pellix::FeedbackMsg);
     SimFault late;
     QVERIFY(SimFault::Parse(QStringLiteral("late:cmd=0x13:ms=800"), late));
     tool->AddFault(late);
-    // The install starts while the installed page waits for the tool's software list.
-    QTimer::singleShot(200, this, [install] {
-        MessageBoxSeam::setNextAnswer(QMessageBox::Yes);
+    MessageBoxSeam::takeShown();
+    bool clicked = false;
+    QTimer clickWhenHeld;
+    connect(&clickWhenHeld, &QTimer::timeout, this, [&] {
+        if (commandCount(0x13) == 0 || !window->device->IsBusy())
+            return;
+        clickWhenHeld.stop();
+        clicked = true;
         install->click();
     });
+    clickWhenHeld.start(10);
     window->findChild<QAbstractButton*>("btnPrint")->click();
+    QVERIFY(clicked);
+    const QList<MessageBoxSeam::Shown> shown = MessageBoxSeam::takeShown();
+    QCOMPARE(shown.size(), 1);
+    QCOMPARE(shown.at(0).text, busyText);
+    QVERIFY(MessageBoxSeam::takeQuestions().isEmpty());
+    QCOMPARE(commandCount(0x2A), 0);
+
+    MessageBoxSeam::setNextAnswer(QMessageBox::Yes);
+    rowButton("tbUpdateList", 0, 7)->click();
     QTRY_VERIFY_WITH_TIMEOUT(!window->chainActive, 20000);
-    QStringList seen;
-    for (const QList<QVariant>& text : texts)
-        seen << text.at(0).toString();
-    QVERIFY2(seen.contains(QStringLiteral("设备正忙,烧写未开始")), qPrintable(seen.join('|')));
     QCOMPARE(commandCount(0x2A), 1);
     QCOMPARE(tool->Dump(address), unpackedByPython(path));
 }
@@ -851,21 +924,28 @@ void TestInstall::pullDuringAWriteTellsWhatWasCancelled_data()
 {
     QTest::addColumn<bool>("oneKey");
     QTest::addColumn<bool>("hangUp"); // the line closes at block 3 before the removal is seen, as a real pull does
+    QTest::addColumn<int>("item");    // the write, from 1, during which the tool goes
     QTest::addColumn<QString>("shown");
     QTest::addColumn<QString>("notShown");
     const QString cancelled = QStringLiteral("设备已断开,其余安装已取消");
-    QTest::newRow("single install") << false << false << QStringLiteral("烧写失败") << cancelled;
-    QTest::newRow("single install, line hung up") << false << true << QStringLiteral("烧写失败") << cancelled;
-    QTest::newRow("one-key update, two more queued") << true << false << cancelled << QString();
+    QTest::newRow("single install") << false << false << 1 << QStringLiteral("烧写失败") << cancelled;
+    QTest::newRow("single install, line hung up") << false << true << 1 << QStringLiteral("烧写失败") << cancelled;
+    QTest::newRow("one-key update, two more queued")
+        << true << false << 1 << cancelled + QStringLiteral(" 已更新: 0, 失败: 3") << QString();
+    QTest::newRow("one-key update, one more queued")
+        << true << false << 2 << cancelled + QStringLiteral(" 已更新: 1, 失败: 2") << QString();
+    QTest::newRow("one-key update, at its last item")
+        << true << false << 3 << QStringLiteral("已更新: 2, 失败: 1") << cancelled;
 }
 
 void TestInstall::pullDuringAWriteTellsWhatWasCancelled()
 {
     QFETCH(bool, oneKey);
     QFETCH(bool, hangUp);
+    QFETCH(int, item);
     QFETCH(QString, shown);
     QFETCH(QString, notShown);
-    // Slow blocks, so that the removal is seen while the first image is written.
+    // Slow blocks, so that the removal is seen while the image is written.
     tool->SetBlockDelayMs(50);
     if (hangUp) {
         SimFault hangUpAtBlock3;
@@ -878,7 +958,7 @@ void TestInstall::pullDuringAWriteTellsWhatWasCancelled()
             [&](const QString& text) { texts << text; });
     bool pulled = false;
     connect(window->device, &Pellix::Progress, this, [&](uint, uint current, bool) {
-        if (current >= 1 && !pulled && !hangUp) {
+        if (current >= 1 && !pulled && !hangUp && commandCount(0x2A) == item) {
             pulled = true;
             pull();
         }
@@ -910,7 +990,7 @@ void TestInstall::pullDuringAWriteTellsWhatWasCancelled()
     QCoreApplication::processEvents();
     if (!notShown.isEmpty())
         QVERIFY2(!texts.contains(notShown), qPrintable(texts.join(QStringLiteral(" | "))));
-    QCOMPARE(commandCount(0x2A), 1);
+    QCOMPARE(commandCount(0x2A), item);
     // The text that says how the write ended stays, and the progress line goes with the tool.
     QCOMPARE(statusText(), shown);
     QVERIFY(!progressLineShown());
@@ -1101,35 +1181,27 @@ void TestInstall::updateNowWaitsForAFlashWrite()
     updater.close();
     QVERIFY(updater.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
     makeWindow();
+    bool clicked = false;
     bool writingAtTheClick = false;
-    bool notesClosed = false;
-    QTimer poll;
-    connect(&poll, &QTimer::timeout, this, [&] {
+    // "立即更新" is clicked while a block is written beneath the open dialog.
+    connect(window->device, &Pellix::Progress, this, [&] {
         auto* dialog = qobject_cast<UpdateInfo*>(QApplication::activeModalWidget());
-        if (!dialog)
+        if (clicked || !dialog)
             return;
-        poll.stop();
+        clicked = true;
         dialog->SetProgramFolder(programFolder);
         writingAtTheClick = window->device->IsWriting();
         QTest::mouseClick(dialog->findChild<QPushButton*>(QStringLiteral("btnUpdate")), Qt::LeftButton);
         dialog->close();
     });
-    // The release notes come while a block is written, as they may.
-    connect(window->device, &Pellix::Progress, this, [&] {
-        if (poll.isActive() || notesClosed)
-            return;
-        poll.start(10);
-        QMetaObject::invokeMethod(
-            this,
-            [&] {
-                window->OnReleaseNotes(QStringLiteral("notes"));
-                notesClosed = true;
-            },
-            Qt::QueuedConnection);
+    // The dialog is open when a write starts beneath it, as a boot write does when its question, opened over the
+    // dialog by the tool's arrival, is answered.
+    QTimer::singleShot(0, this, [this] {
+        MessageBoxSeam::setNextAnswer(QMessageBox::Yes);
+        rowButton("tbUpdateList", 0, 7)->click();
     });
-    MessageBoxSeam::setNextAnswer(QMessageBox::Yes);
-    rowButton("tbUpdateList", 0, 7)->click();
-    QTRY_VERIFY_WITH_TIMEOUT(notesClosed, 30000);
+    window->OnReleaseNotes(QStringLiteral("notes"));
+    QVERIFY(clicked);
     QVERIFY(writingAtTheClick);
     const QList<MessageBoxSeam::Shown> shown = MessageBoxSeam::takeShown();
     QCOMPARE(shown.size(), 1);
@@ -1140,6 +1212,291 @@ void TestInstall::updateNowWaitsForAFlashWrite()
     QTRY_VERIFY_WITH_TIMEOUT(!window->chainActive, 30000);
     QCOMPARE(tool->Dump(0x00460000u), unpackedByPython(imagePath("CN_sensor_V1.3.app")));
     QVERIFY(!QFile::exists(programFolder + QStringLiteral("/updater-ran")));
+}
+
+// Notes that come late, while a row's upgrade writes: the write goes on at the tool's pace and ends with its
+// success text; the dialog opens after it.
+void TestInstall::notesDuringAWriteWaitForItsEnd()
+{
+    tool->SetBlockDelayMs(30);
+    QVERIFY(fake.answer(releaseNotesAddress(), heldNotes()));
+    makeWindow();
+    NotesWatch watch([this] { return window->ToolWorked(); }, [this] { return statusText(); });
+    // As the version check's answer does.
+    emit window->UpdateAvailable();
+    QVERIFY(window->releaseNotesFetch);
+    bool cameWhileWriting = false;
+    connect(window->releaseNotesFetch, &ReleaseNotesFetch::Fetched, this,
+            [&] { cameWhileWriting = window->device->IsWriting(); });
+    bool released = false;
+    connect(window->device, &Pellix::Progress, this, [&](uint, uint current, bool) {
+        if (current >= 3 && !released)
+            released = fake.release(QStringLiteral("notes"));
+    });
+    MessageBoxSeam::setNextAnswer(QMessageBox::Yes);
+    rowButton("tbUpdateList", 0, 7)->click();
+    QTRY_COMPARE_WITH_TIMEOUT(watch.shows, 1, 30000);
+    QVERIFY(released);
+    QVERIFY(cameWhileWriting);
+    QVERIFY(!watch.duringWork);
+    QCOMPARE(watch.statusAtShow, QStringLiteral("安装软件成功"));
+    QVERIFY(!window->chainActive);
+    QCOMPARE(tool->Dump(0x00460000u), unpackedByPython(imagePath("CN_sensor_V1.3.app")));
+}
+
+// The notes come while the boot question is open; "是": the boot image is written whole, and the dialog opens
+// once the boot write has ended (before or after the tool's return, which goes on beneath it).
+void TestInstall::notesDuringTheBootQuestionWaitForTheBootWrite()
+{
+    QVERIFY(
+        fake.answer(bootListUrl, FakeMaker::reply(200, QJsonDocument(bootList(206)).toJson(QJsonDocument::Compact))));
+    QVERIFY(fake.answer(releaseNotesAddress(), heldNotes()));
+    tool->EditModel([](SimToolModel& model) {
+        model.modelText = "Ravenor 3";
+        model.SetInstalled(1, QStringLiteral("V2.1"));
+    });
+    tool->SetReboot(1500, "V2.06", tool.link());
+    NotesWatch watch([this] { return window && window->ToolWorked(); }, [this] { return statusText(); });
+    // The question runs its own loop: it is answered from a timer that sees it.
+    bool announced = false;
+    bool answered = false;
+    QTimer poll;
+    connect(&poll, &QTimer::timeout, this, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box || box->icon() != QMessageBox::Question)
+            return;
+        if (!announced) {
+            announced = true;
+            emit window->UpdateAvailable();
+            QVERIFY(fake.release(QStringLiteral("notes")));
+            return;
+        }
+        if (!window->notesWaiting)
+            return;
+        poll.stop();
+        answered = true;
+        box->button(QMessageBox::Yes)->click();
+    });
+    poll.start(20);
+    makeWindow();
+    QTRY_VERIFY_WITH_TIMEOUT(answered, 30000);
+    QTRY_VERIFY_WITH_TIMEOUT(tool->Model().bootFinishCount == 1, 30000);
+    QCOMPARE(tool->Dump(0x00420000u),
+             unpackedByPython(QStringLiteral(CORVANE_APP_FIXTURES "/boot-images/boot/ravenor_boot_V206.bin")));
+    QTRY_COMPARE_WITH_TIMEOUT(watch.shows, 1, 30000);
+    QVERIFY(!watch.duringWork);
+    // The tool's return is handled whether or not the dialog was open then.
+    QTRY_COMPARE_WITH_TIMEOUT(commandCount(0x25), 1, 15000);
+    QTRY_VERIFY(window->toolReady);
+}
+
+void TestInstall::windowsOpenedInsideAWaitingCommand_data()
+{
+    // What the user does while a command waits for the tool, and what is then seen: a window open beside the
+    // wait ("dialog", "question", "menu") or the busy text in a box without a loop of its own ("refused").
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<QString>("seen");
+    QTest::newRow("settings") << "settings"
+                              << "dialog";
+    QTest::newRow("print page's save question") << "print question"
+                                                << "question";
+    QTest::newRow("report save") << "report save"
+                                 << "refused";
+    QTest::newRow("report print") << "report print"
+                                  << "refused";
+    QTest::newRow("print page's print") << "print page print"
+                                        << "refused";
+    QTest::newRow("upgrade question") << "upgrade"
+                                      << "refused";
+    QTest::newRow("one-key question") << "one-key"
+                                      << "refused";
+    QTest::newRow("uninstall question") << "uninstall"
+                                        << "refused";
+    QTest::newRow("region button") << "region"
+                                   << "refused";
+    QTest::newRow("date box's context menu") << "date menu"
+                                             << "menu";
+    QTest::newRow("calendar's year box menu") << "year menu"
+                                              << "menu";
+    QTest::newRow("calendar's month menu") << "month menu"
+                                           << "menu";
+    QTest::newRow("scroll bar's context menu") << "scroll bar menu"
+                                               << "menu";
+    QTest::newRow("registration code menu") << "code menu"
+                                            << "menu";
+    QTest::newRow("unbind question") << "unbind"
+                                     << "question";
+}
+
+// Each window is opened while the installed page's read waits for a late reply: the read ends with the window
+// still open, or the window was refused. A window that held the wait is closed by a rescue, and the case fails.
+void TestInstall::windowsOpenedInsideAWaitingCommand()
+{
+    QFETCH(QString, action);
+    QFETCH(QString, seen);
+    makeWindow();
+    window->RefreshInstalledList();
+    QVERIFY(table("tbUnistallList")->rowCount() > 0);
+    window->showRecordReport(QJsonObject{{"name", "Wang"}});
+    auto* dateBox = window->findChild<QDateEdit*>("deDate");
+    QCalendarWidget* calendar = dateBox->calendarWidget();
+    std::unique_ptr<UserReg> registration;
+    std::unique_ptr<UserInfo> account;
+    if (action == QLatin1String("code menu"))
+        registration = std::make_unique<UserReg>();
+    if (action == QLatin1String("unbind"))
+        account = std::make_unique<UserInfo>();
+    FileQuestion::queueSaveFileName(folder.filePath(QStringLiteral("report.pdf")));
+    const auto contextMenu = [](QWidget* widget) {
+        QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(5, 5), widget->mapToGlobal(QPoint(5, 5)));
+        QCoreApplication::sendEvent(widget, &event);
+    };
+    const auto press = [](QWidget* widget) {
+        QMouseEvent event(QEvent::MouseButtonPress, QPointF(5, 5), widget->mapToGlobal(QPoint(5, 5)), Qt::LeftButton,
+                          Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(widget, &event);
+    };
+    const QMap<QString, std::function<void()>> actions{
+        {"settings", [&] { window->findChild<QAbstractButton*>("btnSetting")->click(); }},
+        {"print question", [&] { window->findChild<QAbstractButton*>("btnUserPrint")->click(); }},
+        {"report save", [&] { window->findChild<Report*>()->findChild<QAbstractButton*>("btnSave")->click(); }},
+        {"report print", [&] { window->findChild<Report*>()->findChild<QAbstractButton*>("btnPrint")->click(); }},
+        {"print page print", [&] { window->findChild<QAbstractButton*>("btnStartPrint")->click(); }},
+        {"upgrade", [&] { rowButton("tbUpdateList", 0, 7)->click(); }},
+        {"one-key", [&] { window->findChild<QAbstractButton*>("btnOneKeyUpdate")->click(); }},
+        {"uninstall", [&] { rowButton("tbUnistallList", 0, 2)->click(); }},
+        {"region",
+         [&] {
+             // A region button of the list's own, not the form's hidden one.
+             for (QPushButton* button : window->findChild<QWidget*>("wgLanguage")->findChildren<QPushButton*>()) {
+                 if (!button->isHidden()) {
+                     button->click();
+                     return;
+                 }
+             }
+         }},
+        {"date menu", [&] { contextMenu(dateBox); }},
+        {"year menu", [&] { contextMenu(calendar->findChild<QSpinBox*>()); }},
+        {"month menu", [&] { press(calendar->findChild<QToolButton*>("qt_calendar_monthbutton")); }},
+        {"scroll bar menu", [&] { contextMenu(table("tbUpdateList")->verticalScrollBar()); }},
+        {"code menu", [&] { press(registration->findChild<QPushButton*>("btnGetCode")); }},
+        {"unbind", [&] { account->AskUnbind("TPMS", "PX20240001", "7"); }},
+    };
+    QVERIFY(actions.contains(action));
+
+    SimFault late;
+    QVERIFY(SimFault::Parse(QStringLiteral("late:cmd=0x13:ms=1500"), late));
+    tool->AddFault(late);
+    tool->ClearRequests();
+    MessageBoxSeam::takeShown();
+    bool acted = false;
+    bool rescued = false;
+    QTimer actWhenHeld;
+    connect(&actWhenHeld, &QTimer::timeout, this, [&] {
+        if (commandCount(0x13) == 0 || !window->device->IsBusy())
+            return;
+        actWhenHeld.stop();
+        acted = true;
+        actions.value(action)();
+    });
+    QTimer rescue;
+    rescue.setSingleShot(true);
+    connect(&rescue, &QTimer::timeout, this, [&] {
+        rescued = true;
+        for (QWidget* widget : QApplication::topLevelWidgets()) {
+            if (widget->isVisible() && (widget->isModal() || qobject_cast<QMenu*>(widget)))
+                widget->close();
+        }
+        rescue.start(500);
+    });
+    actWhenHeld.start(10);
+    rescue.start(20000);
+    window->RefreshInstalledList();
+    rescue.stop();
+    QVERIFY(acted);
+    QVERIFY2(!rescued, "the window held the tool's wait");
+    QVERIFY(table("tbUnistallList")->rowCount() > 0);
+
+    const QList<MessageBoxSeam::Shown> shown = MessageBoxSeam::takeShown();
+    QWidget* open =
+        QApplication::activePopupWidget() ? QApplication::activePopupWidget() : QApplication::activeModalWidget();
+    if (seen == QLatin1String("refused")) {
+        QCOMPARE(shown.size(), 1);
+        QCOMPARE(shown.at(0).text, busyText);
+        QVERIFY(!open);
+        QVERIFY(!QFile::exists(folder.filePath(QStringLiteral("report.pdf"))));
+    } else if (seen == QLatin1String("dialog")) {
+        QVERIFY(qobject_cast<SettingDlg*>(open));
+    } else if (seen == QLatin1String("question")) {
+        auto* box = qobject_cast<QMessageBox*>(open);
+        QVERIFY(box && box->icon() == QMessageBox::Question);
+    } else {
+        QVERIFY(qobject_cast<QMenu*>(open));
+    }
+    QVERIFY(MessageBoxSeam::takeQuestions().isEmpty());
+    QCOMPARE(commandCount(0x2A), 0);
+    if (open)
+        open->close();
+    FileQuestion::queueSaveFileName(QString());
+}
+
+// A language chosen in the settings while the tool is written keeps the write's own text in the status bar.
+void TestInstall::languageChangeKeepsTheWriteText()
+{
+    tool->SetBlockDelayMs(30);
+    makeWindow();
+    QString textBefore;
+    QString textAfter;
+    bool changed = false;
+    connect(window->device, &Pellix::Progress, this, [&](uint, uint current, bool) {
+        if (current < 2 || changed)
+            return;
+        changed = true;
+        textBefore = statusText();
+        window->OnLanguageChanged(0);
+        textAfter = statusText();
+    });
+    MessageBoxSeam::setNextAnswer(QMessageBox::Yes);
+    rowButton("tbUpdateList", 0, 7)->click();
+    QTRY_VERIFY_WITH_TIMEOUT(!window->chainActive, 30000);
+    QVERIFY(changed);
+    QVERIFY(!textBefore.isEmpty());
+    QCOMPARE(textAfter, textBefore);
+    QCOMPARE(statusText(), QStringLiteral("安装软件成功"));
+}
+
+void TestInstall::refusedUninstallSaysSo_data()
+{
+    QTest::addColumn<QString>("fault");
+    QTest::addColumn<bool>("afterBootUpdate");
+    QTest::newRow("refused") << "refuse:cmd=0x25" << false;
+    QTest::newRow("no answer") << "silence:cmd=0x25" << false;
+    QTest::newRow("refused after a boot update") << "refuse:cmd=0x25" << true;
+}
+
+// The tool keeps the application: the status bar says so, also for the removal that follows a boot update.
+void TestInstall::refusedUninstallSaysSo()
+{
+    QFETCH(QString, fault);
+    QFETCH(bool, afterBootUpdate);
+    makeWindow();
+    window->RefreshInstalledList();
+    QVERIFY(table("tbUnistallList")->rowCount() > 0);
+    SimFault refusal;
+    QVERIFY(SimFault::Parse(fault, refusal));
+    tool->AddFault(refusal);
+    tool->ClearRequests();
+    if (afterBootUpdate) {
+        window->bootUpdated = true;
+        window->versionAtBootUpdate = 0;
+        window->serialAtBootUpdate = deviceSerial;
+        QVERIFY(window->UninstallAfterBootUpdate(deviceSerial, window->device->ReadVersion()));
+    } else {
+        MessageBoxSeam::setNextAnswer(QMessageBox::Yes);
+        rowButton("tbUnistallList", 0, 2)->click();
+    }
+    QCOMPARE(commandCount(0x25), 1);
+    QTRY_COMPARE(statusText(), QStringLiteral("卸载失败"));
 }
 
 void TestInstall::refusedLocalFiles_data()

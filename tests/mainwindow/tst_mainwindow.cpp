@@ -548,22 +548,20 @@ void TestMainWindow::settingsDialogWearsTheSkin()
 {
     window->show();
     QVERIFY(QTest::qWaitForWindowExposed(window.get()));
-    bool seen = false;
-    QColor buttonColour;
-    QTimer::singleShot(0, this, [&] {
-        auto* dialog = qobject_cast<SettingDlg*>(QApplication::activeModalWidget());
-        if (!dialog)
-            return;
-        seen = dialog->parentWidget() == window.get();
-        auto* apply = dialog->findChild<QPushButton*>(QStringLiteral("btnUpdateAuthorize"));
-        const QImage face = apply->grab().toImage();
-        buttonColour = QColor(face.pixel(face.width() / 2, face.height() - 3));
-        auto* languages = dialog->findChild<QComboBox*>(QStringLiteral("cmbLangluage"));
-        languages->setCurrentIndex(2);
-        apply->click();
-    });
     ui->btnSetting->click();
-    QVERIFY(seen);
+    // The dialog opens beside the window, without a loop of its own.
+    auto* dialog = qobject_cast<SettingDlg*>(QApplication::activeModalWidget());
+    QVERIFY(dialog);
+    QCOMPARE(dialog->parentWidget(), window.get());
+    const QPointer<SettingDlg> open(dialog);
+    auto* apply = dialog->findChild<QPushButton*>(QStringLiteral("btnUpdateAuthorize"));
+    const QImage face = apply->grab().toImage();
+    const QColor buttonColour(face.pixel(face.width() / 2, face.height() - 3));
+    auto* languages = dialog->findChild<QComboBox*>(QStringLiteral("cmbLangluage"));
+    languages->setCurrentIndex(2);
+    apply->click();
+    // Closed, it goes.
+    QTRY_VERIFY(!open);
     // The window's blue button skin, not the plain style.
     QVERIFY2(buttonColour.blue() > 120 && buttonColour.red() < 60, qPrintable(buttonColour.name()));
     QVERIFY(!ui->btnSetting->isChecked());
