@@ -81,6 +81,14 @@ QJsonObject silentNotes()
     return QJsonObject{{"fault", "stall"}};
 }
 
+// Notes held by the fake until it is told to let them go.
+QJsonObject heldNotes(const QByteArray& body)
+{
+    QJsonObject answer = FakeMaker::reply(200, body);
+    answer.insert(QStringLiteral("hold"), QStringLiteral("notes"));
+    return answer;
+}
+
 QJsonObject notesAt2BytesASecond(const QByteArray& body)
 {
     QJsonObject answer = FakeMaker::reply(200, body);
@@ -187,7 +195,8 @@ void TestReleaseNotes::windowLiveWhileNotesCome_data()
     QTest::newRow("silent notes") << silentNotes() << 3 << QString();
     QTest::newRow("notes at 2 B/s, cut off by the limit")
         << notesAt2BytesASecond(QByteArray(200, 'n')) << 3 << QString();
-    QTest::newRow("notes at 2 B/s within the limit") << notesAt2BytesASecond("9.9 ok") << 15 << "9.9 ok";
+    // Let go once the window has shown that it stays live.
+    QTest::newRow("held notes, let go within the limit") << heldNotes("9.9 ok") << 15 << "9.9 ok";
 }
 
 void TestReleaseNotes::windowLiveWhileNotesCome()
@@ -211,6 +220,8 @@ void TestReleaseNotes::windowLiveWhileNotesCome()
     QTRY_VERIFY(form->stackedWidget->currentWidget() == form->pageCheck);
     QTRY_VERIFY(watch.mainWindowPaints > paints);
     QCOMPARE(watch.shows, 0);
+    if (answer.contains(QStringLiteral("hold")))
+        QVERIFY(fake.release(QStringLiteral("notes")));
 
     // The dialog follows the notes or their failure, by the limit at the latest.
     QTRY_VERIFY_WITH_TIMEOUT(watch.shows > 0, (limitSeconds + lowSpeedSeconds) * 1000);
@@ -282,8 +293,8 @@ void TestReleaseNotes::noDialogOnceTheQuitHasBegun()
 {
     QFETCH(QString, quit);
     QVERIFY(fake.answer(versionFileAddress(), FakeMaker::reply(200, "9.9\n")));
-    // The notes come, in part, after the quit began.
-    QVERIFY(fake.answer(releaseNotesAddress(), notesAt2BytesASecond("notes")));
+    // The notes come after the quit began.
+    QVERIFY(fake.answer(releaseNotesAddress(), heldNotes("notes")));
     setNotesLimit(30);
     MainWindow* mainWindow = makeWindow();
     DialogWatch watch(mainWindow);
@@ -300,6 +311,7 @@ void TestReleaseNotes::noDialogOnceTheQuitHasBegun()
         QTimer::singleShot(0, qApp, &QCoreApplication::quit);
         QCoreApplication::exec();
     }
+    QVERIFY(fake.release(QStringLiteral("notes")));
     QTRY_VERIFY_WITH_TIMEOUT(QThreadPool::globalInstance()->activeThreadCount() == 0, 15000);
     QCoreApplication::processEvents();
     QCoreApplication::processEvents();
