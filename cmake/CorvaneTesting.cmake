@@ -9,19 +9,37 @@ set(CORVANE_LSAN_SUPPRESSIONS "${CMAKE_SOURCE_DIR}/tests/lsan.supp")
 # none of the user's Qt look (platform theme, style, scaling, input method) and a home folder of the build's own,
 # so that neither the user's fontconfig and Qt files nor a desktop session change what the suites measure. A suite
 # that is about a locale or a time zone sets it itself.
+#
+# Qt picks its platform theme from QT_QPA_PLATFORMTHEME, then from the desktop it detects: XDG_CURRENT_DESKTOP, else
+# KDE_FULL_SESSION, GNOME_DESKTOP_SESSION_ID and DESKTOP_SESSION (GNOME's gives the GTK theme plugin, and GTK
+# brings the machine's OpenGL driver into the process; KDE's reads KDE_SESSION_VERSION, KDEHOME and KDEDIRS). It
+# adds the desktop portal's theme when SNAP is set, even empty, or when the runtime folder holds "flatpak-info",
+# looks for theme plugins in QT_QPA_PLATFORM_PLUGIN_PATH too, chooses the platform by XDG_SESSION_TYPE (and, in
+# some builds, XDG_SESSION_DESKTOP) where QT_QPA_PLATFORM does not, and takes the icon theme from
+# QT_QPA_SYSTEM_ICON_THEME. All of them are emptied here, SNAP removed, and the runtime folder is one of the
+# build's own.
 set(CORVANE_TEST_HOME "${CMAKE_BINARY_DIR}/test-home")
-file(MAKE_DIRECTORY "${CORVANE_TEST_HOME}")
+set(CORVANE_TEST_RUNTIME "${CMAKE_BINARY_DIR}/test-runtime")
+file(MAKE_DIRECTORY "${CORVANE_TEST_HOME}" "${CORVANE_TEST_RUNTIME}")
+# Qt takes a runtime folder only when no one else may enter it.
+file(CHMOD "${CORVANE_TEST_RUNTIME}" DIRECTORY_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE)
 set(CORVANE_TEST_ENVIRONMENT
     LANG=C.UTF-8 LC_ALL=C.UTF-8 LANGUAGE= TZ=UTC
     no_proxy= NO_PROXY= all_proxy= ALL_PROXY= http_proxy= https_proxy= HTTPS_PROXY=
     HOME=${CORVANE_TEST_HOME} XDG_CONFIG_HOME= XDG_DATA_HOME= XDG_CACHE_HOME= XDG_CONFIG_DIRS= XDG_DATA_DIRS=
-    XDG_CURRENT_DESKTOP= DESKTOP_SESSION= QT_QPA_PLATFORMTHEME= QT_STYLE_OVERRIDE= QT_SCALE_FACTOR=
+    XDG_RUNTIME_DIR=${CORVANE_TEST_RUNTIME}
+    XDG_CURRENT_DESKTOP= DESKTOP_SESSION= XDG_SESSION_DESKTOP= XDG_SESSION_TYPE= GNOME_DESKTOP_SESSION_ID=
+    KDE_FULL_SESSION= KDE_SESSION_VERSION= KDEHOME= KDEDIRS=
+    QT_QPA_PLATFORMTHEME= QT_QPA_PLATFORM_PLUGIN_PATH= QT_QPA_SYSTEM_ICON_THEME= QT_STYLE_OVERRIDE= QT_SCALE_FACTOR=
     QT_SCREEN_SCALE_FACTORS= QT_AUTO_SCREEN_SCALE_FACTOR= QT_ENABLE_HIGHDPI_SCALING= QT_FONT_DPI= QT_IM_MODULE=)
+# What counts by being there, even empty, and so leaves the environment of every test.
+set(CORVANE_TEST_UNSET "SNAP=unset:")
 
 # corvane_test_environment(<tests...>) gives tests registered with add_test directly the same settings.
 function(corvane_test_environment)
     foreach(test ${ARGN})
-        set_tests_properties(${test} PROPERTIES ENVIRONMENT "${CORVANE_TEST_ENVIRONMENT}")
+        set_tests_properties(${test} PROPERTIES ENVIRONMENT "${CORVANE_TEST_ENVIRONMENT}"
+            ENVIRONMENT_MODIFICATION "${CORVANE_TEST_UNSET}")
     endforeach()
 endfunction()
 
@@ -45,13 +63,15 @@ function(corvane_add_test name)
     endif()
     set_tests_properties(${name} PROPERTIES
         TIMEOUT ${T_TIMEOUT}
-        ENVIRONMENT "${CORVANE_TEST_ENVIRONMENT};QT_QPA_PLATFORM=offscreen;QT_LOGGING_RULES=*.debug=false;ASAN_OPTIONS=detect_leaks=1:abort_on_error=0:detect_stack_use_after_return=0;LSAN_OPTIONS=suppressions=${CORVANE_LSAN_SUPPRESSIONS}:print_suppressions=0;UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1;${T_ENVIRONMENT}")
+        ENVIRONMENT "${CORVANE_TEST_ENVIRONMENT};QT_QPA_PLATFORM=offscreen;QT_LOGGING_RULES=*.debug=false;ASAN_OPTIONS=detect_leaks=1:abort_on_error=0:detect_stack_use_after_return=0;LSAN_OPTIONS=suppressions=${CORVANE_LSAN_SUPPRESSIONS}:print_suppressions=0;UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1;${T_ENVIRONMENT}"
+        ENVIRONMENT_MODIFICATION "${CORVANE_TEST_UNSET}")
 endfunction()
 
 # The suites that run on a real X server (Xvfb) draw as the offscreen ones do, in software, and must not depend on
 # the machine's graphics: Qt's X11 platform would otherwise load its OpenGL integration and with it the system's
 # OpenGL driver, whose set-up differs by processor (on some it loses a block that the leak check reports). They are
-# started by CORVANE_XVFB_RUN with CORVANE_XVFB_ARGS and get CORVANE_X_ENVIRONMENT on top of a suite's own.
+# started by CORVANE_XVFB_RUN with CORVANE_XVFB_ARGS and get CORVANE_X_ENVIRONMENT on top of a suite's own, and
+# CORVANE_TEST_UNSET as their ENVIRONMENT_MODIFICATION.
 find_program(CORVANE_XVFB_RUN xvfb-run)
 set(CORVANE_XVFB_ARGS -a -s "-screen 0 1280x800x24")
 set(CORVANE_X_ENVIRONMENT "QT_QPA_PLATFORM=xcb;QT_XCB_GL_INTEGRATION=none")
@@ -123,5 +143,6 @@ function(corvane_add_fuzzer name)
     math(EXPR timeout "${CORVANE_FUZZ_SECONDS} + 120")
     set_tests_properties(${name} PROPERTIES
         TIMEOUT ${timeout}
-        ENVIRONMENT "${CORVANE_TEST_ENVIRONMENT};QT_QPA_PLATFORM=offscreen;QT_LOGGING_RULES=*.debug=false;ASAN_OPTIONS=${asan};LSAN_OPTIONS=suppressions=${CORVANE_LSAN_SUPPRESSIONS}:print_suppressions=0")
+        ENVIRONMENT "${CORVANE_TEST_ENVIRONMENT};QT_QPA_PLATFORM=offscreen;QT_LOGGING_RULES=*.debug=false;ASAN_OPTIONS=${asan};LSAN_OPTIONS=suppressions=${CORVANE_LSAN_SUPPRESSIONS}:print_suppressions=0"
+        ENVIRONMENT_MODIFICATION "${CORVANE_TEST_UNSET}")
 endfunction()
