@@ -32,9 +32,11 @@
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
 #include <QMouseEvent>
+#include <QPlainTextEdit>
 #include <QPointer>
 #include <QProcess>
 #include <QProgressBar>
@@ -1322,6 +1324,11 @@ void TestInstall::windowsOpenedInsideAWaitingCommand_data()
                                            << "menu";
     QTest::newRow("scroll bar's context menu") << "scroll bar menu"
                                                << "menu";
+    // Qt pops these up by itself.
+    QTest::newRow("line edit's context menu") << "line edit menu"
+                                              << "menu";
+    QTest::newRow("tool output's context menu") << "text menu"
+                                                << "menu";
     QTest::newRow("registration code menu") << "code menu"
                                             << "menu";
     QTest::newRow("unbind question") << "unbind"
@@ -1379,6 +1386,8 @@ void TestInstall::windowsOpenedInsideAWaitingCommand()
         {"year menu", [&] { contextMenu(calendar->findChild<QSpinBox*>()); }},
         {"month menu", [&] { press(calendar->findChild<QToolButton*>("qt_calendar_monthbutton")); }},
         {"scroll bar menu", [&] { contextMenu(table("tbUpdateList")->verticalScrollBar()); }},
+        {"line edit menu", [&] { contextMenu(window->findChild<QLineEdit*>("edtPhone")); }},
+        {"text menu", [&] { contextMenu(window->findChild<QPlainTextEdit*>("edtPrint")->viewport()); }},
         {"code menu", [&] { press(registration->findChild<QPushButton*>("btnGetCode")); }},
         {"unbind", [&] { account->AskUnbind("TPMS", "PX20240001", "7"); }},
     };
