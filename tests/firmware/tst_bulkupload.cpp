@@ -280,10 +280,11 @@ void TestBulkUpload::shownPathsKeepTheirNames()
     BulkUpload window;
     window.SetFiles(paths);
     QTableWidget* table = tableOf(window);
-    window.show();
     // Every row in view at once.
     window.resize(window.width(), window.height() + table->verticalHeader()->length());
+    window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QTRY_VERIFY(table->viewport()->rect().contains(table->visualItemRect(table->item(table->rowCount() - 1, 0))));
     QStringList wrong;
     for (int width = 340; width <= 440; width += 3) {
         table->horizontalHeader()->resizeSection(0, width);
