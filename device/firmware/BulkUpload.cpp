@@ -138,14 +138,17 @@ void BulkUpload::RunUploads(const QVector<Job>& jobs, int encrypt, QObject* list
         data.clear();
         const int row = job.row;
         const QString path = job.path;
-        const bool sent = uploadToApi(url, body, [this, row, path](double total, double current) {
-            const auto whole = static_cast<quint64>(total);
-            if (whole == 0)
-                return;
-            const int percent = static_cast<int>(static_cast<quint64>(current) * 100 / whole);
-            QMetaObject::invokeMethod(this, "SetProgressValue", Qt::QueuedConnection, Q_ARG(int, row),
-                                      Q_ARG(QString, path), Q_ARG(int, percent));
-        });
+        const bool sent = uploadToApi(
+            url, body,
+            [this, row, path](double total, double current) {
+                const auto whole = static_cast<quint64>(total);
+                if (whole == 0)
+                    return;
+                const int percent = static_cast<int>(static_cast<quint64>(current) * 100 / whole);
+                QMetaObject::invokeMethod(this, "SetProgressValue", Qt::QueuedConnection, Q_ARG(int, row),
+                                          Q_ARG(QString, path), Q_ARG(int, percent));
+            },
+            &stopRequested);
         report(job.row, job.path, sent ? SucceededText : FailedText);
     }
     currentRow = -1;

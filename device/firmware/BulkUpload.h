@@ -13,8 +13,8 @@ class BulkUpload;
 
 // Uploads a list of firmware files one after the other on a thread of its own (command 98), each with the
 // notes of the text file beside it and its folder relative to rootDir. The table shows each file's progress
-// and outcome. Closing the window lets the file being sent finish, sends no other, and waits for the worker;
-// a second close meanwhile is ignored.
+// and outcome. Closing the window ends the transfer of the file being sent (within about a second, however
+// slowly the service answers), sends no other, and waits for the worker; a second close meanwhile is ignored.
 //
 // The worker touches no widget or item: it gets copies of the rows' paths and reports by row, and the GUI
 // thread finds the row's item (a row that has gone meanwhile is skipped).
@@ -57,6 +57,7 @@ private:
     std::unique_ptr<Ui::BulkUpload> ui;
     QString rootDir;
     std::atomic<int> currentRow{-1};
+    // Set by the close: no further file, and the current transfer's cancel flag.
     std::atomic<bool> stopRequested{false};
     std::atomic<bool> workerBusy{false};
     bool dropReports = false;

@@ -1,9 +1,11 @@
 // The bulk upload window with its worker thread against the fake service, replies delayed where the test
-// needs a transfer in flight: the order, notes and folders sent, the per-row outcomes, closing mid-transfer
-// and a table cleared under a running worker.
+// needs a transfer in flight: the order, notes and folders sent, the per-row outcomes, the paths the table
+// shows, closing mid-transfer (also while the service answers a byte now and then) and a table cleared under a
+// running worker.
 
 #include "AccountTestSupport.h"
 #include "BulkUpload.h"
+#include "FileChoosers.h"
 #include "FirmwareFiles.h"
 #include "FirmwareRequest.h"
 #include "FirmwareTestSupport.h"
@@ -14,6 +16,8 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QFile>
+#include <QHeaderView>
+#include <QPaintEngine>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTableWidget>
@@ -72,6 +76,61 @@ bool waitForUploads(const FakeMaker& fake, int count)
     return false;
 }
 
+// Keeps the text drawn through it, each piece with its baseline's start in device pixels, and nothing else.
+class TextOnlyEngine : public QPaintEngine
+{
+public:
+    TextOnlyEngine()
+        : QPaintEngine(QPaintEngine::AllFeatures)
+    {}
+
+    QList<QPair<QPointF, QString>> pieces;
+
+    void drawTextItem(const QPointF& position, const QTextItem& item) override
+    {
+        pieces.append({transform.map(position), item.text()});
+    }
+    void updateState(const QPaintEngineState& state) override
+    {
+        if (state.state() & DirtyTransform)
+            transform = state.transform();
+    }
+    void drawPixmap(const QRectF&, const QPixmap&, const QRectF&) override {}
+    void drawPath(const QPainterPath&) override {}
+    void drawPolygon(const QPointF*, int, PolygonDrawMode) override {}
+    bool begin(QPaintDevice*) override { return true; }
+    bool end() override { return true; }
+    Type type() const override { return QPaintEngine::User; }
+
+private:
+    QTransform transform;
+};
+
+// An image of a widget's size that keeps only the text painted on it: what a view shows of its cells' text
+// after the style has laid it out.
+class TextRecordingImage : public QImage
+{
+public:
+    explicit TextRecordingImage(const QSize& size)
+        : QImage(size, QImage::Format_ARGB32_Premultiplied)
+    {}
+    QPaintEngine* paintEngine() const override { return &engine; }
+
+    // The pieces of text drawn in the rectangle, joined in the order they were drawn.
+    QString textIn(const QRect& rect) const
+    {
+        QString joined;
+        for (const auto& piece : engine.pieces) {
+            if (rect.contains(piece.first.toPoint()))
+                joined += piece.second;
+        }
+        return joined;
+    }
+
+private:
+    mutable TextOnlyEngine engine;
+};
+
 } // namespace
 
 class TestBulkUpload : public QObject
@@ -88,10 +147,14 @@ private slots:
     void relativeDir();
     void shortenedPath_data();
     void shortenedPath();
+    void shownPathsKeepTheirNames_data();
+    void shownPathsKeepTheirNames();
     void run();
     void refusedFolderFiles_data();
     void refusedFolderFiles();
     void closingMidTransfer();
+    void closingEndsASlowUpload_data();
+    void closingEndsASlowUpload();
     void clearingTheTableMidRun();
     void closingBeforeARun();
 
@@ -178,11 +241,68 @@ void TestBulkUpload::shortenedPath()
     QFETCH(bool, nameWhole);
     const QFontMetrics metrics(QApplication::font());
     const int room = int(metrics.horizontalAdvance(path) * share);
-    const QString shown = elidePath(path, metrics, room);
+    const QString shown = elidePath(path, QApplication::font(), room);
     QVERIFY2(metrics.horizontalAdvance(shown) <= room, qPrintable(shown));
     QCOMPARE(shown == path, share >= 1.0);
     QVERIFY2(shown.startsWith(path.left(3)), qPrintable(shown));
     QCOMPARE(shown.endsWith(QFileInfo(path).fileName()), nameWhole);
+}
+
+void TestBulkUpload::shownPathsKeepTheirNames_data()
+{
+    QTest::addColumn<QStringList>("paths");
+    // The pattern with its gap filled by 1, 2, … `longest` characters of `grown` repeated.
+    const auto family = [](const QString& pattern, const QString& grown, int longest) {
+        QStringList paths;
+        for (int length = 1; length <= longest; ++length)
+            paths << pattern.arg(grown.repeated(length).left(length));
+        return paths;
+    };
+    QTest::newRow("a folder growing a letter at a time")
+        << family(QStringLiteral("/tmp/%1-tripshort/pf/update/enc/CN_Diag_V1.0.aut"), QStringLiteral("gwif"), 24);
+    QTest::newRow("a file name growing") << family(
+        QStringLiteral("/srv/werkstatt/tripshort/pf/update/enc/CN_Diag_%1.aut"), QStringLiteral("V1.0_"), 14);
+    QTest::newRow("a tree of one folder")
+        << QStringList{QStringLiteral("/tmp/corvane-tripshort/pf/update/CN_main_V2.1.bin"),
+                       QStringLiteral("/tmp/corvane-tripshort/pf/update/manager_V1.0.aut"),
+                       QStringLiteral("/tmp/corvane-tripshort/pf/update/enc/CN_Diag_V1.0.aut"),
+                       QStringLiteral("/tmp/corvane-tripshort/pf/update/enc/CN_manager_V2.2.bin"),
+                       QStringLiteral("/tmp/corvane-tripshort/pf/update/enc/CN_SensorQuandel_V1.5.bin"),
+                       QStringLiteral("/tmp/corvane-tripshort/pf/update/DE_Diag_V1.1.bin"),
+                       QStringLiteral("/tmp/corvane-tripshort/pf/CN_Diag_V1.2.bin")};
+}
+
+// What the table paints of each path, at each width the user can drag the column to: the path whole or
+// shortened in its folder, and the file name whole on one line beside it (every name here leaves room to spare).
+void TestBulkUpload::shownPathsKeepTheirNames()
+{
+    QFETCH(QStringList, paths);
+    BulkUpload window;
+    window.SetFiles(paths);
+    QTableWidget* table = tableOf(window);
+    // Every row in view at once.
+    window.resize(window.width(), window.height() + table->verticalHeader()->length());
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QTRY_VERIFY(table->viewport()->rect().contains(table->visualItemRect(table->item(table->rowCount() - 1, 0))));
+    QStringList wrong;
+    for (int width = 340; width <= 440; width += 3) {
+        table->horizontalHeader()->resizeSection(0, width);
+        TextRecordingImage painted(table->viewport()->size());
+        table->viewport()->render(&painted);
+        for (int row = 0; row < table->rowCount(); ++row) {
+            const QString path = table->item(row, 0)->text();
+            const QString shown = painted.textIn(table->visualItemRect(table->item(row, 0)));
+            // Shortened: a start of the path, "…", and an end of it that holds the whole file name.
+            const QStringList parts = shown.split(QChar(0x2026));
+            const bool shortened = parts.size() == 2 && path.startsWith(parts.first()) && path.endsWith(parts.last()) &&
+                                   parts.last().endsWith(QFileInfo(path).fileName()) && shown.size() <= path.size();
+            if (shown != path && !shortened)
+                wrong << QStringLiteral("%1 px: %2").arg(width).arg(shown);
+        }
+    }
+    QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join('\n')));
+    saveScreenshot(&window, QStringLiteral("firmware-bulk-paths"));
 }
 
 void TestBulkUpload::run()
@@ -279,7 +399,7 @@ void TestBulkUpload::closingMidTransfer()
     QVERIFY(waitForUploads(fake, 1));
 
     // A second close while the first waits is ignored.
-    QTimer::singleShot(100, &window, [&window] { window.close(); });
+    QTimer::singleShot(0, &window, [&window] { window.close(); });
     window.close();
     QVERIFY(!window.isRunning());
     QVERIFY(!window.isVisible());
@@ -291,6 +411,69 @@ void TestBulkUpload::closingMidTransfer()
     QTRY_COMPARE(commandNumbers(fake), QList<int>({98, 99}));
     QTest::qWait(300);
     QCOMPARE(commandNumbers(fake), QList<int>({98, 99}));
+}
+
+void TestBulkUpload::closingEndsASlowUpload_data()
+{
+    QTest::addColumn<QJsonObject>("answer");
+    QTest::newRow("store answering 2 B/s")
+        << QJsonObject{{"fault", "drip"}, {"rate", 2}, {"head_at_once", true}, {"body", R"({"code":"000000"})"}};
+    QTest::newRow("store holding its answer") << QJsonObject{{"hold", "never"}, {"body", R"({"code":"000000"})"}};
+}
+
+// However slowly the service answers, closing the window ends the upload in flight: the window is gone within
+// two seconds with its worker finished, the list window's own close works again, and the list reloads.
+void TestBulkUpload::closingEndsASlowUpload()
+{
+    QFETCH(QJsonObject, answer);
+    // Neither answer ends at the low-speed limit.
+    const PatientTransfers patient;
+    QVERIFY(fake.addRule(QJsonObject{{"url", firmwareUrl}, {"times", 1}, {"answer", answer}}));
+    QTemporaryDir temp;
+    const QString fw = temp.path() + "/fw";
+    writeFile(fw + "/one.bin", QByteArray(64 * 1024, 'x'));
+    writeFile(fw + "/two.bin", QByteArray(64 * 1024, 'y'));
+    // A close that waited for the answer would get it at last here, so that the test fails instead of hanging.
+    QTimer release;
+    release.setSingleShot(true);
+    connect(&release, &QTimer::timeout, this, [this] { fake.release("never"); });
+
+    Manager manager;
+    manager.show();
+    QElapsedTimer clock;
+    qint64 closedAfter = -1;
+    bool workerFinished = false;
+    bool destroyed = false;
+    QTimer::singleShot(0, &manager, [&] {
+        auto* window = qobject_cast<BulkUpload*>(QApplication::activeModalWidget());
+        if (!window)
+            return;
+        connect(window, &QObject::destroyed, [&destroyed] { destroyed = true; });
+        connect(window, &QDialog::finished, [&, window] {
+            closedAfter = clock.elapsed();
+            workerFinished = !window->isRunning();
+        });
+        [&] {
+            QTest::mouseClick(window->findChild<QPushButton*>("btnUpload"), Qt::LeftButton);
+            QTRY_COMPARE(firmwareCommands(fake).size(), 1);
+            QVERIFY(window->isRunning());
+        }();
+        release.start(10000);
+        clock.start();
+        QTest::mouseClick(window->findChild<QPushButton*>("btnCloseDlg"), Qt::LeftButton);
+    });
+    FileChooserSeam::setNextFolder(fw);
+    QTest::mouseClick(manager.findChild<QPushButton*>("btnAddDir"), Qt::LeftButton);
+    QCOMPARE(FileChooserSeam::takeCaptions(), QStringList({"选择文件夹"}));
+    QVERIFY(destroyed);
+    QVERIFY(workerFinished);
+    QVERIFY2(closedAfter >= 0 && closedAfter < 2000, qPrintable(QString::number(closedAfter)));
+    if (answer.contains("hold"))
+        QTRY_COMPARE(fake.requests().first().hold, QStringLiteral("gone"));
+    // The file cut off is the only one sent; the list reloads, as the store may hold it all the same.
+    QTRY_COMPARE(commandNumbers(fake), QList<int>({98, 99}));
+    manager.close();
+    QVERIFY(!manager.isVisible());
 }
 
 void TestBulkUpload::clearingTheTableMidRun()
