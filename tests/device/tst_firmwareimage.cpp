@@ -158,7 +158,7 @@ QByteArray binaryImage(const QByteArray& head, int size = 2048)
 
 QByteArray jsonError()
 {
-    return QByteArray(R"({"code":"500","msg":"Internal Server Error, please try again later!!"})");
+    return QByteArray(R"({"code":"500","msg":"Internal Server Error, please try again later!"})");
 }
 
 } // namespace
