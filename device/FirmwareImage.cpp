@@ -6,10 +6,15 @@
 #include <QJsonObject>
 #include <QJsonValue>
 #include <QLoggingCategory>
+#include <QSet>
+#include <QStringList>
 #include <QUrl>
 #include <QtEndian>
 
 #include <zlib.h>
+
+#include <algorithm>
+#include <cstring>
 
 Q_LOGGING_CATEGORY(lcFirmwareImage, "corvane.images")
 
@@ -68,29 +73,328 @@ QByteArray imageToWrite(const QByteArray& bytes)
     return unpacked;
 }
 
+namespace {
+
+QString mediaTypeOf(const QString& contentType)
+{
+    return contentType.section(QLatin1Char(';'), 0, 0).trimmed().toLower();
+}
+
+// ASCII white space: space, and tab to carriage return.
+bool isBlank(int unit)
+{
+    return unit == ' ' || (unit >= '\t' && unit <= '\r');
+}
+
+bool isAsciiLetter(int unit)
+{
+    return (unit >= 'a' && unit <= 'z') || (unit >= 'A' && unit <= 'Z');
+}
+
+bool isNameUnit(int unit)
+{
+    return isAsciiLetter(unit) || (unit >= '0' && unit <= '9') || unit == '-' || unit == '_' || unit == ':' ||
+           unit == '.';
+}
+
+// The start of received bytes as a row of code units: single bytes, or UTF-16 ones once a UTF-16 byte-order
+// mark has been read. Markup is ASCII, so a unit outside it only ever stands for some other character.
+class MarkupReader
+{
+public:
+    explicit MarkupReader(const QByteArray& bytes)
+        : bytes(bytes)
+    {}
+
+    // The unit `ahead` units past the current one; -1 past the end.
+    int at(int ahead = 0) const
+    {
+        const qsizetype index = position + qsizetype(ahead) * width;
+        if (index < 0 || index + width > bytes.size())
+            return -1;
+        const auto first = static_cast<quint8>(bytes.at(static_cast<int>(index)));
+        if (width == 1)
+            return first;
+        const auto second = static_cast<quint8>(bytes.at(static_cast<int>(index + 1)));
+        return bigEndian ? (first << 8 | second) : (second << 8 | first);
+    }
+
+    void advance(int units) { position += qsizetype(units) * width; }
+
+    // Whether the units ahead are `ascii`, letters in any case.
+    bool startsWith(const char* ascii) const
+    {
+        for (int i = 0; ascii[i]; ++i) {
+            const int unit = at(i);
+            const int wanted = static_cast<unsigned char>(ascii[i]);
+            if (unit != wanted && !(isAsciiLetter(wanted) && (unit | 0x20) == (wanted | 0x20)))
+                return false;
+        }
+        return true;
+    }
+
+    // Past the next `ascii`; false, at the end, when there is none.
+    bool skipPast(const char* ascii)
+    {
+        const int length = static_cast<int>(qstrlen(ascii));
+        for (; at() != -1; advance(1)) {
+            if (startsWith(ascii)) {
+                advance(length);
+                return true;
+            }
+        }
+        return false;
+    }
+
+    void skipBlanks()
+    {
+        while (isBlank(at()))
+            advance(1);
+    }
+
+    // White space and byte-order marks, in any number and order.
+    void skipBlanksAndMarks()
+    {
+        static const QByteArray utf8Mark("\xEF\xBB\xBF");
+        for (;;) {
+            if (isBlank(at())) {
+                advance(1);
+            } else if (width == 2 && at() == 0xFEFF) {
+                advance(1);
+            } else if (width == 1 && bytes.mid(static_cast<int>(position), utf8Mark.size()) == utf8Mark) {
+                position += utf8Mark.size();
+            } else if (width == 1 && (at() == 0xFF || at() == 0xFE) && at(1) == (at() ^ 0x01)) {
+                bigEndian = at() == 0xFE;
+                position += 2;
+                width = 2;
+            } else {
+                return;
+            }
+        }
+    }
+
+    // The name that begins here, in lower case; empty when none does.
+    QByteArray readName()
+    {
+        QByteArray name;
+        for (int unit = at(); isNameUnit(unit); unit = at()) {
+            name += static_cast<char>(unit | (isAsciiLetter(unit) ? 0x20 : 0));
+            advance(1);
+        }
+        return name;
+    }
+
+    // Past the '>' that closes a doctype, over quoted texts and an internal subset in brackets.
+    bool skipDoctype()
+    {
+        int quote = 0;
+        int depth = 0;
+        for (int unit = at(); unit != -1; advance(1), unit = at()) {
+            if (quote) {
+                quote = unit == quote ? 0 : quote;
+            } else if (unit == '"' || unit == '\'') {
+                quote = unit;
+            } else if (unit == '[') {
+                ++depth;
+            } else if (unit == ']') {
+                depth = qMax(0, depth - 1);
+            } else if (unit == '>' && depth == 0) {
+                advance(1);
+                return true;
+            }
+        }
+        return false;
+    }
+
+private:
+    const QByteArray& bytes;
+    qsizetype position = 0;
+    int width = 1;
+    bool bigEndian = false;
+};
+
+// Whether a name read by readName ends there: white space, the end of its tag, or the end of what was received.
+bool endsName(int unit, const char* closers)
+{
+    return unit == -1 || isBlank(unit) || (unit > 0 && unit < 0x80 && std::strchr(closers, unit));
+}
+
+// The Unicode characters that are controls, white space aside: C0 but tab to carriage return, DEL, and C1 but
+// the next-line character.
+bool isControl(uint character)
+{
+    if (character < 0x20)
+        return !(character >= '\t' && character <= '\r');
+    return character == 0x7F || (character >= 0x80 && character <= 0x9F && character != 0x85);
+}
+
+// Whether the UTF-8 characters that begin in bytes [start, end) are well-formed and no controls.
+bool isUtf8Text(const QByteArray& bytes, int start, int end)
+{
+    const auto byteAt = [&bytes](int index) { return static_cast<quint8>(bytes.at(index)); };
+    int index = start;
+    while (index < end) {
+        const quint8 lead = byteAt(index);
+        int length = 0;
+        uint character = 0;
+        quint8 low = 0x80;
+        quint8 high = 0xBF;
+        if (lead < 0x80) {
+            length = 1;
+            character = lead;
+        } else if (lead >= 0xC2 && lead <= 0xDF) {
+            length = 2;
+            character = lead & 0x1F;
+        } else if (lead >= 0xE0 && lead <= 0xEF) {
+            length = 3;
+            character = lead & 0x0F;
+            low = lead == 0xE0 ? 0xA0 : 0x80;  // no overlong form
+            high = lead == 0xED ? 0x9F : 0xBF; // no surrogate
+        } else if (lead >= 0xF0 && lead <= 0xF4) {
+            length = 4;
+            character = lead & 0x07;
+            low = lead == 0xF0 ? 0x90 : 0x80;
+            high = lead == 0xF4 ? 0x8F : 0xBF; // nothing above U+10FFFF
+        } else {
+            return false;
+        }
+        if (index + length > bytes.size())
+            return false;
+        for (int i = 1; i < length; ++i) {
+            const quint8 next = byteAt(index + i);
+            if (next < (i == 1 ? low : 0x80) || next > (i == 1 ? high : 0xBF))
+                return false;
+            character = character << 6 | (next & 0x3F);
+        }
+        if (isControl(character))
+            return false;
+        index += length;
+    }
+    return true;
+}
+
+// The same for UTF-16 in either byte order: pairs of surrogates, no lone one.
+bool isUtf16Text(const QByteArray& bytes, int start, int end, bool bigEndian)
+{
+    const auto unitAt = [&bytes, bigEndian](int index) -> uint {
+        if (index + 2 > bytes.size())
+            return 0x110000; // a half unit
+        const auto first = static_cast<quint8>(bytes.at(index));
+        const auto second = static_cast<quint8>(bytes.at(index + 1));
+        return bigEndian ? uint(first << 8 | second) : uint(second << 8 | first);
+    };
+    int index = start;
+    while (index < end) {
+        uint character = unitAt(index);
+        index += 2;
+        if (character > 0xFFFF || (character >= 0xDC00 && character <= 0xDFFF))
+            return false;
+        if (character >= 0xD800 && character <= 0xDBFF) {
+            const uint trail = unitAt(index);
+            if (trail < 0xDC00 || trail > 0xDFFF)
+                return false;
+            index += 2;
+        } else if (isControl(character)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+} // namespace
+
 bool isWebPageType(const QString& contentType)
 {
-    const QString mediaType = contentType.section(QLatin1Char(';'), 0, 0).trimmed();
-    return mediaType.compare(QLatin1String("text/html"), Qt::CaseInsensitive) == 0 ||
-           mediaType.compare(QLatin1String("application/xhtml+xml"), Qt::CaseInsensitive) == 0;
+    const QString mediaType = mediaTypeOf(contentType);
+    return mediaType == QLatin1String("text/html") || mediaType == QLatin1String("application/xhtml+xml");
+}
+
+bool isDocumentType(const QString& contentType)
+{
+    if (isWebPageType(contentType))
+        return true;
+    const QString mediaType = mediaTypeOf(contentType);
+    const int slash = mediaType.indexOf(QLatin1Char('/'));
+    if (slash <= 0)
+        return false;
+    const QStringRef subtype = mediaType.midRef(slash + 1);
+    return subtype == QLatin1String("xml") || subtype == QLatin1String("json") ||
+           subtype.endsWith(QLatin1String("+xml")) || subtype.endsWith(QLatin1String("+json"));
+}
+
+bool isIdentityEncoding(const QString& contentEncoding)
+{
+    const QStringList codings = contentEncoding.split(QLatin1Char(','));
+    return std::all_of(codings.begin(), codings.end(), [](const QString& coding) {
+        const QString name = coding.trimmed();
+        return name.isEmpty() || name.compare(QLatin1String("identity"), Qt::CaseInsensitive) == 0;
+    });
 }
 
 bool startsLikeWebPage(const QByteArray& bytes)
 {
-    static const QByteArray byteOrderMark("\xEF\xBB\xBF");
-    // ASCII white space: space, and tab to carriage return.
-    const auto isBlank = [](char c) { return c == ' ' || (c >= '\t' && c <= '\r'); };
-    int start = 0;
+    static const QSet<QByteArray> pageElements{"html", "head", "body", "title", "meta", "script", "link"};
+    MarkupReader markup(bytes);
+    markup.skipBlanksAndMarks();
     for (;;) {
-        if (start < bytes.size() && isBlank(bytes.at(start)))
-            ++start;
-        else if (bytes.mid(start, byteOrderMark.size()) == byteOrderMark)
-            start += byteOrderMark.size();
-        else
-            break;
+        markup.skipBlanks();
+        if (markup.startsWith("<?")) {
+            if (!markup.skipPast("?>"))
+                return false;
+        } else if (markup.startsWith("<!--")) {
+            markup.advance(4);
+            if (!markup.skipPast("-->"))
+                return false;
+        } else if (markup.startsWith("<!doctype")) {
+            markup.advance(9);
+            markup.skipBlanks();
+            if (markup.readName() == "html" && endsName(markup.at(), ">["))
+                return true;
+            if (!markup.skipDoctype())
+                return false;
+        } else if (markup.at() == '<') {
+            markup.advance(1);
+            return pageElements.contains(markup.readName()) && endsName(markup.at(), ">/");
+        } else {
+            return false;
+        }
     }
-    const QByteArray head = bytes.mid(start, 14).toLower();
-    return head.startsWith("<!doctype html") || head.startsWith("<html");
+}
+
+bool startsAsText(const QByteArray& bytes)
+{
+    constexpr int window = 512;
+    int start = 0;
+    int width = 1;
+    bool bigEndian = false;
+    if (bytes.startsWith("\xEF\xBB\xBF")) {
+        start = 3;
+    } else if (bytes.startsWith("\xFF\xFE") || bytes.startsWith("\xFE\xFF")) {
+        start = 2;
+        width = 2;
+        bigEndian = bytes.at(0) == '\xFE';
+    }
+    const int end = qMin(bytes.size(), start + window);
+    if (end <= start)
+        return false;
+    return width == 1 ? isUtf8Text(bytes, start, end) : isUtf16Text(bytes, start, end, bigEndian);
+}
+
+const char* whyNotAnImage(const QByteArray& bytes, const HttpGetReply& reply, ImageUse use)
+{
+    if (!isIdentityEncoding(reply.contentEncoding))
+        return "an encoded reply, not the image itself";
+    if (isWebPageType(reply.contentType))
+        return "a web page by its type";
+    if (startsLikeWebPage(bytes))
+        return "a web page by its first bytes";
+    if (use != ImageUse::Boot)
+        return nullptr;
+    if (isDocumentType(reply.contentType))
+        return "a document by its type, not a boot image";
+    if (startsAsText(bytes))
+        return "text, not a boot image";
+    return nullptr;
 }
 
 bool hasListedSize(const QByteArray& bytes, qint64 listedSize)
@@ -98,14 +402,14 @@ bool hasListedSize(const QByteArray& bytes, qint64 listedSize)
     return listedSize <= 0 || bytes.size() == listedSize;
 }
 
-QByteArray downloadImage(const QString& address, QObject* progressReceiver, qint64 listedSize)
+QByteArray downloadImage(const QString& address, QObject* progressReceiver, qint64 listedSize, ImageUse use)
 {
     HttpGetReply reply;
     const QByteArray bytes = httpGet(address, progressReceiver, &reply);
     if (bytes.isEmpty())
         return {};
-    if (isWebPageType(reply.contentType) || startsLikeWebPage(bytes)) {
-        qCDebug(lcFirmwareImage) << "a web page, not an image:" << address << reply.contentType << bytes.size();
+    if (const char* reason = whyNotAnImage(bytes, reply, use)) {
+        qCDebug(lcFirmwareImage) << reason << address << reply.contentType << reply.contentEncoding << bytes.size();
         return {};
     }
     if (listedSize <= 0 && !reply.delimited) {
@@ -146,5 +450,5 @@ QByteArray serverBootImage(const QString& host, int modelNumber, int version, QO
     if (!isWebAddress(address))
         return {};
     // The boot list names no size.
-    return downloadImage(address, progressReceiver, 0);
+    return downloadImage(address, progressReceiver, 0, ImageUse::Boot);
 }

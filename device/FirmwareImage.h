@@ -4,6 +4,7 @@
 #include <QString>
 
 class QObject;
+struct HttpGetReply;
 
 // Application and boot images on their way to the tool's flash: where they are downloaded from, how they are
 // unpacked, and the boot lists that name a newer boot image. Plain functions; the downloads block their thread.
@@ -31,25 +32,57 @@ QString firmwareAddress(const QString& appPath, const QString& hostBase);
 // the length it announces gives nothing, and so does an empty image. Other bytes come back as they are.
 QByteArray imageToWrite(const QByteArray& bytes);
 
+// What an image downloaded for the tool is to be.
+enum class ImageUse {
+    // An application or a resource such as main.res: any bytes, text and XML included, a web page excepted.
+    Application,
+    // The boot image, written unchanged into the tool's boot area: machine code, never text.
+    Boot,
+};
+
 // Whether a reply's Content-Type names a web page (text/html, application/xhtml+xml, parameters and case aside):
 // what a captive portal or a proxy's error page answers in place of a file. Every other type, text/plain and
 // none included, may carry an image: hosts serve unknown extensions so.
 bool isWebPageType(const QString& contentType);
 
-// Whether bytes as received begin like a web page: "<!doctype html" or "<html" in any case, after any white
-// space and a UTF-8 byte-order mark. An error page sent under another type, text/plain for one, still is one.
+// Whether a reply's Content-Type names a document, which no boot image is: a web page's type, or an XML or JSON
+// one (*/xml, */json, and the "+xml" and "+json" kinds such as application/problem+json). text/plain and none
+// are no such type.
+bool isDocumentType(const QString& contentType);
+
+// Whether a reply's Content-Encoding leaves its body as the host holds the file: none, or only "identity". An
+// image download asks for no encoding and unpacks none, so an encoded body is not the image.
+bool isIdentityEncoding(const QString& contentEncoding);
+
+// Whether bytes as received begin like a web page. After any ASCII white space and byte-order marks (UTF-8,
+// UTF-16 LE or BE; the UTF-16 ones make the rest UTF-16 in their byte order): a doctype that names html, or
+// markup whose first element, past an XML declaration or other processing instructions, a doctype of another
+// kind and comments, is html, head, body, title, meta, script or link, in any case. An error page sent under
+// another type, text/plain for one, still is one; XML whose first element is another is none.
 bool startsLikeWebPage(const QByteArray& bytes);
+
+// Whether bytes begin as text: their first 512 bytes (all, when fewer) after a byte-order mark are UTF-8, or
+// UTF-16 in the byte order of its mark, with no control character but white space. A character that the 512
+// bytes cut is read whole. UTF-16 is known by its mark only, which most binary images would otherwise pass for.
+// No bytes, or a mark alone, are no text.
+bool startsAsText(const QByteArray& bytes);
+
+// Why bytes received with `reply` are no image for `use`, a short phrase for the log; null when they may be
+// one. Refused for any use: an encoded reply and a web page by its type or its first bytes. Refused as the boot
+// image also: a document's type and bytes that begin as text. The list's size and the reply's end are checked
+// apart (hasListedSize, downloadImage).
+const char* whyNotAnImage(const QByteArray& bytes, const HttpGetReply& reply, ImageUse use);
 
 // Whether an image as read or downloaded, before it is unpacked, has the size its list gives. A size of 0 or
 // below is no size, which every image has.
 bool hasListedSize(const QByteArray& bytes, qint64 listedSize);
 
 // An application or boot image from `address`, its download progress to `progressReceiver`. Empty, so that
-// nothing is written, when the download fails or its reply is a web page by its type or its first bytes; and,
-// for an image whose list gives no size (`listedSize` 0 or less), when only the closing of the connection ended
-// the reply, which a connection that broke early does too. A listed size is the caller's to check
-// (hasListedSize). Every refusal is logged under "corvane.images".
-QByteArray downloadImage(const QString& address, QObject* progressReceiver, qint64 listedSize);
+// nothing is written, when the download fails or whyNotAnImage refuses what came for `use`; and, for an image
+// whose list gives no size (`listedSize` 0 or less), when only the closing of the connection ended the reply,
+// which a connection that broke early does too. A listed size is the caller's to check (hasListedSize). Every
+// refusal is logged under "corvane.images".
+QByteArray downloadImage(const QString& address, QObject* progressReceiver, qint64 listedSize, ImageUse use);
 
 // The image address that a boot list names for `modelNumber` when the entry's "ver" (a whole number) is
 // above `version`; empty when the list is not JSON, has no such entry, or its image is not newer.
@@ -62,5 +95,5 @@ QByteArray localBootImage(int modelNumber, int version);
 
 // The boot image of the tool-software service: "http://<host>:19320/boot/update.json" and the web address its
 // entry names, whose download progress goes to `progressReceiver`. Empty when there is no newer image, the
-// address is not a web address, or downloadImage refuses the image (the list gives no size).
+// address is not a web address, or downloadImage refuses it as the boot image (the list gives no size).
 QByteArray serverBootImage(const QString& host, int modelNumber, int version, QObject* progressReceiver);

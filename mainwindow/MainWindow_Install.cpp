@@ -33,7 +33,7 @@ QByteArray FirmwareDownloadTask(Pellix* device, const QString& address, QObject*
     const ThreadStateRelease release;
     emit device->FeedbackMsg(MainWindow::tr("正在下载固件,请稍候..."), 0);
     qCDebug(lcMainWindow) << address;
-    return downloadImage(address, progressReceiver, listedSize);
+    return downloadImage(address, progressReceiver, listedSize, ImageUse::Application);
 }
 
 } // namespace

@@ -214,16 +214,30 @@ size_t appendToReply(char* ptr, size_t size, size_t nmemb, void* userdata)
     return bytes;
 }
 
-// Watches the header lines of each reply for chunked coding; a new status line starts a new reply (a redirect's).
+// What the header lines of the reply that ended the redirects say of its body.
+struct ReplyHeaders
+{
+    bool chunked = false;
+    QByteArray contentEncoding;
+};
+
+// Reads the header lines of each reply; a new status line starts a new reply (a redirect's), so that only the
+// last one's lines count.
 size_t noteReplyHeader(char* buffer, size_t size, size_t nitems, void* userdata)
 {
-    auto* chunked = static_cast<bool*>(userdata);
+    auto* headers = static_cast<ReplyHeaders*>(userdata);
     const size_t bytes = size * nitems;
     const QByteArray line = QByteArray::fromRawData(buffer, static_cast<int>(bytes)).trimmed().toLower();
-    if (line.startsWith("http/"))
-        *chunked = false;
-    else if (line.startsWith("transfer-encoding:") && line.contains("chunked"))
-        *chunked = true;
+    if (line.startsWith("http/")) {
+        *headers = ReplyHeaders();
+    } else if (line.startsWith("transfer-encoding:") && line.contains("chunked")) {
+        headers->chunked = true;
+    } else if (line.startsWith("content-encoding:")) {
+        const QByteArray value = line.mid(static_cast<int>(qstrlen("content-encoding:"))).trimmed();
+        if (!headers->contentEncoding.isEmpty() && !value.isEmpty())
+            headers->contentEncoding += ", ";
+        headers->contentEncoding += value;
+    }
     return bytes;
 }
 
@@ -477,7 +491,7 @@ QByteArray httpGet(const QString& url, QObject* progressReceiver, HttpGetReply* 
     TransferContext context{&throttle, ProgressKind::Download, false};
     ReplyBuffer reply;
     reply.easy = easy;
-    bool chunked = false;
+    ReplyHeaders headers;
     const QByteArray encoded = encodedUrl(url);
 
     setCommonOptions(easy, encoded, &context, limits.lowSpeedBytes, limits.lowSpeedSeconds);
@@ -489,7 +503,7 @@ QByteArray httpGet(const QString& url, QObject* progressReceiver, HttpGetReply* 
     curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, appendToReply);
     curl_easy_setopt(easy, CURLOPT_WRITEDATA, &reply);
     curl_easy_setopt(easy, CURLOPT_HEADERFUNCTION, noteReplyHeader);
-    curl_easy_setopt(easy, CURLOPT_HEADERDATA, &chunked);
+    curl_easy_setopt(easy, CURLOPT_HEADERDATA, &headers);
     const long timeoutMs = timeoutSeconds > 0 ? timeoutSeconds * 1000 : 0;
     QElapsedTimer clock;
     clock.start();
@@ -498,7 +512,7 @@ QByteArray httpGet(const QString& url, QObject* progressReceiver, HttpGetReply* 
     const CURLcode result = performWithRepeats(easy, [&] {
         reply.data.clear();
         reply.reserved = false;
-        chunked = false;
+        headers = ReplyHeaders();
         // A repeat gets what is left of the overall limit.
         if (timeoutMs > 0)
             curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, std::max(1L, timeoutMs - static_cast<long>(clock.elapsed())));
@@ -511,7 +525,8 @@ QByteArray httpGet(const QString& url, QObject* progressReceiver, HttpGetReply* 
         const char* type = nullptr;
         if (curl_easy_getinfo(easy, CURLINFO_CONTENT_TYPE, &type) == CURLE_OK && type)
             replyInfo->contentType = QString::fromLatin1(type);
-        replyInfo->delimited = replyDelimited(easy, chunked);
+        replyInfo->delimited = replyDelimited(easy, headers.chunked);
+        replyInfo->contentEncoding = QString::fromLatin1(headers.contentEncoding);
     }
     return reply.data;
 }

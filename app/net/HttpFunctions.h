@@ -24,6 +24,9 @@ struct HttpGetReply
     // a body that httpGet returns is whole. False where only the closing of an HTTP/1.x connection ended it: a
     // connection that broke early looks the same.
     bool delimited = false;
+    // Its Content-Encoding in lower case, several header lines joined by ", "; empty when it had none. httpGet asks for
+    // no encoding and unpacks none: a body so marked comes back as it was sent.
+    QString contentEncoding;
 };
 
 // GET into memory, following up to 10 redirects (http and https only). Repeats on a receive error, at most 10

@@ -14,4 +14,7 @@ struct MainWindowProbe
     static QString& typeText(MainWindow& window) { return window.typeText; }
     static void changeLanguage(MainWindow& window, int language) { window.OnLanguageChanged(language); }
     static void takeLanguageButtons(MainWindow& window) { window.TakeLanguageButtons(); }
+    static bool chainActive(MainWindow& window) { return window.chainActive; }
+    static bool transfersRunning(MainWindow& window) { return !window.transferWatchers.isEmpty(); }
+    static bool bootUpdated(MainWindow& window) { return window.bootUpdated; }
 };

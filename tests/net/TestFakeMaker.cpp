@@ -61,6 +61,7 @@ private slots:
     void faults();
     void replyEnds_data();
     void replyEnds();
+    void leavesOutNullHeaders();
     void servesFolder();
     void logsRequests();
     void countsConnections();
@@ -179,6 +180,18 @@ void TestFakeMaker::replyEnds()
     if (!framing.isEmpty())
         QVERIFY2(exchange.headers.contains(framing), exchange.headers.constData());
     QCOMPARE(exchange.body, body);
+}
+
+void TestFakeMaker::leavesOutNullHeaders()
+{
+    const QString url = QStringLiteral("http://127.0.0.5/untyped");
+    QVERIFY(
+        fake.answer(url, QJsonObject{{"body", "no type"},
+                                     {"headers", QJsonObject{{"Content-Type", QJsonValue::Null}, {"X-Kept", "1"}}}}));
+    const Exchange exchange = fetch(fake, url);
+    QCOMPARE(exchange.body, QByteArray("no type"));
+    QVERIFY2(!exchange.headers.toLower().contains("content-type"), exchange.headers.constData());
+    QVERIFY2(exchange.headers.contains("X-Kept: 1"), exchange.headers.constData());
 }
 
 void TestFakeMaker::servesFolder()

@@ -77,6 +77,8 @@ private slots:
     void httpGetFollowsRedirects();
     void httpGetTellsWhetherTheEndWasMarked_data();
     void httpGetTellsWhetherTheEndWasMarked();
+    void httpGetTellsTheContentEncoding_data();
+    void httpGetTellsTheContentEncoding();
     void httpGetEndsOnSlowServers_data();
     void httpGetEndsOnSlowServers();
     void httpGetPostsCoalescedProgress();
@@ -207,7 +209,7 @@ void TestHttpFunctions::httpGetFollowsRedirects()
                  302, {}, {{QStringLiteral("Location"), location}, {QStringLiteral("Content-Type"), "text/html"}})}});
     }
     QVERIFY(fake.addRules(rules));
-    HttpGetReply reply{QStringLiteral("left over"), true};
+    HttpGetReply reply{QStringLiteral("left over"), true, QString()};
     QCOMPARE(httpGet(fake.url(QStringLiteral("/hop0")), nullptr, &reply), expected);
     QCOMPARE(reply.contentType, expected.isEmpty() ? QString() : QStringLiteral("text/plain"));
 }
@@ -215,49 +217,101 @@ void TestHttpFunctions::httpGetFollowsRedirects()
 void TestHttpFunctions::httpGetTellsWhetherTheEndWasMarked_data()
 {
     QTest::addColumn<QJsonObject>("answer");
-    QTest::addColumn<bool>("redirected"); // reached through a redirect that has a Content-Length of its own
+    QTest::addColumn<QJsonObject>("redirect"); // the answer of a redirect to it; none when empty
     QTest::addColumn<QByteArray>("expected");
     QTest::addColumn<bool>("delimited");
 
     const QByteArray body(3000, 'x');
     const QJsonObject whole{{QStringLiteral("body_b64"), QString::fromLatin1(body.toBase64())}};
-    const auto with = [&whole](const QJsonObject& extra) {
-        QJsonObject answer = whole;
+    const auto with = [](QJsonObject answer, const QJsonObject& extra) {
         for (auto it = extra.begin(); it != extra.end(); ++it)
             answer.insert(it.key(), it.value());
         return answer;
     };
-    const QJsonObject noLength = with({{QStringLiteral("fault"), QStringLiteral("no_length")}});
+    const QJsonObject noLength = with(whole, {{QStringLiteral("fault"), QStringLiteral("no_length")}});
     const QJsonObject cut =
-        with({{QStringLiteral("fault"), QStringLiteral("no_length")}, {QStringLiteral("close_after"), 1200}});
-    const QJsonObject chunked = with({{QStringLiteral("chunked"), true}, {QStringLiteral("chunk"), 700}});
-    QTest::newRow("Content-Length") << whole << false << body << true;
-    QTest::newRow("chunked") << chunked << false << body << true;
-    QTest::newRow("HTTP/1.0 without a length") << noLength << false << body << false;
-    QTest::newRow("HTTP/1.0 without a length, cut") << cut << false << body.left(1200) << false;
-    QTest::newRow("after a redirect: Content-Length") << whole << true << body << true;
-    QTest::newRow("after a redirect: chunked") << chunked << true << body << true;
-    QTest::newRow("after a redirect: without a length") << noLength << true << body << false;
+        with(whole, {{QStringLiteral("fault"), QStringLiteral("no_length")}, {QStringLiteral("close_after"), 1200}});
+    const QJsonObject chunked = with(whole, {{QStringLiteral("chunked"), true}, {QStringLiteral("chunk"), 700}});
+    // The redirect's own end: a Content-Length, or chunked coding.
+    const QJsonObject moved = FakeMaker::reply(302, "moved");
+    const QJsonObject movedChunked = with(moved, {{QStringLiteral("chunked"), true}});
+    QTest::newRow("Content-Length") << whole << QJsonObject() << body << true;
+    QTest::newRow("chunked") << chunked << QJsonObject() << body << true;
+    QTest::newRow("HTTP/1.0 without a length") << noLength << QJsonObject() << body << false;
+    QTest::newRow("HTTP/1.0 without a length, cut") << cut << QJsonObject() << body.left(1200) << false;
+    QTest::newRow("after a redirect: Content-Length") << whole << moved << body << true;
+    QTest::newRow("after a redirect: chunked") << chunked << moved << body << true;
+    QTest::newRow("after a redirect: without a length") << noLength << moved << body << false;
+    QTest::newRow("after a chunked redirect: without a length") << noLength << movedChunked << body << false;
+    QTest::newRow("after a chunked redirect: cut") << cut << movedChunked << body.left(1200) << false;
 }
 
 void TestHttpFunctions::httpGetTellsWhetherTheEndWasMarked()
 {
     QFETCH(QJsonObject, answer);
-    QFETCH(bool, redirected);
+    QFETCH(QJsonObject, redirect);
     QFETCH(QByteArray, expected);
     QFETCH(bool, delimited);
     const QString target = fake.url(QStringLiteral("/image"));
     QVERIFY(fake.answer(target, answer));
     QString url = target;
-    if (redirected) {
+    if (!redirect.isEmpty()) {
         url = fake.url(QStringLiteral("/moved"));
-        QVERIFY(fake.answer(url, FakeMaker::reply(302, "moved", {{QStringLiteral("Location"), target}})));
+        QJsonObject headers = redirect.value(QStringLiteral("headers")).toObject();
+        headers.insert(QStringLiteral("Location"), target);
+        redirect.insert(QStringLiteral("headers"), headers);
+        QVERIFY(fake.answer(url, redirect));
     }
     // The opposite of what is expected: every field is set again.
-    HttpGetReply reply{QStringLiteral("left over"), !delimited};
+    HttpGetReply reply{QStringLiteral("left over"), !delimited, QStringLiteral("left over")};
     QCOMPARE(httpGet(url, nullptr, &reply), expected);
     QCOMPARE(reply.delimited, delimited);
     QCOMPARE(reply.contentType, QStringLiteral("application/octet-stream"));
+    QCOMPARE(reply.contentEncoding, QString());
+}
+
+// httpGet asks for no encoding and unpacks none; it says what the reply that ended the redirects was marked with.
+void TestHttpFunctions::httpGetTellsTheContentEncoding_data()
+{
+    QTest::addColumn<QJsonObject>("answer");
+    QTest::addColumn<bool>("redirected");
+    QTest::addColumn<QString>("redirectEncoding");
+    QTest::addColumn<QString>("encoding");
+
+    const QJsonObject plain{{QStringLiteral("body"), QStringLiteral("image bytes")}};
+    QJsonObject packed = plain;
+    packed.insert(QStringLiteral("gzip"), true);
+    QJsonObject identity = plain;
+    identity.insert(QStringLiteral("headers"), QJsonObject{{QStringLiteral("Content-Encoding"), " Identity "}});
+    QTest::newRow("none") << plain << false << QString() << QString();
+    QTest::newRow("gzip, left packed") << packed << false << QString() << QStringLiteral("gzip");
+    QTest::newRow("identity in any case") << identity << false << QString() << QStringLiteral("identity");
+    QTest::newRow("only the redirect packed") << plain << true << QStringLiteral("gzip") << QString();
+    QTest::newRow("packed after a redirect") << packed << true << QString() << QStringLiteral("gzip");
+}
+
+void TestHttpFunctions::httpGetTellsTheContentEncoding()
+{
+    QFETCH(QJsonObject, answer);
+    QFETCH(bool, redirected);
+    QFETCH(QString, redirectEncoding);
+    QFETCH(QString, encoding);
+    const QString target = fake.url(QStringLiteral("/packed"));
+    QVERIFY(fake.answer(target, answer));
+    QString url = target;
+    if (redirected) {
+        url = fake.url(QStringLiteral("/to-packed"));
+        QJsonObject headers{{QStringLiteral("Location"), target}};
+        if (!redirectEncoding.isEmpty())
+            headers.insert(QStringLiteral("Content-Encoding"), redirectEncoding);
+        QVERIFY(fake.answer(url, FakeMaker::reply(302, "moved", headers)));
+    }
+    HttpGetReply reply{QString(), false, QStringLiteral("left over")};
+    const QByteArray received = httpGet(url, nullptr, &reply);
+    QCOMPARE(reply.contentEncoding, encoding);
+    // A packed body comes back as it was sent.
+    QVERIFY(!received.isEmpty());
+    QCOMPARE(received.startsWith("\x1F\x8B"), encoding == QLatin1String("gzip"));
 }
 
 void TestHttpFunctions::httpGetEndsOnSlowServers_data()

@@ -31,7 +31,8 @@ A rule:
     "responses": [answer, ...]                   used in order, the last one repeats; or a single "answer"
     "times": n                                   the rule answers its first n requests only, then is passed over
 An answer:
-    "status" (200), "reason", "headers" {name: value}, "body" (text) or "body_b64" or "file" (path) or "dir"
+    "status" (200), "reason", "headers" {name: value} (a null value leaves that header out, the default
+    Content-Type application/octet-stream included), "body" (text) or "body_b64" or "file" (path) or "dir"
     (a folder: the URL's path below it is served, 404 when there is no such file),
     "gzip": true (body sent gzip-encoded with Content-Encoding: gzip), "delay" (seconds before the reply),
     "hold": name (the reply waits until POST /_fake/release names it, and from then on goes at once; the
@@ -477,6 +478,7 @@ class Handler(BaseHTTPRequestHandler):
             headers["Content-Encoding"] = "gzip"
         headers.setdefault("Content-Type", "application/octet-stream")
         headers["Content-Length"] = str(len(body))
+        headers = {name: value for name, value in headers.items() if value is not None}
         reason = answer.get("reason") or self.responses.get(status, ("Status",))[0]
         head = "HTTP/1.1 %d %s\r\n" % (status, reason)
         for name, value in headers.items():
