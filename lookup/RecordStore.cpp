@@ -110,6 +110,25 @@ bool readRows(QSqlDatabase& db, const QString& sql, const QVariantList& values, 
     return false;
 }
 
+// The failure of a statement on a connection that is not open: why it did not open, when it tried.
+RecordError notOpenError(const QSqlDatabase& db)
+{
+    const QSqlError why = db.lastError();
+    if (why.isValid() && !reasonOf(why).trimmed().isEmpty())
+        return recordErrorOf(why);
+    return {QStringLiteral("database not open"), false};
+}
+
+// True, with `error` saying why, when `db` is not open.
+bool refusedAsNotOpen(const QSqlDatabase& db, RecordError* error)
+{
+    if (db.isOpen())
+        return false;
+    if (error)
+        *error = notOpenError(db);
+    return true;
+}
+
 } // namespace
 
 QString chooseRecordDatabase(const QString& programDir, const QString& userDir, const QString& seedPath)
@@ -121,15 +140,31 @@ QString chooseRecordDatabase(const QString& programDir, const QString& userDir, 
         return own;
 
     const QString local = databaseFile(programDir);
-    const bool localExists = QFileInfo::exists(local);
-    if (localExists ? takesWrites(programDir, local) : copyPrivately(seedPath, local))
-        return local;
+    const QFileInfo localInfo(local);
+    if (!localInfo.exists()) {
+        if (copyPrivately(seedPath, local))
+            return local;
+    } else if (localInfo.isFile()) {
+        // A file that cannot be read is no empty one: a copy of the seed in its place would hide its records for
+        // good, even once the file can be read again.
+        QFile existing(local);
+        if (!existing.open(QIODevice::ReadOnly)) {
+            qCInfo(lcRecords).noquote() << "record database" << QDir::toNativeSeparators(local)
+                                        << "cannot be read:" << existing.errorString();
+            return QString();
+        }
+        existing.close();
+        if (takesWrites(programDir, local))
+            return local;
+    }
 
     if (userDir.isEmpty() || !QDir().mkpath(userDir))
         return QString();
     QFile::setPermissions(userDir, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-    if (localExists && QFileInfo(local).isFile() && copyPrivately(local, own))
-        return own;
+    // The user's copy starts from the program folder's file or not at all: only a folder in its place, which holds
+    // no records, gets the seed.
+    if (localInfo.isFile())
+        return copyPrivately(local, own) ? own : QString();
     return copyPrivately(seedPath, own) ? own : QString();
 }
 
@@ -142,11 +177,11 @@ bool insertTireRecord(QSqlDatabase& db, const QJsonObject& record, RecordError* 
     const QString sql =
         QStringLiteral("INSERT INTO tire_data (%1) VALUES (%2)")
             .arg(columns.join(QLatin1String(", ")), QString(QStringLiteral("?, ")).repeated(columns.size()).chopped(2));
-    if (!db.isOpen() || !query.prepare(sql)) {
+    if (refusedAsNotOpen(db, error))
+        return false;
+    if (!query.prepare(sql)) {
         if (error)
-            *error = recordErrorOf(db.isOpen() ? query.lastError() : db.lastError());
-        if (error && error->reason.trimmed().isEmpty())
-            error->reason = QStringLiteral("database not open");
+            *error = recordErrorOf(query.lastError());
         return false;
     }
     for (const QString& column : columns) {
@@ -171,7 +206,7 @@ bool insertTireRecord(QSqlDatabase& db, const QJsonObject& record, RecordError* 
 
 QJsonObject queryTireRecord(QSqlDatabase& db, int myid, RecordError* error)
 {
-    if (!db.isOpen())
+    if (refusedAsNotOpen(db, error))
         return {};
     QJsonObject record;
     const bool read = readRows(
@@ -188,7 +223,7 @@ QJsonObject queryTireRecord(QSqlDatabase& db, int myid, RecordError* error)
 
 QJsonArray queryTireRecords(QSqlDatabase& db, RecordError* error)
 {
-    if (!db.isOpen())
+    if (refusedAsNotOpen(db, error))
         return {};
     QJsonArray entries;
     const bool read = readRows(
@@ -208,7 +243,7 @@ QJsonArray queryTireRecords(QSqlDatabase& db, RecordError* error)
 
 QJsonObject queryLatestContact(QSqlDatabase& db, const QString& name, RecordError* error)
 {
-    if (!db.isOpen() || name.isEmpty())
+    if (name.isEmpty() || refusedAsNotOpen(db, error))
         return {};
     QJsonObject contact;
     const bool read = readRows(
@@ -223,7 +258,7 @@ QJsonObject queryLatestContact(QSqlDatabase& db, const QString& name, RecordErro
 
 void fillCustomerNames(QSqlDatabase& db, QComboBox* combo, RecordError* error)
 {
-    if (!db.isOpen()) {
+    if (refusedAsNotOpen(db, error)) {
         qCDebug(lcRecords) << "数据库未打开";
         return;
     }
@@ -237,8 +272,11 @@ void fillCustomerNames(QSqlDatabase& db, QComboBox* combo, RecordError* error)
                 names << name;
         },
         error);
+    // Names that could not be read tell nothing: the box keeps the ones it has, and so does the form the box's
+    // change would empty.
+    if (!read)
+        return;
     combo->clear();
     combo->addItem(QString());
-    if (read)
-        combo->addItems(names);
+    combo->addItems(names);
 }

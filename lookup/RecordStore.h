@@ -17,11 +17,12 @@ Q_DECLARE_LOGGING_CATEGORY(lcRecords)
 
 // The record database to use. "print.db" in `userDir` once it exists there: records stored in it stay in view even
 // after the program folder takes writes again (nothing is merged; what others store later in the program folder's
-// file is not seen here). Otherwise "print.db" in `programDir` when that folder takes it: the file exists and opens
-// for writing, or a copy of `seedPath` can be made there; decided by trying, since permission bits say nothing to
-// root. Otherwise "print.db" in `userDir` (made with mode 0700), made once from a read-only "print.db" of the
-// program folder when there is one, so that no stored record disappears, else from the seed. A copy gets mode 0600.
-// Empty when neither folder takes it.
+// file is not seen here). Otherwise "print.db" in `programDir` when that folder takes it: the file exists, can be
+// read and opens for writing, or a copy of `seedPath` can be made there; decided by trying, since permission bits say
+// nothing to root. Otherwise "print.db" in `userDir` (made with mode 0700): a copy of the program folder's read-only
+// "print.db" when that is a file, so that no stored record disappears, or of the seed when a folder stands in its
+// place. A copy gets mode 0600. Empty when there is none: neither folder takes it, or the program folder's "print.db"
+// is a file that cannot be read or copied, which no copy replaces, so that a later start that reads it uses it.
 QString chooseRecordDatabase(const QString& programDir, const QString& userDir, const QString& seedPath);
 
 // Why a statement on the record database failed: the database's own reason (Qt's wrapper text only when the
@@ -36,28 +37,29 @@ struct RecordError
 };
 
 // Stores one record as a new row; `myid` comes from the database and is never reused. False when the statement
-// cannot be prepared or executed, or the database is not open; `error` then says why.
+// cannot be prepared or executed, or the database is not open; `error` then says why (for a closed database, why it
+// did not open, when it was tried).
 bool insertTireRecord(QSqlDatabase& db, const QJsonObject& record, RecordError* error = nullptr);
 
 // The record of that key with the fifteen keys "name" to "tire" (NULL reads as empty text, a `tire` text that is
-// no JSON array as no tyres); an empty object for an unknown key or a closed database, and no error. Also an empty
-// object when the record cannot be read (a damaged page, a lock); `error` then says why.
+// no JSON array as no tyres); an empty object for an unknown key, and no error. Also an empty object when the record
+// cannot be read (a damaged page, a lock, a closed database); `error` then says why, as it does below.
 QJsonObject queryTireRecord(QSqlDatabase& db, int myid, RecordError* error = nullptr);
 
 // One list entry per record ("myid", "name", "operationdate", "brand", "model", "year", "plateNumber", "mileage",
 // "vin", all texts), newest date first and, within a date, the last stored first. Empty on failure, never a part of
-// the list: a row that cannot be read (a damaged page, a lock) fails the whole list, and `error` says why. A closed
-// database gives an empty list and no error.
+// the list: a row that cannot be read (a damaged page, a lock) fails the whole list, and `error` says why. So does
+// a closed database.
 QJsonArray queryTireRecords(QSqlDatabase& db, RecordError* error = nullptr);
 
 // "name", "phone", "mail", "address", "remark" of the newest record with exactly that name (the last stored of
-// its date); an empty object for an empty name, no such record or a closed database, and no error. Also an empty
-// object when the records cannot be read; `error` then says why.
+// its date); an empty object for an empty name or no such record, and no error. Also an empty object when the
+// records cannot be read or the database is closed; `error` then says why.
 QJsonObject queryLatestContact(QSqlDatabase& db, const QString& name, RecordError* error = nullptr);
 
 // Refills the combo, with its signals live, with an empty first entry and every stored name that is neither NULL
-// nor empty, in the database's text order. When the names cannot be read the combo holds the empty entry alone and
-// `error` says why. A closed database leaves the combo as it is.
+// nor empty, in the database's text order. When the names cannot be read, or the database is closed, the combo
+// keeps its entries and its current text, and `error` says why.
 void fillCustomerNames(QSqlDatabase& db, QComboBox* combo, RecordError* error = nullptr);
 
 // The tyre-entry keys, one per column of the form's tyre table.

@@ -11,7 +11,9 @@
 
 #include <QDate>
 #include <QDir>
+#include <QJsonArray>
 #include <QJsonObject>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -23,7 +25,8 @@ namespace {
 // as busy (SQLite's own wait would be Qt's 5 s).
 const char* const recordConnectOptions = "QSQLITE_BUSY_TIMEOUT=250";
 
-// Says why stored records could not be read: the lists stay empty, a record is not shown, a contact not filled in.
+// Says why stored records could not be read: the lists keep what they show, a record is not shown, a contact not
+// filled in.
 void sayRecordsUnreadable(QWidget* parent, const RecordError& error)
 {
     showInfoBox(parent, MainWindow::tr("提示"),
@@ -39,6 +42,8 @@ void MainWindow::openRecordDatabase()
         chooseRecordDatabase(QDir::currentPath(), QStandardPaths::writableLocation(QStandardPaths::AppDataLocation),
                              QStringLiteral(":/other/print.db"));
     recordDb = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("printdb"));
+    // With none to use, the program folder's file as it is: SQLite refuses a file that cannot be read, and its reason
+    // is what the names, the list and a save then say; one that only reads gives its records and refuses saves.
     recordDb.setDatabaseName(path.isEmpty() ? QStringLiteral("./print.db") : path);
     recordDb.setConnectOptions(QLatin1String(recordConnectOptions));
     recordDb.open();
@@ -176,6 +181,12 @@ void MainWindow::on_cbName_currentIndexChanged(QString text)
     ui->edtMail->setText(contact.value(QStringLiteral("mail")).toString());
     ui->edtAddress->setText(contact.value(QStringLiteral("address")).toString());
     ui->edtUserRemark->setText(contact.value(QStringLiteral("remark")).toString());
+    // Every box the choice filled shows its text's start, where a long name or address is told apart; setting a
+    // text leaves the cursor, and so the view, at its end.
+    for (QLineEdit* box : {ui->cbName->lineEdit(), ui->edtPhone, ui->edtMail, ui->edtAddress, ui->edtUserRemark}) {
+        if (box)
+            box->setCursorPosition(0);
+    }
 }
 
 void MainWindow::on_tabWidget_2_currentChanged(int index)
@@ -183,9 +194,13 @@ void MainWindow::on_tabWidget_2_currentChanged(int index)
     if (index != 1)
         return;
     RecordError error;
-    fillTireRecordTable(ui->tbPrintLog, queryTireRecords(recordDb, &error));
-    if (error.failed())
+    const QJsonArray records = queryTireRecords(recordDb, &error);
+    if (error.failed()) {
+        // The list shown stays: a failed read tells nothing of the records it holds.
         sayRecordsUnreadable(this, error);
+        return;
+    }
+    fillTireRecordTable(ui->tbPrintLog, records);
 }
 
 void MainWindow::on_tbPrintLog_cellDoubleClicked(int row, int)

@@ -21,6 +21,7 @@
 #include <QtWidgets>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 // Stands in for the system's viewer: records every file it is asked to open.
 class ViewerSpy : public QObject
@@ -58,6 +59,9 @@ private slots:
     void userCopyStaysInUse();
     void unreadableRecordsAreSaid_data();
     void unreadableRecordsAreSaid();
+    void lockedOpeningKeepsTheTypedCustomer();
+    void unreadableFileIsNotReplaced();
+    void choiceShowsTheStartOfEveryBox();
     void busySaveKeepsTheForm();
     void lockedRecordIsNotShown();
     void lockedContactKeepsTheForm();
@@ -93,6 +97,9 @@ private:
     void savePicture(const QString& file);
     Report* report() const { return m_window->findChild<Report*>(); }
     QSqlDatabase reader();
+    // What the print page probe saw in the program folder, run without the file-permission capabilities when this
+    // process has them.
+    QJsonObject runPrintPageProbe(const QStringList& arguments);
 
     static constexpr int simplifiedChinese = 0;
     static constexpr int english = 2;
@@ -219,6 +226,30 @@ QSqlDatabase TestPrintPage::reader()
     db.setDatabaseName(m_folder + QStringLiteral("/print.db"));
     db.open();
     return db;
+}
+
+QJsonObject TestPrintPage::runPrintPageProbe(const QStringList& arguments)
+{
+    QStringList command;
+    if (geteuid() == 0) {
+        const QString setpriv = QStandardPaths::findExecutable(QStringLiteral("setpriv"));
+        if (setpriv.isEmpty()) {
+            qWarning("root needs setpriv to read files as others do");
+            return {};
+        }
+        const QString dropped = QStringLiteral("-dac_override,-dac_read_search");
+        command << setpriv << QStringLiteral("--inh-caps=") + dropped << QStringLiteral("--bounding-set=") + dropped
+                << QStringLiteral("--");
+    }
+    command << QStringLiteral(PRINTPAGE_PROBE) << arguments;
+    QProcess probe;
+    probe.setWorkingDirectory(m_folder);
+    probe.start(command.takeFirst(), command);
+    if (!probe.waitForFinished(120000) || probe.exitStatus() != QProcess::NormalExit || probe.exitCode() != 0) {
+        qWarning("print page probe failed: %s", probe.readAllStandardError().constData());
+        return {};
+    }
+    return QJsonDocument::fromJson(probe.readAllStandardOutput()).object();
 }
 
 // Types into every field as a user does.
@@ -509,32 +540,47 @@ void TestPrintPage::unreadableRecordsAreSaid_data()
 {
     QTest::addColumn<QString>("fault");
     QTest::addColumn<QString>("said");
+    // What the name box and the record list showed before the failed reads.
+    QTest::addColumn<QStringList>("names");
+    QTest::addColumn<int>("rows");
 
+    // The window opens on the damaged file: neither list was ever read.
     QTest::newRow("damaged later page") << "damaged"
-                                        << "The print records cannot be read: database disk image is malformed";
+                                        << "The print records cannot be read: database disk image is malformed"
+                                        << QStringList() << 0;
     QTest::newRow("locked by another connection")
         << "locked"
         << "The record database is in use by another program, so the print records cannot be read now. Please try "
-           "again later.";
+           "again later."
+        << QStringList{"", "张三"} << 1;
 }
 
-// The name list and the record list of a file that cannot be read stay empty, and a box says why; neither shows a
-// part of the records.
+// A file that cannot be read changes neither the name list nor the record list, and a box says why; neither shows
+// a part of the records.
 void TestPrintPage::unreadableRecordsAreSaid()
 {
     QFETCH(QString, fault);
     QFETCH(QString, said);
+    QFETCH(QStringList, names);
+    QFETCH(int, rows);
 
     fillForm(QStringLiteral("张三"));
     print(QMessageBox::Yes);
     QTest::mouseClick(report()->findChild<QPushButton*>(QStringLiteral("btnBack")), Qt::LeftButton);
+    auto* tabs = find<QTabWidget>("tabWidget_2");
+    auto* list = find<QTableWidget>("tbPrintLog");
     std::unique_ptr<recordtest::LockHolder> lock;
     if (fault == QLatin1String("damaged")) {
         closeWindow();
         QVERIFY(recordtest::damageLaterPage(m_folder + QStringLiteral("/print.db")));
         openWindow(m_folder);
         MessageBoxSeam::takeShown();
+        tabs = find<QTabWidget>("tabWidget_2");
+        list = find<QTableWidget>("tbPrintLog");
     } else {
+        tabs->setCurrentIndex(1);
+        QCOMPARE(list->rowCount(), 1);
+        tabs->setCurrentIndex(0);
         // Held across the window's busy time-out: the statements are refused, not kept waiting.
         lock = std::make_unique<recordtest::LockHolder>(m_folder + QStringLiteral("/print.db"),
                                                         QStringLiteral("EXCLUSIVE"));
@@ -542,10 +588,9 @@ void TestPrintPage::unreadableRecordsAreSaid()
     }
 
     find<QToolButton>("btnPrintScan")->click();
-    QCOMPARE(items(find<QComboBox>("cbName")), QStringList{QString()});
-    auto* list = find<QTableWidget>("tbPrintLog");
-    find<QTabWidget>("tabWidget_2")->setCurrentIndex(1);
-    QCOMPARE(list->rowCount(), 0);
+    QCOMPARE(items(find<QComboBox>("cbName")), names);
+    tabs->setCurrentIndex(1);
+    QCOMPARE(list->rowCount(), rows);
     QStringList texts;
     for (const MessageBoxSeam::Shown& box : MessageBoxSeam::takeShown())
         texts << box.text;
@@ -554,9 +599,138 @@ void TestPrintPage::unreadableRecordsAreSaid()
 
     if (lock) {
         lock->release();
-        find<QTabWidget>("tabWidget_2")->setCurrentIndex(0);
-        find<QTabWidget>("tabWidget_2")->setCurrentIndex(1);
-        QCOMPARE(list->rowCount(), 1);
+        QSqlDatabase db = reader();
+        QVERIFY(insertTireRecord(db, QJsonObject{{"name", "李四"}, {"operationdate", "2025-01-01"}}));
+        tabs->setCurrentIndex(0);
+        tabs->setCurrentIndex(1);
+        QCOMPARE(list->rowCount(), 2);
+        find<QToolButton>("btnPrintScan")->click();
+        QCOMPARE(items(find<QComboBox>("cbName")), (QStringList{"", "张三", "李四"}));
+    }
+}
+
+// Opening the print page while another program holds the lock keeps the customer being typed and the names read
+// before; the next opening after the lock lists the names again and, as a successful one does, empties the contact.
+void TestPrintPage::lockedOpeningKeepsTheTypedCustomer()
+{
+    fillForm(QStringLiteral("张三"));
+    print(QMessageBox::Yes);
+    QTest::mouseClick(report()->findChild<QPushButton*>(QStringLiteral("btnBack")), Qt::LeftButton);
+    fillForm(QStringLiteral("李四"));
+    const char* const fields[] = {"edtPhone", "edtMail", "edtAddress", "edtUserRemark"};
+    auto contact = [this, &fields] {
+        QStringList texts;
+        for (const char* field : fields)
+            texts << find<QLineEdit>(field)->text();
+        return texts;
+    };
+    const QStringList typed = contact();
+    QCOMPARE(typed, (QStringList{"13800000000", "a@example.com", "北京", "常客"}));
+    auto* names = find<QComboBox>("cbName");
+
+    {
+        recordtest::LockHolder lock(m_folder + QStringLiteral("/print.db"), QStringLiteral("EXCLUSIVE"));
+        QVERIFY(lock.held());
+        find<QToolButton>("btnPrintScan")->click();
+        QCOMPARE(MessageBoxSeam::takeShown().size(), 1);
+        lookuptest::WarningGuard::take();
+        QCOMPARE(items(names), (QStringList{"", "张三"}));
+        QCOMPARE(names->currentText(), QStringLiteral("李四"));
+        QCOMPARE(contact(), typed);
+    }
+
+    QSqlDatabase db = reader();
+    QVERIFY(insertTireRecord(db, QJsonObject{{"name", "王五"}, {"operationdate", "2025-01-01"}}));
+    find<QToolButton>("btnPrintScan")->click();
+    QCOMPARE(MessageBoxSeam::takeShown().size(), 0);
+    QCOMPARE(items(names), (QStringList{"", "张三", "王五"}));
+    QCOMPARE(names->currentText(), QString());
+    QCOMPARE(contact(), (QStringList{"", "", "", ""}));
+}
+
+// A print.db that cannot be read is not replaced: that run has no records, and the names, the list and a save say
+// so; the program folder's file stays as it is and no per-user copy is made, so that a later start that reads the
+// file lists its records. Root reads any file: the window then runs in a process without the file-permission
+// capabilities.
+void TestPrintPage::unreadableFileIsNotReplaced()
+{
+    closeWindow();
+    const QString local = m_folder + QStringLiteral("/print.db");
+    QStringList stored{QString()};
+    {
+        QSqlDatabase db = reader();
+        for (int i = 1; i <= 30; ++i) {
+            stored << QStringLiteral("customer %1").arg(i, 2, 10, QLatin1Char('0'));
+            QVERIFY(insertTireRecord(db, QJsonObject{{"name", stored.last()}, {"operationdate", "2025-01-01"}}));
+        }
+        db.close();
+    }
+    const QByteArray before = lookuptest::readFile(local);
+    QCOMPARE(chmod(QFile::encodeName(local).constData(), 0), 0);
+
+    const QString cannotRead = QStringLiteral("The print records cannot be read: unable to open database file");
+    QJsonObject seen = runPrintPageProbe({QStringLiteral("save")});
+    QCOMPARE(seen.value("names").toArray(), QJsonArray());
+    QCOMPARE(seen.value("rows").toInt(-1), 0);
+    QCOMPARE(seen.value("shown").toArray(),
+             (QJsonArray{cannotRead, cannotRead,
+                         QStringLiteral("The print record was not saved: unable to open database file")}));
+    QCOMPARE(seen.value("userCopy").toBool(true), false);
+    QCOMPARE(lookuptest::readFile(local), before);
+    struct stat mode;
+    QCOMPARE(stat(QFile::encodeName(local).constData(), &mode), 0);
+    QCOMPARE(mode.st_mode & 07777, 0u);
+
+    QCOMPARE(chmod(QFile::encodeName(local).constData(), 0644), 0);
+    seen = runPrintPageProbe({});
+    QCOMPARE(seen.value("names").toArray(), QJsonArray::fromStringList(stored));
+    QCOMPARE(seen.value("rows").toInt(-1), 30);
+    QCOMPARE(seen.value("shown").toArray(), QJsonArray());
+    QCOMPARE(seen.value("userCopy").toBool(true), false);
+}
+
+// After a stored name is chosen, the name box and each contact box it fills show the start of their texts, however
+// long.
+void TestPrintPage::choiceShowsTheStartOfEveryBox()
+{
+    const QStringList contact{"+7 (495) 123-45-67, доб. 8901, спросить Александру",
+                              "aleksandra.preobrazhenskaya-sokolova@avtoservis-example.ru",
+                              "Москва, улица Большая Переяславская, дом 7, корпус 2, квартира 145",
+                              "Постоянный клиент: зимние шины на хранении до апреля"};
+    const QString name = QStringLiteral("Александра Викторовна Преображенская-Соколова");
+    const char* const fields[] = {"edtPhone", "edtMail", "edtAddress", "edtUserRemark"};
+    fillForm(name);
+    for (int i = 0; i < 4; ++i)
+        find<QLineEdit>(fields[i])->setText(contact.at(i));
+    print(QMessageBox::Yes);
+    QTest::mouseClick(report()->findChild<QPushButton*>(QStringLiteral("btnBack")), Qt::LeftButton);
+    m_window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+
+    // Chosen from the box's list, as a user does.
+    auto* names = find<QComboBox>("cbName");
+    QCOMPARE(names->currentText(), QString());
+    names->showPopup();
+    QAbstractItemView* view = names->view();
+    QTRY_VERIFY(view->isVisible());
+    view->setCurrentIndex(names->model()->index(names->findText(name), 0));
+    QTest::keyClick(view, Qt::Key_Return);
+    QTRY_VERIFY(!view->isVisible());
+
+    QList<QLineEdit*> boxes{names->lineEdit()};
+    for (const char* field : fields)
+        boxes << find<QLineEdit>(field);
+    const QStringList texts = QStringList{name} + contact;
+    for (int i = 0; i < boxes.size(); ++i) {
+        QLineEdit* box = boxes.at(i);
+        QCOMPARE(box->text(), texts.at(i));
+        // Longer than the box holds: either end alone is in view.
+        QVERIFY2(box->fontMetrics().horizontalAdvance(box->text()) > box->width(), qPrintable(box->objectName()));
+        QCOMPARE(box->cursorPosition(), 0);
+        // Drawn from its start: the cursor's place is at the box's left edge.
+        box->repaint();
+        QVERIFY2(box->inputMethodQuery(Qt::ImCursorRectangle).toRect().left() < box->width() / 4,
+                 qPrintable(box->objectName()));
     }
 }
 

@@ -30,6 +30,8 @@ private slots:
     void insertFailureGivesTheReason();
     void unreadableRecords_data();
     void unreadableRecords();
+    void closedDatabaseSaysWhy_data();
+    void closedDatabaseSaysWhy();
     void unreadableRecordAndContact_data();
     void unreadableRecordAndContact();
     void savesRefusedWhileLocked_data();
@@ -309,7 +311,8 @@ void TestRecordStore::unreadableRecords_data()
                                        << "database is locked" << true;
 }
 
-// A file that cannot be read gives no list and no names, not a part of them, and says why.
+// A file that cannot be read gives no list, not a part of it, and says why; the name box keeps the names and the
+// text it had.
 void TestRecordStore::unreadableRecords()
 {
     QFETCH(QString, fault);
@@ -325,11 +328,17 @@ void TestRecordStore::unreadableRecords()
     QCOMPARE(listError.busy, busy);
 
     QComboBox names;
+    names.setEditable(true);
     names.addItems({QStringLiteral("old"), QStringLiteral("older")});
+    names.setCurrentIndex(1);
+    names.lineEdit()->setText(QStringLiteral("typed"));
+    QSignalSpy changed(&names, QOverload<int>::of(&QComboBox::currentIndexChanged));
     RecordError namesError;
     fillCustomerNames(m_db, &names, &namesError);
-    QCOMPARE(names.count(), 1);
-    QCOMPARE(names.itemText(0), QString());
+    QCOMPARE(names.count(), 2);
+    QCOMPARE(names.itemText(0), QStringLiteral("old"));
+    QCOMPARE(names.currentText(), QStringLiteral("typed"));
+    QCOMPARE(changed.count(), 0);
     QCOMPARE(namesError.reason, reason);
     QCOMPARE(namesError.busy, busy);
 
@@ -344,7 +353,50 @@ void TestRecordStore::unreadableRecords()
         QCOMPARE(queryTireRecords(m_db).size(), 1);
         fillCustomerNames(m_db, &names);
         QCOMPARE(names.count(), 2);
+        QCOMPARE(names.itemText(1), QStringLiteral("first"));
     }
+}
+
+void TestRecordStore::closedDatabaseSaysWhy_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("reason");
+
+    QTest::newRow("closed after use") << QString() << "database not open";
+    QTest::newRow("refused at opening") << "missing-folder/print.db"
+                                        << "unable to open database file";
+}
+
+// Every read and the save on a database that is not open fail and say why, as an unreadable one does; the name box
+// keeps what it has.
+void TestRecordStore::closedDatabaseSaysWhy()
+{
+    QFETCH(QString, file);
+    QFETCH(QString, reason);
+
+    m_db.close();
+    if (!file.isEmpty()) {
+        m_db.setDatabaseName(m_dir.filePath(file));
+        QVERIFY(!m_db.open());
+    }
+    QVector<RecordError> errors(5);
+    QCOMPARE(queryTireRecords(m_db, &errors[0]), QJsonArray());
+    QCOMPARE(queryTireRecord(m_db, 1, &errors[1]), QJsonObject());
+    QCOMPARE(queryLatestContact(m_db, QStringLiteral("a"), &errors[2]), QJsonObject());
+    QVERIFY(!insertTireRecord(m_db, record(QStringLiteral("b"), QStringLiteral("2025-01-01")), &errors[3]));
+    QComboBox names;
+    names.addItems({QStringLiteral("kept")});
+    fillCustomerNames(m_db, &names, &errors[4]);
+    QCOMPARE(names.count(), 1);
+    QCOMPARE(names.itemText(0), QStringLiteral("kept"));
+    for (const RecordError& error : errors) {
+        QCOMPARE(error.reason, reason);
+        QVERIFY(!error.busy);
+    }
+    // An empty name asks nothing.
+    RecordError none;
+    QCOMPARE(queryLatestContact(m_db, QString(), &none), QJsonObject());
+    QVERIFY(!none.failed());
 }
 
 void TestRecordStore::unreadableRecordAndContact_data()
