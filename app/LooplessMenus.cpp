@@ -43,8 +43,10 @@ void popUpSpinBoxMenu(QAbstractSpinBox* box, const QPoint& globalPos)
         return;
     const QAbstractSpinBox::StepEnabled steps = SpinBoxSteps::of(box);
     menu->addSeparator();
-    QAction* up = menu->addAction(QCoreApplication::translate("QAbstractSpinBox", "&Step up"));
-    QAction* down = menu->addAction(QCoreApplication::translate("QAbstractSpinBox", "Step &down"));
+    // Qt's own texts, in Qt's own translation where one is loaded.
+    const auto text = [](const char* source) { return QCoreApplication::translate("QAbstractSpinBox", source); };
+    QAction* up = menu->addAction(text("&Step up"));
+    QAction* down = menu->addAction(text("Step &down"));
     up->setEnabled(!box->isReadOnly() && steps.testFlag(QAbstractSpinBox::StepUpEnabled));
     down->setEnabled(!box->isReadOnly() && steps.testFlag(QAbstractSpinBox::StepDownEnabled));
     const QPointer<QAbstractSpinBox> alive(box);

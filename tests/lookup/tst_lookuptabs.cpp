@@ -8,6 +8,7 @@
 #include "VehicleDatabase.h"
 #include "WindowTestSupport.h"
 
+#include <QPointer>
 #include <QtSql>
 #include <QtTest>
 #include <QtWidgets>
@@ -164,13 +165,13 @@ void TestLookupTabs::closeWindow()
 // Picks a language in the settings dialog, as a user does.
 void TestLookupTabs::changeLanguage(int language)
 {
-    QTimer::singleShot(0, this, [language] {
-        auto* dialog = qobject_cast<SettingDlg*>(QApplication::activeModalWidget());
-        QVERIFY(dialog);
-        emit dialog->SetLanguage(language);
-        dialog->reject();
-    });
+    // The dialog opens beside the window and the click returns at once.
     QTest::mouseClick(m_pages->findChild<QToolButton*>(QStringLiteral("btnSetting")), Qt::LeftButton);
+    const QPointer<SettingDlg> dialog(qobject_cast<SettingDlg*>(QApplication::activeModalWidget()));
+    QVERIFY(dialog);
+    emit dialog->SetLanguage(language);
+    dialog->reject();
+    QTRY_VERIFY(!dialog);
 }
 
 // Types a number and presses Enter, as a user does; the suggestions that open are closed again.

@@ -16,7 +16,9 @@
 #include <QFileInfo>
 #include <QMutex>
 #include <QPair>
+#include <QPointer>
 #include <QPushButton>
+#include <QTest>
 #include <QTimer>
 #include <QtGlobal>
 
@@ -208,6 +210,8 @@ bool chooseLanguageInSettings(QWidget* mainWindow, int language)
     if (!dialog)
         return false;
     dialog->findChild<QComboBox*>(QStringLiteral("cmbLangluage"))->setCurrentIndex(language);
+    const QPointer<SettingDlg> alive(dialog);
     dialog->findChild<QPushButton*>(QStringLiteral("btnUpdateAuthorize"))->click();
-    return true;
+    // Closed, it goes at the next turn of the event loop.
+    return QTest::qWaitFor([&] { return !alive; });
 }
