@@ -37,8 +37,9 @@ class MainWindow;
 //
 // The handlers of each neighbouring feature live in a source file of their own (MainWindow_<feature>.cpp).
 // Every device command may wait in a nested event loop, so any handler can be entered while another waits;
-// only `busy` guards against a second task. Device notifications are the exception: they are handled one at a
-// time, in the order they arrived.
+// `busy` guards against a second task, and `ToolWorked()` keeps windows with event loops of their own from
+// opening inside such a wait. Device notifications are the exception: they are handled one at a time, in the
+// order they arrived.
 class MainWindow : public QMainWindow
 {
     Q_OBJECT
