@@ -42,6 +42,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QSpinBox>
@@ -1342,6 +1343,8 @@ void TestInstall::windowsOpenedInsideAWaitingCommand()
     QFETCH(QString, action);
     QFETCH(QString, seen);
     makeWindow();
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
     window->RefreshInstalledList();
     QVERIFY(table("tbUnistallList")->rowCount() > 0);
     window->showRecordReport(QJsonObject{{"name", "Wang"}});
@@ -1349,10 +1352,14 @@ void TestInstall::windowsOpenedInsideAWaitingCommand()
     QCalendarWidget* calendar = dateBox->calendarWidget();
     std::unique_ptr<UserReg> registration;
     std::unique_ptr<UserInfo> account;
-    if (action == QLatin1String("code menu"))
+    if (action == QLatin1String("code menu")) {
         registration = std::make_unique<UserReg>();
-    if (action == QLatin1String("unbind"))
+        registration->show();
+    }
+    if (action == QLatin1String("unbind")) {
         account = std::make_unique<UserInfo>();
+        account->show();
+    }
     FileQuestion::queueSaveFileName(folder.filePath(QStringLiteral("report.pdf")));
     const auto contextMenu = [](QWidget* widget) {
         QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(5, 5), widget->mapToGlobal(QPoint(5, 5)));
@@ -1444,6 +1451,13 @@ void TestInstall::windowsOpenedInsideAWaitingCommand()
     }
     QVERIFY(MessageBoxSeam::takeQuestions().isEmpty());
     QCOMPARE(commandCount(0x2A), 0);
+    // Under X, the screen as it is, into the build's tests folder.
+    if (QGuiApplication::platformName() == QLatin1String("xcb")) {
+        QString file = QString::fromLatin1(QTest::currentDataTag());
+        file.replace(QRegularExpression(QStringLiteral("[^A-Za-z0-9]+")), QStringLiteral("-"));
+        QVERIFY(QGuiApplication::primaryScreen()->grabWindow(0).save(
+            QDir(QStringLiteral(CORVANE_TEST_BINARY_DIR)).filePath("beside-" + file + ".png")));
+    }
     if (open)
         open->close();
     FileQuestion::queueSaveFileName(QString());
