@@ -1232,13 +1232,21 @@ void TestInstall::notesDuringAWriteWaitForItsEnd()
     connect(window->releaseNotesFetch, &ReleaseNotesFetch::Fetched, this,
             [&] { cameWhileWriting = window->device->IsWriting(); });
     bool released = false;
+    QElapsedTimer clock;
+    qint64 lastBlockMs = -1;
+    qint64 widestGapMs = 0;
     connect(window->device, &Pellix::Progress, this, [&](uint, uint current, bool) {
+        if (lastBlockMs >= 0)
+            widestGapMs = qMax(widestGapMs, clock.elapsed() - lastBlockMs);
+        lastBlockMs = clock.elapsed();
         if (current >= 3 && !released)
             released = fake.release(QStringLiteral("notes"));
     });
     MessageBoxSeam::setNextAnswer(QMessageBox::Yes);
+    clock.start();
     rowButton("tbUpdateList", 0, 7)->click();
     QTRY_COMPARE_WITH_TIMEOUT(watch.shows, 1, 30000);
+    qInfo("write ended %lld ms after the click; widest gap between two blocks %lld ms", lastBlockMs, widestGapMs);
     QVERIFY(released);
     QVERIFY(cameWhileWriting);
     QVERIFY(!watch.duringWork);
