@@ -58,6 +58,16 @@ struct Painting
         band.fields.append(field);
         return field;
     }
+    // Paints `field` at 10 points with fitting on; answers the metrics of the 7 points a text is cut at.
+    QFontMetricsF paintFitted(RepFieldObject* field)
+    {
+        engine.setTextFitting(true);
+        field->font.setPointSizeF(10);
+        engine.paintField(field, 0, true);
+        QFont smallest = field->font;
+        smallest.setPointSizeF(7);
+        return QFontMetricsF(smallest, &device);
+    }
 };
 
 } // namespace
@@ -335,14 +345,9 @@ private slots:
         int mostKept = 0;
         for (int width = 90; width <= 250; width += 16) {
             Painting p;
-            p.engine.setTextFitting(true);
             RepFieldObject* field = p.label(caption + run, QRect(0, 0, width, 30));
             field->textWrap = true;
-            field->font.setPointSizeF(10);
-            p.engine.paintField(field, 0, true);
-            QFont smallest = field->font;
-            smallest.setPointSizeF(7);
-            const QFontMetricsF metrics(smallest, &p.device);
+            const QFontMetricsF metrics = p.paintFitted(field);
             int kept = 0;
             while (kept < count &&
                    metrics.horizontalAdvance(caption + cluster.repeated(kept + 1) + ellipsis) <= (width - 1) * 5.0) {
@@ -355,6 +360,73 @@ private slots:
             QCOMPARE(p.device.texts().join(QString()), expected + ellipsis);
         }
         QVERIFY(mostKept > 1);
+    }
+
+    // A text cut on a line of its room keeps the longest prefix that fits before the ellipsis, measured as the
+    // painter prints it: a tab as a space, a text parted by string terminators as its last part, a paragraph separator
+    // as the nothing it is drawn as. The HTML output carries the text's own characters.
+    void cutMeasuresAsPrinted_data()
+    {
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<QString>("printed");
+        QTest::addColumn<int>("width");
+        QTest::addColumn<int>("height");
+        QTest::addColumn<bool>("wrap");
+        QTest::newRow("remark pasted from a spreadsheet row")
+            << QStringLiteral("Reifen\tgewechselt\tVentile\tneu\tDruck 2,4 bar\tRDKS angelernt\tHerbst")
+            << QStringLiteral("Reifen gewechselt Ventile neu Druck 2,4 bar RDKS angelernt Herbst") << 300 << 30 << true;
+        QTest::newRow("address pasted from a spreadsheet row")
+            << QStringLiteral("Halle 4\tTor 3, Rampe 7\tGewerbepark S\u00fcd\t70565 Stuttgart")
+            << QStringLiteral("Halle 4 Tor 3, Rampe 7 Gewerbepark S\u00fcd 70565 Stuttgart") << 220 << 30 << true;
+        QTest::newRow("leading tab in a box narrower than a tab stop")
+            << QStringLiteral("\t2019 Facelift") << QStringLiteral(" 2019 Facelift") << 60 << 30 << true;
+        QTest::newRow("unwrapped text with tabs")
+            << QStringLiteral("Ventile\tneu\tReifen\tgewechselt\tDruck\tgepr\u00fcft")
+            << QStringLiteral("Ventile neu Reifen gewechselt Druck gepr\u00fcft") << 150 << 30 << false;
+        QTest::newRow("text parted by string terminators, no part fitting")
+            << QStringLiteral(
+                   "Ventile neu, Druck 2,4 bar\u009cReifen gewechselt, Ventile neu, Druck 2,4 bar, RDKS angelernt")
+            << QStringLiteral("Reifen gewechselt, Ventile neu, Druck 2,4 bar, RDKS angelernt") << 200 << 30 << true;
+        // In a room of two lines a text that does not wrap keeps its paragraph separator.
+        QTest::newRow("unwrapped text with a paragraph separator")
+            << QStringLiteral("Ventile\u2029neu, Druck 2,4 bar, RDKS angelernt")
+            << QStringLiteral("Ventile\u2029neu, Druck 2,4 bar, RDKS angelernt") << 200 << 90 << false;
+    }
+    void cutMeasuresAsPrinted()
+    {
+        QFETCH(QString, value);
+        QFETCH(QString, printed);
+        QFETCH(int, width);
+        QFETCH(int, height);
+        QFETCH(bool, wrap);
+        Painting p;
+        p.engine.outputKind = 2;
+        RepFieldObject* field = p.label(value, QRect(0, 0, width, height));
+        field->textWrap = wrap;
+        const QFontMetricsF metrics = p.paintFitted(field);
+        const QChar ellipsis(0x2026);
+        const auto withoutTrailingSpace = [](QString text) {
+            while (!text.isEmpty() && text.back().isSpace()) {
+                text.chop(1);
+            }
+            return text;
+        };
+        QTextBoundaryFinder clusters(QTextBoundaryFinder::Grapheme, printed);
+        int kept = 0;
+        for (int next = clusters.toNextBoundary(); next > 0 && next < printed.size();
+             next = clusters.toNextBoundary()) {
+            if (metrics.horizontalAdvance(withoutTrailingSpace(printed.left(next)) + ellipsis) <= (width - 1) * 5.0) {
+                kept = next;
+            }
+        }
+        const QString expected = withoutTrailingSpace(printed.left(kept));
+        QVERIFY(!expected.trimmed().isEmpty());
+        QCOMPARE(p.device.texts().join(QString()), expected + ellipsis);
+        // The HTML fragment holds as many of the value's characters, a tab as a tab.
+        const QString source = value.mid(value.lastIndexOf(QChar(0x9C)) + 1).left(expected.size());
+        QVERIFY2(
+            p.engine.html.endsWith(QLatin1Char('>') + source.toHtmlEscaped() + ellipsis + QStringLiteral("</div>\n")),
+            qPrintable(p.engine.html));
     }
 
     void pictures_data()
