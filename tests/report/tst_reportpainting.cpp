@@ -330,7 +330,8 @@ private slots:
     void cutKeepsWholeClusters_data()
     {
         QTest::addColumn<QString>("cluster");
-        QTest::newRow("letter with two combining marks") << QStringLiteral("a\u0302\u0300");
+        // The font gives this mark a width of its own, so that a cut between letter and mark would show.
+        QTest::newRow("letter with combining marks that take width") << QStringLiteral("\u0430\u0483\u0486");
         QTest::newRow("flag of two regional indicators") << QStringLiteral("\U0001F1E9\U0001F1EA");
         QTest::newRow("syllable of three conjoining letters") << QStringLiteral("\u1112\u1161\u11AB");
         QTest::newRow("character of two code units") << QStringLiteral("\U00020000");
