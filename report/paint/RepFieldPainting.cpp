@@ -149,7 +149,13 @@ QPair<QString, QString> cutText(const QPainter* painter, const QString& text, in
     QString drawn;
     const int kept = qMin(lines, int(ranges.size()));
     for (int i = 0; i < kept - 1; ++i) {
-        drawn += laid.mid(ranges.at(i).first, ranges.at(i).second);
+        QString line = laid.mid(ranges.at(i).first, ranges.at(i).second);
+        // A line broken at a soft hyphen was measured with the hyphen it shows there; followed by the separator
+        // added below, the soft hyphen no longer ends its line and the painter would show nothing.
+        if (line.endsWith(QChar(QChar::SoftHyphen))) {
+            line.back() = QLatin1Char('-');
+        }
+        drawn += line;
         if (!drawn.endsWith(QChar::LineSeparator)) {
             drawn += QChar::LineSeparator;
         }

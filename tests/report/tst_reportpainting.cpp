@@ -430,6 +430,35 @@ private slots:
             qPrintable(p.engine.html));
     }
 
+    // A line of a cut text broken at a soft hyphen shows the hyphen its line was measured with.
+    void cutLinesShowTheirHyphens_data()
+    {
+        QTest::addColumn<int>("width");
+        for (const int width : {150, 200, 250}) {
+            QTest::newRow(qPrintable(QString::number(width))) << width;
+        }
+    }
+    void cutLinesShowTheirHyphens()
+    {
+        QFETCH(int, width);
+        const QString value = QStringLiteral("Reifen\u00adwechsel\u00adprotokoll\u00adnummer\u00adzwei\u00adund\u00ad"
+                                             "drei\u00dfig\u00adtausend\u00adf\u00fcnf\u00adhundert");
+        Painting p;
+        RepFieldObject* field = p.label(value, QRect(0, 0, width, 90));
+        field->textWrap = true;
+        p.paintFitted(field);
+        QMap<qreal, QString> lines;
+        for (const RecordingPaintDevice::Item& item : p.device.ofKind(RecordingPaintDevice::Item::Text)) {
+            lines[item.rect.y()] += item.text;
+        }
+        QVERIFY(lines.size() > 1);
+        QVERIFY(lines.last().endsWith(QChar(0x2026)));
+        lines.erase(std::prev(lines.end()));
+        for (const QString& line : qAsConst(lines)) {
+            QVERIFY2(line.endsWith(QLatin1Char('-')) && !line.chopped(1).contains(QLatin1Char('-')), qPrintable(line));
+        }
+    }
+
     void pictures_data()
     {
         QTest::addColumn<int>("type");
