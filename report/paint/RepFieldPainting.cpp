@@ -95,11 +95,13 @@ bool isLineBreak(QChar c)
 // is drawn as, and a carriage return as a space; a line feed breaks the line.
 QString asPainted(QString text)
 {
-    for (QChar& c : text) {
+    // Read through at(), so that a text with none of these is not copied.
+    for (int i = 0; i < text.size(); ++i) {
+        const QChar c = text.at(i);
         if (c == QLatin1Char('\n')) {
-            c = QChar::LineSeparator;
+            text[i] = QChar::LineSeparator;
         } else if (c == QLatin1Char('\r') || c == QLatin1Char('\t')) {
-            c = QLatin1Char(' ');
+            text[i] = QLatin1Char(' ');
         }
     }
     return text;

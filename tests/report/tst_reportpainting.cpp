@@ -430,6 +430,37 @@ private slots:
             qPrintable(p.engine.html));
     }
 
+    // A tab just before a tab stop would measure narrower than the space it prints as: the text is measured as
+    // printed, and one wider as printed than its box is fitted.
+    void tabIsMeasuredAsPrinted()
+    {
+        const QString suffix = QStringLiteral("neu");
+        Painting p;
+        QFont font(QStringLiteral("WenQuanYi Micro Hei"));
+        font.setPointSizeF(10);
+        const QFontMetricsF metrics(font, &p.device);
+        QString value;
+        qreal asTabStop = 0;
+        for (QString prefix = QStringLiteral("Reifen"); prefix.size() < 60; prefix += QLatin1Char('i')) {
+            asTabStop = metrics.horizontalAdvance(prefix + QLatin1Char('\t') + suffix);
+            if (metrics.horizontalAdvance(prefix + QLatin1Char(' ') + suffix) > asTabStop + 10) {
+                value = prefix + QLatin1Char('\t') + suffix;
+                break;
+            }
+        }
+        QVERIFY(!value.isEmpty());
+        const int width = int(asTabStop / 5) + 2;
+        RepFieldObject* field = p.label(value, QRect(0, 0, width, 30));
+        p.paintFitted(field);
+        const auto texts = p.device.ofKind(RecordingPaintDevice::Item::Text);
+        QCOMPARE(texts.size(), 1);
+        QString printed = value;
+        printed.replace(QLatin1Char('\t'), QLatin1Char(' '));
+        QCOMPARE(texts.first().text, printed);
+        QVERIFY(texts.first().font.pointSizeF() < 10);
+        QVERIFY(QFontMetricsF(texts.first().font, &p.device).horizontalAdvance(printed) <= (width - 1) * 5.0);
+    }
+
     // A line of a cut text broken at a soft hyphen shows the hyphen its line was measured with.
     void cutLinesShowTheirHyphens_data()
     {
