@@ -91,6 +91,22 @@ bool isLineBreak(QChar c)
            c == QChar::ParagraphSeparator;
 }
 
+// A field's text as the painter lays it out: the painter expands no tabs for a field, so a tab prints as the space it
+// is drawn as, and a carriage return as a space; a line feed breaks the line.
+QString asPainted(QString text)
+{
+    // Read through at(), so that a text with none of these is not copied.
+    for (int i = 0; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        if (c == QLatin1Char('\n')) {
+            text[i] = QChar::LineSeparator;
+        } else if (c == QLatin1Char('\r') || c == QLatin1Char('\t')) {
+            text[i] = QLatin1Char(' ');
+        }
+    }
+    return text;
+}
+
 QString breaksAsSpaces(QString text)
 {
     for (QChar& c : text) {
@@ -110,15 +126,10 @@ QString breaksAsSpaces(QString text)
 // combining marks (a cluster) are kept or dropped together.
 QPair<QString, QString> cutText(const QPainter* painter, const QString& text, int lines, qreal width, bool wrap)
 {
-    // As the painter draws it: a line feed breaks the line, a carriage return is a space.
-    QString laid = text;
-    for (QChar& c : laid) {
-        if (c == QLatin1Char('\n')) {
-            c = QChar::LineSeparator;
-        } else if (c == QLatin1Char('\r')) {
-            c = QLatin1Char(' ');
-        }
-    }
+    // A string terminator (U+009C) parts the text into variants of which the painter draws the first that fits its
+    // box, else the last: a text cut is one no variant of fits, so what is laid out, measured and cut is the last.
+    const int variant = text.lastIndexOf(QChar(0x9C)) + 1;
+    const QString laid = asPainted(text.mid(variant));
     QTextLayout layout(laid, painter->font(), painter->device());
     QTextOption option;
     option.setWrapMode(wrap ? QTextOption::WrapAtWordBoundaryOrAnywhere : QTextOption::NoWrap);
@@ -140,7 +151,13 @@ QPair<QString, QString> cutText(const QPainter* painter, const QString& text, in
     QString drawn;
     const int kept = qMin(lines, int(ranges.size()));
     for (int i = 0; i < kept - 1; ++i) {
-        drawn += laid.mid(ranges.at(i).first, ranges.at(i).second);
+        QString line = laid.mid(ranges.at(i).first, ranges.at(i).second);
+        // A line broken at a soft hyphen was measured with the hyphen it shows there; followed by the separator
+        // added below, the soft hyphen no longer ends its line and the painter would show nothing.
+        if (line.endsWith(QChar(QChar::SoftHyphen))) {
+            line.back() = QLatin1Char('-');
+        }
+        drawn += line;
         if (!drawn.endsWith(QChar::LineSeparator)) {
             drawn += QChar::LineSeparator;
         }
@@ -153,7 +170,8 @@ QPair<QString, QString> cutText(const QPainter* painter, const QString& text, in
     }
     const int start = ranges.at(kept - 1).first;
     int end = start;
-    while (end < laid.size() && laid.at(end) != QChar::LineSeparator && laid.at(end) != QChar::ParagraphSeparator) {
+    // The painter breaks no line at a paragraph separator of a field's text: the last line runs on across it.
+    while (end < laid.size() && laid.at(end) != QChar::LineSeparator) {
         ++end;
     }
     QVector<int> clusterEnds{start};
@@ -187,7 +205,7 @@ QPair<QString, QString> cutText(const QPainter* painter, const QString& text, in
         ++low;
     }
     const int until = withoutTrailingSpace(clusterEnds.at(low));
-    QString whole = text.left(until);
+    QString whole = text.mid(variant, until);
     while (!whole.isEmpty() && whole.back().isSpace()) {
         whole.chop(1);
     }
@@ -265,10 +283,11 @@ ReportEngine::FittedText ReportEngine::fitFieldText(RepFieldObject* field, const
     const qreal height = quarterTurn ? w : h;
     // The painter has the field's font. A text on one line no wider than the box fits whatever the room holds: most
     // texts are measured only so, before the band's other fields are looked at. Any other is laid out as it would
-    // be drawn.
+    // be drawn, and so is a text of variants (see cutText), of which the metrics measure only the first.
     const QFontMetricsF metrics(painter->font(), painter->device());
     const bool breaks = std::any_of(text.begin(), text.end(), isLineBreak);
-    if (!breaks && (plainlyNarrower(metrics, text, width) || metrics.horizontalAdvance(text) <= width)) {
+    if (!breaks && !text.contains(QChar(0x9C)) &&
+        (plainlyNarrower(metrics, text, width) || metrics.horizontalAdvance(asPainted(text)) <= width)) {
         return result;
     }
     qreal offset = 0;

@@ -6,10 +6,10 @@
 // may stand taller), a caption with its value ("[Name]:[name]", the date) prints on one line, no two fields' texts
 // run into each other and none sits on a rule, nothing prints below 7 points, and every text prints whole or cut: a
 // prefix of its whole text (a line break read as a space on a single line) followed by an ellipsis, ending between
-// two characters' clusters, its last line holding all that fits, so that the next character would not fit with the
-// ellipsis; where no field's text wraps, none wraps onto more lines than its own. Each page 1 is saved as
-// <build>/screenshots/report-<lang>.png (sample record), report-<lang>-<record>.png and, with no text wrapping,
-// report-<lang>-<record>-unwrapped.png.
+// two characters' clusters, its last line holding all that fits (measured as printed, a tab as a space), so that the
+// next character would not fit with the ellipsis; where no field's text wraps, none wraps onto more lines than its own.
+// Each page 1 is saved as <build>/screenshots/report-<lang>.png (sample record), report-<lang>-<record>.png and, with
+// no text wrapping, report-<lang>-<record>-unwrapped.png.
 
 #include "FontSubstitutes.h"
 #include "RepBand.h"
@@ -45,6 +45,10 @@ const char vehicleRemark[] =
     "Front left sensor replaced (PX-U433), relearn by OBD done, rear right valve core changed, "
     "all four pressures set to 240 kPa cold. Spare without sensor. Next check at 100 000 km "
     "or in the spring, whichever first.";
+// A vehicle remark pasted from a spreadsheet row, a tab between its cells.
+const char spreadsheetRow[] =
+    "Reifen\tgewechselt\tVentile\tneu\tRDKS\tangelernt\tDruck\t2,4 bar\tProfil\t7 mm\tMontage\t"
+    "Satz 2\tLager\tRegal 14\tPr\u00fcfung\tHerbst\tAuswuchten\tja\tAchse\tvermessen";
 const char customerRemark[] = "Customer asks to be called before any extra work; the winter set is stored with us, "
                               "rack 14, collected in April with the invoice sent by e-mail.";
 
@@ -53,7 +57,9 @@ const char customerRemark[] = "Customer asks to be called before any extra work;
 // model of 17 characters, a vehicle remark of three lines and a customer remark of two; remarks that do not fit
 // even at the smallest size; an e-mail address and a name of one word that do not fit at any size; a name and an
 // address pasted with a line break into the print page's one-line boxes, which print whole at their template size;
-// and a vehicle remark of two lines at its template size, in its box whose top the line above covers.
+// a vehicle remark of two lines at its template size, in its box whose top the line above covers; and values pasted
+// from a spreadsheet row with tabs between their cells: a vehicle remark, an address and a year that begins with a tab
+// in a box narrower than a tab stop.
 struct WorkshopRecord
 {
     const char* tag;
@@ -103,6 +109,12 @@ QVector<WorkshopRecord> workshopRecords()
          {{"notes", QStringLiteral("Front left sensor replaced (PX-U433), relearnt by OBD, rear right valve core "
                                    "changed, all four pressures set to 240 kPa cold.")}},
          {QStringLiteral("fieldVehicleNotes")}},
+        {"tabs",
+         {{"notes", repeated(spreadsheetRow, 500)},
+          {"address", QStringLiteral("Halle 4\tTor 3, Rampe 7\tGewerbepark S\u00fcd\tHeilbronner Stra\u00dfe 150\t"
+                                     "70191 Stuttgart\tAnlieferung Mo\u2013Fr 7\u201316 Uhr\tAnsprechpartner Herr "
+                                     "K\u00f6hler\tTelefon 0711 123456-78\tBitte an der Pforte melden")},
+          {"year", QStringLiteral("\t2019 (Facelift 2021)")}}},
     };
 }
 
@@ -366,7 +378,7 @@ void TestTranslatedReport::valuesStayInsideTheirFields_data()
         for (const WorkshopRecord& record : workshopRecords())
             QTest::newRow(qPrintable(QStringLiteral("%1 %2").arg(QLatin1String(code), QLatin1String(record.tag))))
                 << QString::fromLatin1(code) << QString::fromLatin1(record.tag) << false;
-        for (const char* tag : {"long", "overlong", "unbroken"})
+        for (const char* tag : {"long", "overlong", "unbroken", "tabs"})
             QTest::newRow(qPrintable(QStringLiteral("%1 %2 unwrapped").arg(QLatin1String(code), QLatin1String(tag))))
                 << QString::fromLatin1(code) << QString::fromLatin1(tag) << true;
     }
@@ -479,6 +491,8 @@ void TestTranslatedReport::valuesStayInsideTheirFields()
             QString whole = full;
             if (printing.lines == 1)
                 std::replace_if(whole.begin(), whole.end(), isLineBreak, QLatin1Char(' '));
+            // The painter expands no tabs: a tab prints as a space.
+            std::replace(whole.begin(), whole.end(), QLatin1Char('\t'), QLatin1Char(' '));
             const QString cut = cutProblem(whole, got, lastLine, printing.texts.last().font, &printer, right - left);
             if (!cut.isEmpty())
                 problems << where + cut;

@@ -58,6 +58,16 @@ struct Painting
         band.fields.append(field);
         return field;
     }
+    // Paints `field` at 10 points with fitting on; answers the metrics of the 7 points a text is cut at.
+    QFontMetricsF paintFitted(RepFieldObject* field)
+    {
+        engine.setTextFitting(true);
+        field->font.setPointSizeF(10);
+        engine.paintField(field, 0, true);
+        QFont smallest = field->font;
+        smallest.setPointSizeF(7);
+        return QFontMetricsF(smallest, &device);
+    }
 };
 
 } // namespace
@@ -320,7 +330,8 @@ private slots:
     void cutKeepsWholeClusters_data()
     {
         QTest::addColumn<QString>("cluster");
-        QTest::newRow("letter with two combining marks") << QStringLiteral("a\u0302\u0300");
+        // The font gives this mark a width of its own, so that a cut between letter and mark would show.
+        QTest::newRow("letter with combining marks that take width") << QStringLiteral("\u0430\u0483\u0486");
         QTest::newRow("flag of two regional indicators") << QStringLiteral("\U0001F1E9\U0001F1EA");
         QTest::newRow("syllable of three conjoining letters") << QStringLiteral("\u1112\u1161\u11AB");
         QTest::newRow("character of two code units") << QStringLiteral("\U00020000");
@@ -335,14 +346,9 @@ private slots:
         int mostKept = 0;
         for (int width = 90; width <= 250; width += 16) {
             Painting p;
-            p.engine.setTextFitting(true);
             RepFieldObject* field = p.label(caption + run, QRect(0, 0, width, 30));
             field->textWrap = true;
-            field->font.setPointSizeF(10);
-            p.engine.paintField(field, 0, true);
-            QFont smallest = field->font;
-            smallest.setPointSizeF(7);
-            const QFontMetricsF metrics(smallest, &p.device);
+            const QFontMetricsF metrics = p.paintFitted(field);
             int kept = 0;
             while (kept < count &&
                    metrics.horizontalAdvance(caption + cluster.repeated(kept + 1) + ellipsis) <= (width - 1) * 5.0) {
@@ -355,6 +361,133 @@ private slots:
             QCOMPARE(p.device.texts().join(QString()), expected + ellipsis);
         }
         QVERIFY(mostKept > 1);
+    }
+
+    // A text cut on a line of its room keeps the longest prefix that fits before the ellipsis, measured as the
+    // painter prints it: a tab as a space, a text parted by string terminators as its last part, a paragraph separator
+    // as the nothing it is drawn as. The HTML output carries the text's own characters.
+    void cutMeasuresAsPrinted_data()
+    {
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<QString>("printed");
+        QTest::addColumn<int>("width");
+        QTest::addColumn<int>("height");
+        QTest::addColumn<bool>("wrap");
+        QTest::newRow("remark pasted from a spreadsheet row")
+            << QStringLiteral("Reifen\tgewechselt\tVentile\tneu\tDruck 2,4 bar\tRDKS angelernt\tHerbst")
+            << QStringLiteral("Reifen gewechselt Ventile neu Druck 2,4 bar RDKS angelernt Herbst") << 300 << 30 << true;
+        QTest::newRow("address pasted from a spreadsheet row")
+            << QStringLiteral("Halle 4\tTor 3, Rampe 7\tGewerbepark S\u00fcd\t70565 Stuttgart")
+            << QStringLiteral("Halle 4 Tor 3, Rampe 7 Gewerbepark S\u00fcd 70565 Stuttgart") << 220 << 30 << true;
+        QTest::newRow("leading tab in a box narrower than a tab stop")
+            << QStringLiteral("\t2019 Facelift") << QStringLiteral(" 2019 Facelift") << 60 << 30 << true;
+        QTest::newRow("unwrapped text with tabs")
+            << QStringLiteral("Ventile\tneu\tReifen\tgewechselt\tDruck\tgepr\u00fcft")
+            << QStringLiteral("Ventile neu Reifen gewechselt Druck gepr\u00fcft") << 150 << 30 << false;
+        QTest::newRow("text parted by string terminators, no part fitting")
+            << QStringLiteral(
+                   "Ventile neu, Druck 2,4 bar\u009cReifen gewechselt, Ventile neu, Druck 2,4 bar, RDKS angelernt")
+            << QStringLiteral("Reifen gewechselt, Ventile neu, Druck 2,4 bar, RDKS angelernt") << 200 << 30 << true;
+        // In a room of two lines a text that does not wrap keeps its paragraph separator.
+        QTest::newRow("unwrapped text with a paragraph separator")
+            << QStringLiteral("Ventile\u2029neu, Druck 2,4 bar, RDKS angelernt")
+            << QStringLiteral("Ventile\u2029neu, Druck 2,4 bar, RDKS angelernt") << 200 << 90 << false;
+    }
+    void cutMeasuresAsPrinted()
+    {
+        QFETCH(QString, value);
+        QFETCH(QString, printed);
+        QFETCH(int, width);
+        QFETCH(int, height);
+        QFETCH(bool, wrap);
+        Painting p;
+        p.engine.outputKind = 2;
+        RepFieldObject* field = p.label(value, QRect(0, 0, width, height));
+        field->textWrap = wrap;
+        const QFontMetricsF metrics = p.paintFitted(field);
+        const QChar ellipsis(0x2026);
+        const auto withoutTrailingSpace = [](QString text) {
+            while (!text.isEmpty() && text.back().isSpace()) {
+                text.chop(1);
+            }
+            return text;
+        };
+        QTextBoundaryFinder clusters(QTextBoundaryFinder::Grapheme, printed);
+        int kept = 0;
+        for (int next = clusters.toNextBoundary(); next > 0 && next < printed.size();
+             next = clusters.toNextBoundary()) {
+            if (metrics.horizontalAdvance(withoutTrailingSpace(printed.left(next)) + ellipsis) <= (width - 1) * 5.0) {
+                kept = next;
+            }
+        }
+        const QString expected = withoutTrailingSpace(printed.left(kept));
+        QVERIFY(!expected.trimmed().isEmpty());
+        QCOMPARE(p.device.texts().join(QString()), expected + ellipsis);
+        // The HTML fragment holds as many of the value's characters, a tab as a tab.
+        const QString source = value.mid(value.lastIndexOf(QChar(0x9C)) + 1).left(expected.size());
+        QVERIFY2(
+            p.engine.html.endsWith(QLatin1Char('>') + source.toHtmlEscaped() + ellipsis + QStringLiteral("</div>\n")),
+            qPrintable(p.engine.html));
+    }
+
+    // A tab just before a tab stop would measure narrower than the space it prints as: the text is measured as
+    // printed, and one wider as printed than its box is fitted.
+    void tabIsMeasuredAsPrinted()
+    {
+        const QString suffix = QStringLiteral("neu");
+        Painting p;
+        QFont font(QStringLiteral("WenQuanYi Micro Hei"));
+        font.setPointSizeF(10);
+        const QFontMetricsF metrics(font, &p.device);
+        QString value;
+        qreal asTabStop = 0;
+        for (QString prefix = QStringLiteral("Reifen"); prefix.size() < 60; prefix += QLatin1Char('i')) {
+            asTabStop = metrics.horizontalAdvance(prefix + QLatin1Char('\t') + suffix);
+            if (metrics.horizontalAdvance(prefix + QLatin1Char(' ') + suffix) > asTabStop + 10) {
+                value = prefix + QLatin1Char('\t') + suffix;
+                break;
+            }
+        }
+        QVERIFY(!value.isEmpty());
+        const int width = int(asTabStop / 5) + 2;
+        RepFieldObject* field = p.label(value, QRect(0, 0, width, 30));
+        p.paintFitted(field);
+        const auto texts = p.device.ofKind(RecordingPaintDevice::Item::Text);
+        QCOMPARE(texts.size(), 1);
+        QString printed = value;
+        printed.replace(QLatin1Char('\t'), QLatin1Char(' '));
+        QCOMPARE(texts.first().text, printed);
+        QVERIFY(texts.first().font.pointSizeF() < 10);
+        QVERIFY(QFontMetricsF(texts.first().font, &p.device).horizontalAdvance(printed) <= (width - 1) * 5.0);
+    }
+
+    // A line of a cut text broken at a soft hyphen shows the hyphen its line was measured with.
+    void cutLinesShowTheirHyphens_data()
+    {
+        QTest::addColumn<int>("width");
+        for (const int width : {150, 200, 250}) {
+            QTest::newRow(qPrintable(QString::number(width))) << width;
+        }
+    }
+    void cutLinesShowTheirHyphens()
+    {
+        QFETCH(int, width);
+        const QString value = QStringLiteral("Reifen\u00adwechsel\u00adprotokoll\u00adnummer\u00adzwei\u00adund\u00ad"
+                                             "drei\u00dfig\u00adtausend\u00adf\u00fcnf\u00adhundert");
+        Painting p;
+        RepFieldObject* field = p.label(value, QRect(0, 0, width, 90));
+        field->textWrap = true;
+        p.paintFitted(field);
+        QMap<qreal, QString> lines;
+        for (const RecordingPaintDevice::Item& item : p.device.ofKind(RecordingPaintDevice::Item::Text)) {
+            lines[item.rect.y()] += item.text;
+        }
+        QVERIFY(lines.size() > 1);
+        QVERIFY(lines.last().endsWith(QChar(0x2026)));
+        lines.erase(std::prev(lines.end()));
+        for (const QString& line : qAsConst(lines)) {
+            QVERIFY2(line.endsWith(QLatin1Char('-')) && !line.chopped(1).contains(QLatin1Char('-')), qPrintable(line));
+        }
     }
 
     void pictures_data()
