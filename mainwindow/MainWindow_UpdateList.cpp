@@ -210,6 +210,7 @@ void MainWindow::BuildLanguageFilter(const QStringList& regions)
         button->setMinimumSize(25, 25);
         button->setCheckable(true);
         ui->layoutLanguage->addWidget(button);
+        padButtonText(button);
         connect(button, &QPushButton::clicked, this, [this, code, button] { OnLanguageFilterToggled(code, button); });
         if (!first)
             first = button;
