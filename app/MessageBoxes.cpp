@@ -1,4 +1,5 @@
 #include "MessageBoxes.h"
+#include "WindowHelpers.h"
 
 #include <QAbstractButton>
 #include <QCoreApplication>
@@ -30,8 +31,10 @@ void styleButtons(QMessageBox& box)
     const QString style = messageBoxButtonStyle();
     const QList<QPushButton*> buttons = box.findChildren<QPushButton*>();
     for (QPushButton* button : buttons) {
-        if (qstrcmp(button->metaObject()->className(), "QPushButton") == 0)
+        if (qstrcmp(button->metaObject()->className(), "QPushButton") == 0) {
             button->setStyleSheet(style);
+            padButtonText(button);
+        }
     }
 }
 

@@ -44,6 +44,7 @@ SettingDlg::SettingDlg(QWidget* parent)
 
     const int textWidth = fontMetrics().horizontalAdvance(ui->btnUpdateAuthorize->text()) + 20;
     ui->btnUpdateAuthorize->setMaximumWidth(qMax(160, textWidth));
+    padButtonTexts(this);
 }
 
 SettingDlg::~SettingDlg()

@@ -6,6 +6,7 @@
 #include <QGuiApplication>
 #include <QHeaderView>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QScreen>
 #include <QStyleOptionComboBox>
 #include <QStyleOptionFrame>
@@ -90,18 +91,6 @@ void widenColumnsToContents(QTableWidget* table)
     }
 }
 
-void growWidthToSizeHint(QWidget* widget, int leastWidth)
-{
-    // The hint with the style sheets that reach the widget where it stands.
-    widget->ensurePolished();
-    widget->setMinimumWidth(qMax(leastWidth, widget->sizeHint().width()));
-    widget->setMaximumWidth(QWIDGETSIZE_MAX);
-    // Where the form fixed the width, the widget still takes no more than it needs.
-    QSizePolicy policy = widget->sizePolicy();
-    policy.setHorizontalPolicy(QSizePolicy::Fixed);
-    widget->setSizePolicy(policy);
-}
-
 namespace {
 
 // The least width the form gave the widget, kept on the first call for the later ones.
@@ -112,6 +101,59 @@ int formMinimumWidth(QWidget* widget)
         widget->setProperty(formWidth, widget->minimumWidth());
     return widget->property(formWidth).toInt();
 }
+
+} // namespace
+
+int paddedButtonWidth(const QPushButton* button)
+{
+    // The font the style sheets give the button.
+    button->ensurePolished();
+    const int icon = button->icon().isNull() ? 0 : button->iconSize().width() + 4;
+    return button->fontMetrics().size(Qt::TextShowMnemonic, button->text()).width() + icon + 2 * ButtonTextPadding;
+}
+
+void padButtonText(QPushButton* button)
+{
+    const int leastWidth = formMinimumWidth(button);
+    const char* const formMaximum = "formMaximumWidth";
+    if (!button->property(formMaximum).isValid())
+        button->setProperty(formMaximum, button->maximumWidth());
+    if (button->text().isEmpty())
+        return;
+    const int wanted = qMax(leastWidth, paddedButtonWidth(button));
+    button->setMaximumWidth(qMax(button->property(formMaximum).toInt(), wanted));
+    button->setMinimumWidth(wanted);
+}
+
+void padButtonTexts(QWidget* window)
+{
+    const QList<QPushButton*> buttons = window->findChildren<QPushButton*>();
+    for (QPushButton* button : buttons) {
+        bool inView = false;
+        for (const QWidget* parent = button->parentWidget(); parent && parent != window && !inView;
+             parent = parent->parentWidget())
+            inView = qobject_cast<const QAbstractItemView*>(parent) != nullptr;
+        if (!inView)
+            padButtonText(button);
+    }
+}
+
+void growWidthToSizeHint(QWidget* widget, int leastWidth)
+{
+    // The hint with the style sheets that reach the widget where it stands.
+    widget->ensurePolished();
+    int wanted = widget->sizeHint().width();
+    if (const auto* button = qobject_cast<const QPushButton*>(widget))
+        wanted = qMax(wanted, paddedButtonWidth(button));
+    widget->setMinimumWidth(qMax(leastWidth, wanted));
+    widget->setMaximumWidth(QWIDGETSIZE_MAX);
+    // Where the form fixed the width, the widget still takes no more than it needs.
+    QSizePolicy policy = widget->sizePolicy();
+    policy.setHorizontalPolicy(QSizePolicy::Fixed);
+    widget->setSizePolicy(policy);
+}
+
+namespace {
 
 // The width of the widest entry's text and icon at the box's font.
 int widestEntry(const QComboBox* combo)

@@ -8,8 +8,28 @@ bool windowExists(const QString& name);
 class QComboBox;
 class QHeaderView;
 class QLineEdit;
+class QPushButton;
 class QTableWidget;
 class QWidget;
+
+// The room every push button keeps clear on either side of its text: the skins give buttons no padding, and a text
+// would otherwise run into the button's rounded edges.
+constexpr int ButtonTextPadding = 6;
+
+// The width a push button needs to show its text (and icon) with ButtonTextPadding on either side, in the font the
+// style sheets reaching it give it.
+int paddedButtonWidth(const QPushButton* button);
+
+// The button's least width becomes paddedButtonWidth, or the form's least width where that is more; a maximum below
+// it is raised to it, so that no text is cut. Called again after the text or the font changes: the form's least and
+// greatest widths, kept on the first call, stay the measure, so that a shorter text gives the button back its form
+// widths.
+void padButtonText(QPushButton* button);
+
+// padButtonText for every push button of the window that shows a text, except the cell widgets of item views, whose
+// owners size them as they place them (growWidthToSizeHint). Called once the window has its skin, its texts and its
+// head bar's glyphs, and again after a language change.
+void padButtonTexts(QWidget* window);
 
 // Widens every section of the header that is narrower than its text (the set widths stay as the least), so that
 // no translated header is cut.
@@ -25,8 +45,9 @@ void widenColumnTo(QTableWidget* table, int column, int contentWidth);
 // widgets.
 void widenColumnsToContents(QTableWidget* table);
 
-// A widget to which the form gives a fixed or capped width grows to the width of its size hint: the form's
-// width stays the least, there is no maximum, and the widget takes what it needs, no more.
+// A widget to which the form gives a fixed or capped width grows to the width of its size hint (for a push button,
+// at least paddedButtonWidth): the form's width stays the least, there is no maximum, and the widget takes what it
+// needs, no more.
 void growWidthToSizeHint(QWidget* widget, int leastWidth);
 
 // The combo box's least width becomes the one at which its closed box shows every entry whole once chosen (the

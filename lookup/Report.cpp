@@ -6,6 +6,7 @@
 #include "RecordStore.h"
 #include "ReportAnswers.h"
 #include "ReportEngine.h"
+#include "WindowHelpers.h"
 
 #include <QEvent>
 #include <QGridLayout>
@@ -41,6 +42,7 @@ Report::Report(QWidget* parent)
     connect(preview, &QPrintPreviewWidget::paintRequested, engine.get(), &ReportEngine::printPreview);
     preview->show();
     preview->setZoomMode(QPrintPreviewWidget::FitToWidth);
+    padButtonTexts(this);
 }
 
 Report::~Report()

@@ -155,6 +155,10 @@ void MainWindow::FitTexts()
         ui->tbTire->setColumnWidth(column, tireWidths[column]);
     // A VIN has 17 characters: one of wide letters and digits shows whole, as typed, without scrolling.
     fitWidthToText(ui->edtVIN, QStringLiteral("WMWZC3C5XBWM12345"));
+    // An ordinary phone number (15 characters) and e-mail address (24, of wide letters) show whole while typed; the
+    // stored names never widen these fields.
+    fitWidthToText(ui->edtPhone, QStringLiteral("+34 612 345 678"));
+    fitWidthToText(ui->edtMail, QStringLiteral("m.wagner@werkstatt-mw.de"));
     SetColumnWidths(ui->tbUpdateList, QStringLiteral("110,90,60,65,65,120,30,90"));
     SetColumnWidths(ui->tbUnistallList, QStringLiteral("200,150,200"));
     // The form's widths are the least; a translation that needs more room gets it.
@@ -170,6 +174,7 @@ void MainWindow::FitTexts()
     const QMargins margins = ui->wgToolBar->layout()->contentsMargins();
     ui->wgToolBar->setMinimumWidth(qMax(120, barWidth + margins.left() + margins.right()));
     ui->wgToolBar->setMaximumWidth(QWIDGETSIZE_MAX);
+    padButtonTexts(this);
 }
 
 void MainWindow::SetColumnWidths(QTableWidget* table, const QString& sWidths)

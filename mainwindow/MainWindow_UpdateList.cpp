@@ -213,6 +213,7 @@ void MainWindow::BuildLanguageFilter(const QStringList& regions)
         button->setMinimumSize(25, 25);
         button->setCheckable(true);
         ui->layoutLanguage->addWidget(button);
+        padButtonText(button);
         connect(button, &QPushButton::clicked, this, [this, code, button] {
             // A region asked for during a build is built after it; while the tool is otherwise at work, none is.
             if (!listBuilding && ToolWorked()) {

@@ -1,6 +1,7 @@
 #include "AccountStyle.h"
 
 #include "IconHelper.h"
+#include "WindowHelpers.h"
 
 #include <QFile>
 #include <QLabel>
@@ -41,4 +42,5 @@ void prepareAccountWindow(QWidget* window, QLabel* icon, QPushButton* closeButto
     QObject::connect(closeButton, &QPushButton::clicked, window, &QWidget::close);
     IconHelper::Instance()->SetIcon(icon, QChar(0xF015), 13);
     IconHelper::Instance()->SetIcon(closeButton, QChar(0xF00D), 12);
+    padButtonTexts(window);
 }

@@ -16,7 +16,8 @@ QString registrationWindowStyleSheet();
 void showAsAccountWindow(QWidget* window);
 
 // What every account window does in its constructor: the skin, the dynamic properties "Form" and "CanMove"
-// (dragging through AppInit), a frameless window with system menu and minimise hint, and the head bar's
-// glyphs (home on the icon label, a cross on the close button, which closes the window).
+// (dragging through AppInit), a frameless window with system menu and minimise hint, the head bar's
+// glyphs (home on the icon label, a cross on the close button, which closes the window), and the form's push
+// buttons padded (padButtonTexts). Called after setupUi; a text set later is padded where it is set.
 void prepareAccountWindow(QWidget* window, QLabel* icon, QPushButton* closeButton,
                           const QString& styleSheet = accountWindowStyleSheet());

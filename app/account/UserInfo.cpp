@@ -117,6 +117,9 @@ void UserInfo::AddDeviceRow(const QString& type, const QString& serialText, cons
     layout->setAlignment(Qt::AlignCenter);
     layout->addWidget(button);
     table->setCellWidget(0, 2, cell);
+    // At least the 60 x 20 it is made with; wider where a translation needs it, and the column with it.
+    growWidthToSizeHint(button, 60);
+    widenColumnTo(table, 2, cell->sizeHint().width());
     connect(button, &QPushButton::clicked, this,
             [this, type, serialText, hiddenId] { AskUnbind(type, serialText, hiddenId); });
 }

@@ -43,6 +43,7 @@ void UserResetPassword::ChooseByPhone()
     ui->lbMail->hide();
     ui->edtMail->hide();
     ui->btnGetCode->setText(tr("向手机发送验证码"));
+    padButtonText(ui->btnGetCode);
     ui->stackedWidget->setCurrentWidget(ui->pageMail);
 }
 
@@ -53,6 +54,7 @@ void UserResetPassword::ChooseByMail()
     ui->cbbRegionCode->hide();
     ui->edtPhone->hide();
     ui->btnGetCode->setText(tr("向邮箱发送验证码"));
+    padButtonText(ui->btnGetCode);
     ui->stackedWidget->setCurrentWidget(ui->pageMail);
 }
 

@@ -2,6 +2,7 @@
 #include "ui_OptGuide.h"
 
 #include "SelfUpdateArt.h"
+#include "WindowHelpers.h"
 
 #include <QEventLoop>
 #include <QPixmap>
@@ -21,6 +22,7 @@ OptGuide::OptGuide(QWidget* parent)
     , ui((registerSelfUpdateArt(), new Ui::OptGuide))
 {
     ui->setupUi(this);
+    padButtonTexts(this);
 }
 
 OptGuide::~OptGuide()

@@ -7,6 +7,7 @@
 #include "SelfUpdateArt.h"
 #include "SelfUpdateLog.h"
 #include "VersionCheck.h"
+#include "WindowHelpers.h"
 
 #include <QApplication>
 #include <QFontMetrics>
@@ -68,6 +69,7 @@ UpdateInfo::UpdateInfo(QWidget* parent)
         button->setMinimumWidth(qMax(120, metrics.horizontalAdvance(button->text()) + 20));
         ui->layoutBottom->setFixedHeight(button->height() + 8);
     }
+    padButtonTexts(this);
 
     connect(ui->wgAD, &CarouselImageWindow::onclicked, this, [](int nIndex) { qCDebug(lcSelfUpdate) << nIndex; });
     ui->wgAD->Start();

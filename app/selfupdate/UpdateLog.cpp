@@ -4,6 +4,7 @@
 #include "AccountStyle.h"
 #include "IconHelper.h"
 #include "SelfUpdateArt.h"
+#include "WindowHelpers.h"
 
 namespace {
 
@@ -43,6 +44,7 @@ UpdateLog::UpdateLog(QWidget* parent)
     icons->SetIcon(ui->btnMax, QChar(0xF2D0), 10);
     icons->SetIcon(ui->btnMin, QChar(0xF068), 12);
     connect(ui->btnClose, &QPushButton::clicked, this, &QWidget::close);
+    padButtonTexts(this);
 }
 
 UpdateLog::~UpdateLog()

@@ -8,6 +8,7 @@
 #include "HttpFunctions.h"
 #include "KvProgressBarDelegate.h"
 #include "PathItemDelegate.h"
+#include "WindowHelpers.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>

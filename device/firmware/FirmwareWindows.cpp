@@ -34,21 +34,3 @@ void prepareFirmwareHeadBar(QWidget* window, QLabel* icon, QLabel* title, QPushB
     QObject::connect(close, &QPushButton::clicked, window, &QWidget::close);
     QObject::connect(minimise, &QPushButton::clicked, window, &QWidget::showMinimized);
 }
-
-int paddedButtonWidth(const QPushButton* button)
-{
-    const int icon = button->icon().isNull() ? 0 : button->iconSize().width() + 4;
-    return button->fontMetrics().size(Qt::TextShowMnemonic, button->text()).width() + icon + 2 * ButtonTextPadding;
-}
-
-void padButtonTexts(QWidget* window)
-{
-    const QList<QPushButton*> buttons = window->findChildren<QPushButton*>();
-    for (QPushButton* button : buttons) {
-        if (button->text().isEmpty())
-            continue;
-        // The font the style sheets give the button.
-        button->ensurePolished();
-        button->setMinimumWidth(qMax(button->minimumWidth(), paddedButtonWidth(button)));
-    }
-}

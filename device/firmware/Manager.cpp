@@ -10,6 +10,7 @@
 #include "MessageBoxes.h"
 #include "UpLoad.h"
 #include "UpdateLog.h"
+#include "WindowHelpers.h"
 #include "WindowRequests.h"
 
 #include <QHBoxLayout>

@@ -8,6 +8,7 @@
 #include "HttpFunctions.h"
 #include "MessageBoxes.h"
 #include "ProgressEvent.h"
+#include "WindowHelpers.h"
 
 #include <QFileInfo>
 

@@ -4,6 +4,7 @@
 #include <QComboBox>
 #include <QHBoxLayout>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QScreen>
 #include <QWidget>
 #include <QtTest>
@@ -20,7 +21,21 @@ private slots:
     void lineEditShowsTheText();
     void listShowsEveryEntry_data();
     void listShowsEveryEntry();
+    void buttonKeepsItsPadding_data();
+    void buttonKeepsItsPadding();
 };
+
+namespace {
+
+// The window the checks below are named by, with the style sheet and a row layout.
+QHBoxLayout* styledRow(QWidget* window, const QString& styleSheet)
+{
+    window->setObjectName(QStringLiteral("window"));
+    window->setStyleSheet(styleSheet);
+    return new QHBoxLayout(window);
+}
+
+} // namespace
 
 void TestWindowHelpers::existsWhileOpen()
 {
@@ -56,9 +71,7 @@ void TestWindowHelpers::comboShowsEveryEntry()
     QFETCH(QString, styleSheet);
     QFETCH(bool, editable);
     QWidget window;
-    window.setObjectName(QStringLiteral("window"));
-    window.setStyleSheet(styleSheet);
-    auto* layout = new QHBoxLayout(&window);
+    QHBoxLayout* layout = styledRow(&window, styleSheet);
     auto* combo = new QComboBox;
     combo->setObjectName(QStringLiteral("regions"));
     combo->setEditable(editable);
@@ -163,6 +176,67 @@ void TestWindowHelpers::listShowsEveryEntry()
     const QStringList cut = WidgetFit::unfitList(combo, QStringLiteral("xx"), QStringLiteral("window"));
     QVERIFY2(cut.isEmpty(), qPrintable(QLatin1Char('\n') + cut.join(QLatin1Char('\n'))));
     QCOMPARE(combo->width(), 120);
+}
+
+void TestWindowHelpers::buttonKeepsItsPadding_data()
+{
+    QTest::addColumn<QString>("styleSheet");
+    QTest::addColumn<int>("formWidth");
+    QTest::addColumn<int>("formMaximum");
+    QTest::addColumn<bool>("rowButton"); // grown to its hint, as a table's row button is
+    // The skins' buttons: no padding, rounded edges.
+    const QString skin = QStringLiteral("QPushButton { border: none; padding: 0px; border-radius: 5px; }");
+    QTest::newRow("skin") << skin << 0 << QWIDGETSIZE_MAX << false;
+    QTest::newRow("the form's narrow fixed width") << skin << 25 << 25 << false;
+    QTest::newRow("the form's wider least width") << skin << 300 << QWIDGETSIZE_MAX << false;
+    QTest::newRow("row button") << skin << 60 << 60 << true;
+    QTest::newRow("bordered button")
+        << QStringLiteral("QPushButton { min-width: 74px; border: 1px solid #ADADAD; border-radius: 0px; }") << 0
+        << QWIDGETSIZE_MAX << false;
+}
+
+// Laid out at its least width, the button keeps the padding clear on either side of a long text; given a short one
+// afterwards, it is as wide as a button made with the short text.
+void TestWindowHelpers::buttonKeepsItsPadding()
+{
+    QFETCH(QString, styleSheet);
+    QFETCH(int, formWidth);
+    QFETCH(int, formMaximum);
+    QWidget window;
+    QHBoxLayout* layout = styledRow(&window, styleSheet);
+    const auto makeButton = [&](const QString& text) {
+        auto* button = new QPushButton(text);
+        button->setMinimumWidth(formWidth);
+        button->setMaximumWidth(formMaximum);
+        layout->addWidget(button);
+        return button;
+    };
+    QFETCH(bool, rowButton);
+    const auto pad = [&](QPushButton* button) {
+        if (rowButton)
+            growWidthToSizeHint(button, formWidth);
+        else
+            padButtonText(button);
+    };
+    QPushButton* button = makeButton(QStringLiteral("Tout mettre à niveau"));
+    button->setObjectName(QStringLiteral("relabelled"));
+    pad(button);
+    layout->addWidget(new QLineEdit);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    window.resize(window.minimumSizeHint());
+    QTRY_COMPARE(button->width(), button->minimumWidth());
+    const QStringList cut =
+        WidgetFit::unfitTexts(&window, QStringLiteral("xx"), QStringLiteral("window"), ButtonTextPadding);
+    QVERIFY2(cut.isEmpty(), qPrintable(QLatin1Char('\n') + cut.join(QLatin1Char('\n'))));
+
+    button->setText(QStringLiteral("OK"));
+    pad(button);
+    QPushButton* fresh = makeButton(QStringLiteral("OK"));
+    pad(fresh);
+    QCOMPARE(button->minimumWidth(), fresh->minimumWidth());
+    QCOMPARE(button->maximumWidth(), fresh->maximumWidth());
+    QVERIFY(fresh->minimumWidth() >= formWidth);
 }
 
 QTEST_MAIN(TestWindowHelpers)

@@ -28,6 +28,7 @@
 #include "UserReg.h"
 #include "UserResetPassword.h"
 #include "WidgetFit.h"
+#include "WindowHelpers.h"
 #include "WindowTestSupport.h"
 
 #include <QAbstractButton>
@@ -101,7 +102,8 @@ struct Allowances
 {
     QStringList mayScroll; // tables that may scroll sideways
     QStringList mayElide;  // table columns that shorten their texts on purpose ("<table> column <n>")
-    int buttonPadding = 0; // the room a push button keeps clear on either side of its text
+    // The room a push button keeps clear on either side of its text, in the windows of both programs.
+    int buttonPadding = ButtonTextPadding;
 };
 
 // Everything the window check finds in a shown window: cut texts, widgets outside their parents or over each other.
@@ -114,11 +116,10 @@ QStringList faultsOf(QWidget* window, const QString& language, const QString& na
 }
 
 // The tables of the main window that may scroll sideways.
-const Allowances mainWindowAllows{wideTables, {}, 0};
+const Allowances mainWindowAllows{wideTables, {}};
 
-// corvane-firmware's windows: every button keeps a padding beside its text, which their skin does not give; the
-// bulk window's file column shortens its paths, and pathFaults checks what it shows.
-const Allowances firmwareAllows{{}, {QStringLiteral("tableWidget column 0")}, 6};
+// corvane-firmware's windows: the bulk window's file column shortens its paths, and pathFaults checks what it shows.
+const Allowances firmwareAllows{{}, {QStringLiteral("tableWidget column 0")}};
 
 // The firmware entries of the service's list, so that the list window shows rows with their buttons.
 QJsonArray firmwareEntries()
@@ -194,6 +195,9 @@ const ChainedBox chainedBoxes[] = {
 
 // A VIN of wide letters and digits.
 const QString wideVin = QStringLiteral("WMWZC3C5XBWM12345");
+// A customer's phone number (15 characters) and e-mail address (24) as a workshop types them.
+const QString phoneNumber = QStringLiteral("+34 612 345 678");
+const QString mailAddress = QStringLiteral("werkstatt.mueller@gmx.de");
 
 // The widest of the values the statement finds, in the box's font.
 QString widestValue(const QComboBox* box, const QString& statement)
@@ -210,7 +214,20 @@ QString widestValue(const QComboBox* box, const QString& statement)
     return widest;
 }
 
-// The shown page's chained boxes, each holding the widest value it can be given, and the VIN field holding a VIN.
+// The print page's phone and e-mail fields, each holding what a workshop types, where they are shown.
+QStringList contactFaults(QWidget* window, const QString& language, const QString& name)
+{
+    QStringList problems;
+    for (const auto& [field, text] : {std::pair{"edtPhone", phoneNumber}, std::pair{"edtMail", mailAddress}}) {
+        auto* edit = window->findChild<QLineEdit*>(QLatin1String(field));
+        if (edit && edit->isVisible())
+            problems << WidgetFit::scrolledText(edit, text, language, name);
+    }
+    return problems;
+}
+
+// The shown page's chained boxes, each holding the widest value it can be given, the VIN field holding a VIN, and the
+// contact fields as contactFaults checks them.
 QStringList givenValueFaults(QWidget* window, const QString& language, const QString& name)
 {
     QStringList problems;
@@ -229,7 +246,7 @@ QStringList givenValueFaults(QWidget* window, const QString& language, const QSt
     auto* vin = window->findChild<QLineEdit*>(QStringLiteral("edtVIN"));
     if (vin && vin->isVisible())
         problems << WidgetFit::scrolledText(vin, wideVin, language, name);
-    return problems;
+    return problems + contactFaults(window, language, name);
 }
 
 // Customers' names of 28 to 45 characters: the first stored alone, all three later; the last two differ only in
@@ -263,6 +280,22 @@ QList<int> customerBoxWidths(QWidget* window)
     for (const char* box : {"cbName", "edtPhone", "edtMail", "cbinfoPlatform"})
         widths << window->findChild<QWidget*>(QLatin1String(box))->width();
     return widths;
+}
+
+// Each push button's least width, named by its object name or its text, in a stable order: what the padding rule
+// gives it.
+QStringList buttonWidths(QWidget* window)
+{
+    QStringList lines;
+    const QList<QPushButton*> buttons = window->findChildren<QPushButton*>();
+    for (const QPushButton* button : buttons) {
+        if (!button->isVisibleTo(window))
+            continue;
+        const QString name = button->objectName().isEmpty() ? button->text() : button->objectName();
+        lines << QStringLiteral("%1 least width\t%2").arg(name).arg(button->minimumWidth());
+    }
+    lines.sort();
+    return lines;
 }
 
 const Page pages[] = {
@@ -451,7 +484,13 @@ void TestTranslatedWindows::nothingIsCut()
         problems << shown(&logIn, code, QStringLiteral("log-in"));
         UserReg registration;
         problems << shown(&registration, code, QStringLiteral("registration"));
+        // A bound tool's row, so that its unbind cell is shown.
+        const QByteArray loggedOut = accountReply;
+        accountReply = R"({"return_code":"0","return_message":{"account_info":{"username":"werkstatt-nord",)"
+                       R"("phone_number":"+34612345678"},"device_info_TPMS":[{"sn":"9","devid":"RV2100457"}]}})";
         UserInfo account;
+        accountReply = loggedOut;
+        QVERIFY(account.findChild<QTableWidget*>(QStringLiteral("tbDevInfo"))->rowCount() > 0);
         problems << shown(&account, code, QStringLiteral("account"));
         for (const char* way : {"btnByPhone", "btnByMail"}) {
             UserResetPassword reset;
@@ -531,6 +570,8 @@ void TestTranslatedWindows::switchGivesAFreshStart_data()
         QTest::newRow(languageCodes[i]) << (i == 0 ? 2 : 0) << i;
     // Between two languages whose dates read differently ("16.12.2026", "16/12/2026").
     QTest::newRow("ru to en") << 3 << 2;
+    // From long texts to short ones: the buttons that grew for the longer texts give the room back.
+    QTest::newRow("fr to cn") << 4 << 0;
 }
 
 void TestTranslatedWindows::switchGivesAFreshStart()
@@ -539,13 +580,17 @@ void TestTranslatedWindows::switchGivesAFreshStart()
     QFETCH(int, language);
     useLanguage(start);
     QStringList switched;
+    QStringList faults;
     {
         std::unique_ptr<MainWindow> window = makeMainWindow();
         window->show();
         QVERIFY(QTest::qWaitForWindowExposed(window.get()));
         QVERIFY(chooseLanguageInSettings(window.get(), language));
         QCoreApplication::processEvents();
-        switched = WidgetFit::allTexts(window.get());
+        switched = WidgetFit::allTexts(window.get()) + buttonWidths(window.get());
+        // The relabelled row buttons and the form's buttons keep their padding.
+        faults = faultsOf(window.get(), QString::fromLatin1(languageCodes[language]),
+                          QStringLiteral("main window, after the switch"), mainWindowAllows);
     }
     tool.stop();
     init();
@@ -555,8 +600,8 @@ void TestTranslatedWindows::switchGivesAFreshStart()
     fresh->show();
     QVERIFY(QTest::qWaitForWindowExposed(fresh.get()));
     QCoreApplication::processEvents();
-    const QStringList started = WidgetFit::allTexts(fresh.get());
-    QStringList differences;
+    const QStringList started = WidgetFit::allTexts(fresh.get()) + buttonWidths(fresh.get());
+    QStringList differences = faults;
     for (const QString& line : switched) {
         if (!started.contains(line))
             differences << QStringLiteral("after the switch: ") + line;
@@ -605,7 +650,7 @@ void TestTranslatedWindows::printPageWithStoredNames()
         // Name, phone, e-mail and make, in pixels.
         QCOMPARE(widths, firstDay);
         const QString where = QStringLiteral("main window, print, %1 names stored").arg(count);
-        problems << WidgetFit::unfitList(nameBox, code, where);
+        problems << WidgetFit::unfitList(nameBox, code, where) + contactFaults(window.get(), code, where);
         if (count < 3)
             continue;
         const QString shot = QStringLiteral(CORVANE_SCREENSHOT_DIR "/%1-print-stored-names.png").arg(code);

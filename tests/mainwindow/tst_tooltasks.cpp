@@ -11,6 +11,7 @@
 #include "Pellix.h"
 #include "SimTool.h"
 #include "ToolModels.h"
+#include "WindowHelpers.h"
 #include "WindowTestSupport.h"
 
 #include <QAbstractButton>
@@ -263,7 +264,10 @@ void TestToolTasks::regionButtonsAndRows()
     for (const QAbstractButton* button : regionButtons()) {
         codes << button->text();
         QVERIFY(button->isCheckable());
-        QCOMPARE(button->minimumSize(), QSize(25, 25));
+        // 25 x 25 at least, wider where the code with its padding needs it.
+        QCOMPARE(button->minimumHeight(), 25);
+        QVERIFY(button->minimumWidth() >=
+                qMax(25, button->fontMetrics().horizontalAdvance(button->text()) + 2 * ButtonTextPadding));
         QCOMPARE(button->group(), window->findChild<QButtonGroup*>("btnLanguageGroup"));
     }
     QCOMPARE(codes, (QStringList{"CN", "CZ", "DE", "GL", "HU", "IT", "JP", "KR", "NL", "PL", "PT", "RU", "SE", "TR"}));
