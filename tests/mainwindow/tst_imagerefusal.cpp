@@ -5,6 +5,7 @@
 #include "AppGlobals.h"
 #include "FakeMaker.h"
 #include "HttpFunctions.h"
+#include "InstallTestBase.h"
 #include "MainWindow.h"
 #include "MainWindowProbe.h"
 #include "MessageBoxes.h"
@@ -31,7 +32,6 @@
 
 namespace {
 
-const QString bootListUrl = QStringLiteral("http://127.0.0.2:19320/boot/update.json");
 const QString bootImageUrl = QStringLiteral(CORVANE_FIRMWARE_HOST "/boot/ravenor_boot_V206.bin");
 const QString sensorUrl = QStringLiteral(CORVANE_FIRMWARE_HOST "/CN_sensor_V1.3.app");
 const QString mainUrl = QStringLiteral(CORVANE_FIRMWARE_HOST "/CN_main_V2.1.app");
@@ -97,7 +97,7 @@ const QString xhtmlPage = QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8
 
 } // namespace
 
-class TestImageRefusal : public QObject
+class TestImageRefusal : public InstallTestBase
 {
     Q_OBJECT
 
@@ -114,111 +114,35 @@ private slots:
     void oneKeyUpdateWritesOnlyImages();
 
 private:
-    bool loadCatalogue();
-    void makeWindow();
-    int commandCount(quint8 command) const;
-    int requestsTo(const QString& url) const;
     bool chainActive() const { return MainWindowProbe::chainActive(*window); }
     QString statusText() const { return window->findChild<QStatusBar*>("statusBar")->currentMessage(); }
     QTableWidget* updateList() const { return window->findChild<QTableWidget*>("tbUpdateList"); }
-    QList<uint> rowAddresses() const;
     void saveShot(const QString& name) const;
-
-    WindowTestFolder folder{{QStringLiteral("tpms.bin")}};
-    FakeMaker fake;
-    LinkedSimTool tool{folder.toolLink()};
-    std::unique_ptr<MainWindow> window;
 };
 
 void TestImageRefusal::initTestCase()
 {
-    QVERIFY2(folder.isValid(), qPrintable(folder.errorString()));
-    TransferLimits limits;
-    limits.connectTimeoutSeconds = 2;
-    limits.lowSpeedBytes = 200;
-    limits.lowSpeedSeconds = 2;
-    limits.multiLowSpeedBytes = 200;
-    limits.multiLowSpeedSeconds = 1;
-    QVERIFY(startFakeAsProxy(fake, limits));
-}
-
-bool TestImageRefusal::loadCatalogue()
-{
-    QFile file(QStringLiteral(CORVANE_APP_CATALOGUE));
-    if (!file.open(QIODevice::ReadOnly))
-        return false;
-    return fake.addRules(QJsonDocument::fromJson(file.readAll()).array());
+    startServices();
 }
 
 void TestImageRefusal::init()
 {
-    QVERIFY(fake.reset());
-    QVERIFY(loadCatalogue());
-    // No boot list unless a test gives one.
-    QVERIFY(fake.answer(bootListUrl, FakeMaker::reply(404)));
-    MessageBoxSeam::reset();
-    MessageBoxSeam::setCollecting(true);
-    configMode = 0;
-    QVERIFY(folder.enter());
-    QString error;
-    QVERIFY2(tool.start(&error), qPrintable(error));
-    // Two upgrades (sensor V1.2, main V2.0) and one install (main.res) in CN's list.
-    tool->EditModel([](SimToolModel& model) {
-        model.SetInstalled(3, QStringLiteral("V1.2"));
-        model.SetInstalled(1, QStringLiteral("V2.0"));
-    });
-    QVERIFY(tool.plugIn());
+    startTool();
 }
 
 void TestImageRefusal::cleanup()
 {
-    window.reset();
-    tool.stop();
+    stopToolAndWindow();
 }
 
 void TestImageRefusal::cleanupTestCase()
 {
-    FakeMaker::clearProxy();
-    MessageBoxSeam::reset();
-}
-
-void TestImageRefusal::makeWindow()
-{
-    window = std::make_unique<MainWindow>();
-    QCoreApplication::processEvents();
-}
-
-int TestImageRefusal::commandCount(quint8 command) const
-{
-    int count = 0;
-    for (const QByteArray& payload : tool->Requests())
-        count += static_cast<quint8>(payload.at(0)) == command ? 1 : 0;
-    return count;
-}
-
-int TestImageRefusal::requestsTo(const QString& url) const
-{
-    int count = 0;
-    for (const FakeRequest& request : fake.requests())
-        count += request.url == url ? 1 : 0;
-    return count;
-}
-
-QList<uint> TestImageRefusal::rowAddresses() const
-{
-    QList<uint> addresses;
-    const QTableWidget* rows = updateList();
-    for (int row = 0; row < rows->rowCount(); ++row)
-        addresses << rows->item(row, 0)->data(Qt::UserRole + 2).toUInt();
-    return addresses;
+    stopServices();
 }
 
 void TestImageRefusal::saveShot(const QString& name) const
 {
-    window->resize(1000, 600);
-    QString file = name;
-    file.replace(QRegularExpression(QStringLiteral("[^A-Za-z0-9]+")), QStringLiteral("-"));
-    QVERIFY(window->grab().save(QDir(QStringLiteral(CORVANE_TEST_BINARY_DIR)).filePath("refusal-" + file + ".png")));
+    InstallTestBase::saveShot(QStringLiteral("refusal"), name);
 }
 
 void TestImageRefusal::bootImageForms_data()

@@ -9,6 +9,7 @@
 #include "FileQuestion.h"
 #include "FirmwareImage.h"
 #include "HttpFunctions.h"
+#include "InstallTestBase.h"
 #include "MainWindow.h"
 #include "MessageBoxes.h"
 #include "Pellix.h"
@@ -58,7 +59,6 @@
 
 namespace {
 
-const QString bootListUrl = QStringLiteral("http://127.0.0.2:19320/boot/update.json");
 const QString sensorUrl = QStringLiteral(CORVANE_FIRMWARE_HOST "/CN_sensor_V1.3.app");
 const QString mainUrl = QStringLiteral(CORVANE_FIRMWARE_HOST "/CN_main_V2.1.app");
 const QString resUrl = QStringLiteral(CORVANE_FIRMWARE_HOST "/main_V1.0.res");
@@ -147,7 +147,7 @@ QJsonObject withMembers(QJsonObject answer, const QJsonObject& extra)
 
 } // namespace
 
-class TestInstall : public QObject
+class TestInstall : public InstallTestBase
 {
     Q_OBJECT
 
@@ -200,85 +200,37 @@ private slots:
     void refusedLocalFiles();
 
 private:
-    void makeWindow();
     void plugIn();
     void pull();
     QTableWidget* table(const char* name) const { return window->findChild<QTableWidget*>(name); }
     QPushButton* rowButton(const char* tableName, int row, int column) const;
     QString statusText() const { return window->findChild<QStatusBar*>("statusBar")->currentMessage(); }
     bool progressLineShown() const { return !window->findChild<QProgressBar*>("progressBar")->isHidden(); }
-    QList<uint> rowAddresses() const;
-    int requestsTo(const QString& url) const;
-    int commandCount(quint8 command) const;
     // The commands the tool received after the last `command`, in order.
     QList<quint8> commandsAfterTheLast(quint8 command) const;
     void waitForTransfers() const;
     // The window as it is now, into the build's tests folder.
     void saveShot(const QString& name) const;
-    bool loadCatalogue();
-
-    WindowTestFolder folder{{QStringLiteral("tpms.bin")}};
-    FakeMaker fake;
-    LinkedSimTool tool{folder.toolLink()};
-    std::unique_ptr<MainWindow> window;
 };
 
 void TestInstall::initTestCase()
 {
-    QVERIFY2(folder.isValid(), qPrintable(folder.errorString()));
-    TransferLimits limits;
-    limits.connectTimeoutSeconds = 2;
-    limits.lowSpeedBytes = 200;
-    limits.lowSpeedSeconds = 2;
-    limits.multiLowSpeedBytes = 200;
-    limits.multiLowSpeedSeconds = 1;
-    QVERIFY(startFakeAsProxy(fake, limits));
-}
-
-bool TestInstall::loadCatalogue()
-{
-    QFile file(QStringLiteral(CORVANE_APP_CATALOGUE));
-    if (!file.open(QIODevice::ReadOnly))
-        return false;
-    return fake.addRules(QJsonDocument::fromJson(file.readAll()).array());
+    startServices();
 }
 
 void TestInstall::init()
 {
-    QVERIFY(fake.reset());
-    QVERIFY(loadCatalogue());
-    // No boot list unless a test gives one.
-    QVERIFY(fake.answer(bootListUrl, FakeMaker::reply(404)));
-    MessageBoxSeam::reset();
-    MessageBoxSeam::setCollecting(true);
-    configMode = 0;
-    QVERIFY(folder.enter());
-    QString error;
-    QVERIFY2(tool.start(&error), qPrintable(error));
-    // Two upgrades (sensor V1.2, main V2.0) and one install (main.res) in CN's list.
-    tool->EditModel([](SimToolModel& model) {
-        model.SetInstalled(3, QStringLiteral("V1.2"));
-        model.SetInstalled(1, QStringLiteral("V2.0"));
-    });
-    plugIn();
+    startTool();
 }
 
 void TestInstall::cleanup()
 {
-    window.reset();
-    tool.stop();
+    stopToolAndWindow();
 }
 
 void TestInstall::cleanupTestCase()
 {
-    FakeMaker::clearProxy();
-    MessageBoxSeam::reset();
-}
-
-void TestInstall::makeWindow()
-{
-    window = std::make_unique<MainWindow>();
-    QCoreApplication::processEvents();
+    stopServices();
 }
 
 void TestInstall::plugIn()
@@ -295,31 +247,6 @@ QPushButton* TestInstall::rowButton(const char* tableName, int row, int column) 
 {
     QWidget* cell = table(tableName)->cellWidget(row, column);
     return cell ? cell->findChild<QPushButton*>() : nullptr;
-}
-
-QList<uint> TestInstall::rowAddresses() const
-{
-    QList<uint> addresses;
-    const QTableWidget* rows = table("tbUpdateList");
-    for (int row = 0; row < rows->rowCount(); ++row)
-        addresses << rows->item(row, 0)->data(Qt::UserRole + 2).toUInt();
-    return addresses;
-}
-
-int TestInstall::requestsTo(const QString& url) const
-{
-    int count = 0;
-    for (const FakeRequest& request : fake.requests())
-        count += request.url == url ? 1 : 0;
-    return count;
-}
-
-int TestInstall::commandCount(quint8 command) const
-{
-    int count = 0;
-    for (const QByteArray& payload : tool->Requests())
-        count += static_cast<quint8>(payload.at(0)) == command ? 1 : 0;
-    return count;
 }
 
 QList<quint8> TestInstall::commandsAfterTheLast(quint8 command) const
@@ -343,10 +270,7 @@ void TestInstall::waitForTransfers() const
 
 void TestInstall::saveShot(const QString& name) const
 {
-    window->resize(1000, 600);
-    QString file = name;
-    file.replace(QRegularExpression(QStringLiteral("[^A-Za-z0-9]+")), QStringLiteral("-"));
-    QVERIFY(window->grab().save(QDir(QStringLiteral(CORVANE_TEST_BINARY_DIR)).filePath("install-" + file + ".png")));
+    InstallTestBase::saveShot(QStringLiteral("install"), name);
 }
 
 void TestInstall::oneKeyUpdateEndToEnd()
