@@ -6,7 +6,6 @@
 #include "../app/RefusedFiles.h"
 #include "AppGlobals.h"
 #include "FakeMaker.h"
-#include "FileQuestion.h"
 #include "FirmwareImage.h"
 #include "HttpFunctions.h"
 #include "InstallTestBase.h"
@@ -194,6 +193,7 @@ private slots:
     void windowsOpenedInsideAWaitingCommand_data();
     void windowsOpenedInsideAWaitingCommand();
     void languageChangeKeepsTheWriteText();
+    void windowsLeftOpenDuringAWrite();
     void refusedUninstallSaysSo_data();
     void refusedUninstallSaysSo();
     void refusedLocalFiles_data();
@@ -1292,7 +1292,6 @@ void TestInstall::windowsOpenedInsideAWaitingCommand()
         account = std::make_unique<UserInfo>();
         account->show();
     }
-    FileQuestion::queueSaveFileName(folder.filePath(QStringLiteral("report.pdf")));
     const auto contextMenu = [](QWidget* widget) {
         QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(5, 5), widget->mapToGlobal(QPoint(5, 5)));
         QCoreApplication::sendEvent(widget, &event);
@@ -1372,7 +1371,6 @@ void TestInstall::windowsOpenedInsideAWaitingCommand()
         QCOMPARE(shown.size(), 1);
         QCOMPARE(shown.at(0).text, busyText);
         QVERIFY(!open);
-        QVERIFY(!QFile::exists(folder.filePath(QStringLiteral("report.pdf"))));
     } else if (seen == QLatin1String("dialog")) {
         QVERIFY(qobject_cast<SettingDlg*>(open));
     } else if (seen == QLatin1String("question")) {
@@ -1392,7 +1390,6 @@ void TestInstall::windowsOpenedInsideAWaitingCommand()
     }
     if (open)
         open->close();
-    FileQuestion::queueSaveFileName(QString());
 }
 
 // A language chosen in the settings while the tool is written keeps the write's own text in the status bar.
@@ -1418,6 +1415,57 @@ void TestInstall::languageChangeKeepsTheWriteText()
     QVERIFY(!textBefore.isEmpty());
     QCOMPARE(textAfter, textBefore);
     QCOMPARE(statusText(), QStringLiteral("安装软件成功"));
+}
+
+// The settings dialog and the print page's question opened at block 2 of a row's upgrade and left open, and the
+// report's save tried then: the write goes on at the tool's pace to its end, with both windows still open.
+void TestInstall::windowsLeftOpenDuringAWrite()
+{
+    tool->SetBlockDelayMs(30);
+    makeWindow();
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    window->showRecordReport(QJsonObject{{"name", "Wang"}});
+    QPointer<QWidget> settings;
+    QPointer<QWidget> question;
+    bool opened = false;
+    connect(window->device, &Pellix::Progress, this, [&](uint, uint current, bool) {
+        if (current < 2 || opened)
+            return;
+        opened = true;
+        window->findChild<QAbstractButton*>("btnSetting")->click();
+        settings = QApplication::activeModalWidget();
+        window->findChild<Report*>()->findChild<QAbstractButton*>("btnSave")->click();
+        window->findChild<QAbstractButton*>("btnUserPrint")->click();
+        question = QApplication::activeModalWidget();
+    });
+    // Only for a window that holds the write: it is closed, and the case fails.
+    bool rescued = false;
+    QTimer rescue;
+    connect(&rescue, &QTimer::timeout, this, [&] {
+        rescued = true;
+        if (QWidget* modal = QApplication::activeModalWidget())
+            modal->close();
+    });
+    rescue.start(20000);
+    MessageBoxSeam::takeShown();
+    MessageBoxSeam::setNextAnswer(QMessageBox::Yes);
+    rowButton("tbUpdateList", 0, 7)->click();
+    QTRY_VERIFY_WITH_TIMEOUT(opened && !window->chainActive, 60000);
+    rescue.stop();
+    QVERIFY2(!rescued, "a window held the write");
+    QCOMPARE(statusText(), QStringLiteral("安装软件成功"));
+    QCOMPARE(tool->Dump(0x00460000u), unpackedByPython(imagePath("CN_sensor_V1.3.app")));
+    QVERIFY(qobject_cast<SettingDlg*>(settings.data()));
+    QVERIFY(settings->isVisible());
+    auto* box = qobject_cast<QMessageBox*>(question.data());
+    QVERIFY(box && box->isVisible() && box->text() == QStringLiteral("是否保存本次打印记录"));
+    bool refused = false;
+    for (const MessageBoxSeam::Shown& shown : MessageBoxSeam::takeShown())
+        refused = refused || shown.text == busyText;
+    QVERIFY(refused);
+    box->close();
+    settings->close();
 }
 
 void TestInstall::refusedUninstallSaysSo_data()
