@@ -7,7 +7,6 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMouseEvent>
-#include <QPointer>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
@@ -49,15 +48,9 @@ void popUpSpinBoxMenu(QAbstractSpinBox* box, const QPoint& globalPos)
     QAction* down = menu->addAction(text("Step &down"));
     up->setEnabled(!box->isReadOnly() && steps.testFlag(QAbstractSpinBox::StepUpEnabled));
     down->setEnabled(!box->isReadOnly() && steps.testFlag(QAbstractSpinBox::StepDownEnabled));
-    const QPointer<QAbstractSpinBox> alive(box);
-    QObject::connect(up, &QAction::triggered, box, [alive] {
-        if (alive)
-            alive->stepUp();
-    });
-    QObject::connect(down, &QAction::triggered, box, [alive] {
-        if (alive)
-            alive->stepDown();
-    });
+    // A box that goes while its menu is open takes the connections with it.
+    QObject::connect(up, &QAction::triggered, box, &QAbstractSpinBox::stepUp);
+    QObject::connect(down, &QAction::triggered, box, &QAbstractSpinBox::stepDown);
     popUp(menu, globalPos);
 }
 
@@ -91,13 +84,10 @@ void popUpScrollBarMenu(QScrollBar* bar, const QPoint& localPos, const QPoint& g
 {
     const auto text = [](const char* source) { return QCoreApplication::translate("QScrollBar", source); };
     const bool horizontal = bar->orientation() == Qt::Horizontal;
-    const QPointer<QScrollBar> alive(bar);
     auto* menu = new QMenu;
+    // A bar that goes while its menu is open takes the connections with it.
     const auto add = [&](const char* source, const std::function<void(QScrollBar*)>& act) {
-        QObject::connect(menu->addAction(text(source)), &QAction::triggered, bar, [alive, act] {
-            if (alive)
-                act(alive);
-        });
+        QObject::connect(menu->addAction(text(source)), &QAction::triggered, bar, [bar, act] { act(bar); });
     };
     const auto step = [](QAbstractSlider::SliderAction action) {
         return [action](QScrollBar* target) { target->triggerAction(action); };
@@ -125,12 +115,11 @@ void popUpButtonMenu(QAbstractButton* button, QMenu* menu)
     if (screen.isValid() && at.y() + size.height() > screen.bottom())
         at.setY(button->mapToGlobal(QPoint(0, 0)).y() - size.height());
     button->setDown(true);
-    const QPointer<QAbstractButton> alive(button);
+    // Once: the menu stays with its button and pops up again.
     auto connection = std::make_shared<QMetaObject::Connection>();
-    *connection = QObject::connect(menu, &QMenu::aboutToHide, button, [alive, connection] {
+    *connection = QObject::connect(menu, &QMenu::aboutToHide, button, [button, connection] {
         QObject::disconnect(*connection);
-        if (alive)
-            alive->setDown(false);
+        button->setDown(false);
     });
     menu->popup(at);
 }

@@ -93,13 +93,17 @@ void widenColumnsToContents(QTableWidget* table)
 
 namespace {
 
-// The least width the form gave the widget, kept on the first call for the later ones.
+// A width the form gave the widget (`current` on the first call), kept under `property` for the later ones.
+int formWidth(QWidget* widget, const char* property, int current)
+{
+    if (!widget->property(property).isValid())
+        widget->setProperty(property, current);
+    return widget->property(property).toInt();
+}
+
 int formMinimumWidth(QWidget* widget)
 {
-    const char* const formWidth = "formMinimumWidth";
-    if (!widget->property(formWidth).isValid())
-        widget->setProperty(formWidth, widget->minimumWidth());
-    return widget->property(formWidth).toInt();
+    return formWidth(widget, "formMinimumWidth", widget->minimumWidth());
 }
 
 } // namespace
@@ -115,13 +119,11 @@ int paddedButtonWidth(const QPushButton* button)
 void padButtonText(QPushButton* button)
 {
     const int leastWidth = formMinimumWidth(button);
-    const char* const formMaximum = "formMaximumWidth";
-    if (!button->property(formMaximum).isValid())
-        button->setProperty(formMaximum, button->maximumWidth());
+    const int greatestWidth = formWidth(button, "formMaximumWidth", button->maximumWidth());
     if (button->text().isEmpty())
         return;
     const int wanted = qMax(leastWidth, paddedButtonWidth(button));
-    button->setMaximumWidth(qMax(button->property(formMaximum).toInt(), wanted));
+    button->setMaximumWidth(qMax(greatestWidth, wanted));
     button->setMinimumWidth(wanted);
 }
 

@@ -188,6 +188,8 @@ private:
     void StartBootCheckOf(int model, bool local, const QString& serial);
     // Rebuilds the region buttons and builds the first region's list.
     void BuildLanguageFilter(const QStringList& regions);
+    // A region button's click: refused while the tool is worked, except during a list build, after which the
+    // region clicked last is built.
     void OnLanguageFilterToggled(const QString& regionCode, QAbstractButton* button);
     // Fills the update table with the offers of one region. One build runs at a time: a build asked for while
     // one waits for the tool or the service is remembered, and the last region asked for is built next.

@@ -214,32 +214,26 @@ void MainWindow::BuildLanguageFilter(const QStringList& regions)
         button->setCheckable(true);
         ui->layoutLanguage->addWidget(button);
         padButtonText(button);
-        connect(button, &QPushButton::clicked, this, [this, code, button] {
-            // A region asked for during a build is built after it; while the tool is otherwise at work, none is.
-            if (!listBuilding && ToolWorked()) {
-                showInfoBox(this, tr("提示"), tr("有任务正在进行,请稍候再操作."));
-                if (selectedLanguageButton)
-                    selectedLanguageButton->setChecked(true);
-                return;
-            }
-            OnLanguageFilterToggled(code, button);
-        });
+        connect(button, &QPushButton::clicked, this, [this, code, button] { OnLanguageFilterToggled(code, button); });
         if (!first)
             first = button;
     }
     // The region bar stays while a tool is there, also over an empty list, so that another region can be chosen.
     ui->wgOptions->setVisible(first && toolReady);
     // The first region is built as part of the work that asked for the list (the arrival's reads among them).
-    if (first && !busy) {
+    if (first && !busy && toolReady) {
         first->setChecked(true);
-        OnLanguageFilterToggled(regions.first(), first);
+        selectedLanguageButton = first;
+        BuildUpdateList(regions.first());
     }
 }
 
 void MainWindow::OnLanguageFilterToggled(const QString& regionCode, QAbstractButton* button)
 {
-    if (busy || !toolReady) {
-        if (busy)
+    // A region asked for during a build is built after it; while the tool is otherwise at work, none is.
+    const bool refused = !listBuilding && ToolWorked();
+    if (refused || !toolReady) {
+        if (refused)
             showInfoBox(this, tr("提示"), tr("有任务正在进行,请稍候再操作."));
         if (selectedLanguageButton)
             selectedLanguageButton->setChecked(true);

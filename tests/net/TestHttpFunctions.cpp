@@ -60,6 +60,22 @@ QJsonArray repeated(const QJsonObject& answer, int times)
 const QJsonObject resetMidBody =
     fault(QStringLiteral("reset"), {{QStringLiteral("body"), QStringLiteral("partial body")}});
 
+// Serves `answer` at `path` and gives the address to ask: `path` itself, or, with a `redirect` answer, the address
+// that answers so and sends the client on to `path`.
+QString servedBehind(FakeMaker& fake, const QString& path, const QJsonObject& answer, QJsonObject redirect)
+{
+    const QString target = fake.url(path);
+    if (!fake.answer(target, answer))
+        return QString();
+    if (redirect.isEmpty())
+        return target;
+    const QString url = fake.url(path + QStringLiteral("-moved"));
+    QJsonObject headers = redirect.value(QStringLiteral("headers")).toObject();
+    headers.insert(QStringLiteral("Location"), target);
+    redirect.insert(QStringLiteral("headers"), headers);
+    return fake.answer(url, redirect) ? url : QString();
+}
+
 } // namespace
 
 class TestHttpFunctions : public QObject
@@ -252,16 +268,8 @@ void TestHttpFunctions::httpGetTellsWhetherTheEndWasMarked()
     QFETCH(QJsonObject, redirect);
     QFETCH(QByteArray, expected);
     QFETCH(bool, delimited);
-    const QString target = fake.url(QStringLiteral("/image"));
-    QVERIFY(fake.answer(target, answer));
-    QString url = target;
-    if (!redirect.isEmpty()) {
-        url = fake.url(QStringLiteral("/moved"));
-        QJsonObject headers = redirect.value(QStringLiteral("headers")).toObject();
-        headers.insert(QStringLiteral("Location"), target);
-        redirect.insert(QStringLiteral("headers"), headers);
-        QVERIFY(fake.answer(url, redirect));
-    }
+    const QString url = servedBehind(fake, QStringLiteral("/image"), answer, redirect);
+    QVERIFY(!url.isEmpty());
     // The opposite of what is expected: every field is set again.
     HttpGetReply reply{QStringLiteral("left over"), !delimited, QStringLiteral("left over")};
     QCOMPARE(httpGet(url, nullptr, &reply), expected);
@@ -296,16 +304,12 @@ void TestHttpFunctions::httpGetTellsTheContentEncoding()
     QFETCH(bool, redirected);
     QFETCH(QString, redirectEncoding);
     QFETCH(QString, encoding);
-    const QString target = fake.url(QStringLiteral("/packed"));
-    QVERIFY(fake.answer(target, answer));
-    QString url = target;
-    if (redirected) {
-        url = fake.url(QStringLiteral("/to-packed"));
-        QJsonObject headers{{QStringLiteral("Location"), target}};
-        if (!redirectEncoding.isEmpty())
-            headers.insert(QStringLiteral("Content-Encoding"), redirectEncoding);
-        QVERIFY(fake.answer(url, FakeMaker::reply(302, "moved", headers)));
-    }
+    QJsonObject headers;
+    if (!redirectEncoding.isEmpty())
+        headers.insert(QStringLiteral("Content-Encoding"), redirectEncoding);
+    const QString url = servedBehind(fake, QStringLiteral("/packed"), answer,
+                                     redirected ? FakeMaker::reply(302, "moved", headers) : QJsonObject());
+    QVERIFY(!url.isEmpty());
     HttpGetReply reply{QString(), false, QStringLiteral("left over")};
     const QByteArray received = httpGet(url, nullptr, &reply);
     QCOMPARE(reply.contentEncoding, encoding);
