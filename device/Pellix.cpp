@@ -8,6 +8,7 @@
 #include "ToolReply.h"
 
 #include <QDateTime>
+#include <QElapsedTimer>
 #include <QEventLoop>
 #include <QLoggingCategory>
 #include <QScopeGuard>
@@ -31,6 +32,9 @@ constexpr int replyTailMs = 2000;
 // time-outs: it is about the line, not the tool.
 constexpr int replyQuietGapMs = 15;
 constexpr int reopenPauseMs = 200;
+// A wait's loop returns within milliseconds of its reply or time-out; one that returns this much later was held
+// by an event loop opened inside it. Wall time, whatever the time-outs' scale.
+constexpr qint64 heldWaitWarningMs = 2000;
 
 enum Command : quint8 {
     CmdVersion = 0x10,
@@ -48,6 +52,14 @@ enum Command : quint8 {
 };
 
 double timeScale = 1.0;
+
+// Where a reply whose length field does not describe it ends when the next frame follows it at once: at the CR
+// LF before the next header; 0 when no header follows one.
+int lateReplyBeforeNext(const QByteArray& buffer)
+{
+    const int next = buffer.indexOf(QByteArray("\r\n\xA5\x5A\x00", 5), 7);
+    return next < 0 ? 0 : next + 2;
+}
 
 QByteArray commandPayload(quint8 command)
 {
@@ -113,8 +125,10 @@ QByteArray Pellix::SendAndWait(const QByteArray& frame, int timeoutMs)
     port->readAll();
 
     waiting = true;
-    auto done = qScopeGuard([this] { waiting = false; });
+    auto done = qScopeGuard([this] { EndWait(); });
 
+    const int command =
+        frame.size() > ToolFrame::HeaderSize ? static_cast<quint8>(frame.at(ToolFrame::HeaderSize)) : -1;
     QEventLoop loop;
     QTimer timer;
     timer.setSingleShot(true);
@@ -122,6 +136,8 @@ QByteArray Pellix::SendAndWait(const QByteArray& frame, int timeoutMs)
     QTimer quiet;
     quiet.setSingleShot(true);
     quiet.setTimerType(Qt::PreciseTimer);
+    QElapsedTimer sinceSent;
+    QElapsedTimer sinceEnd;
     QByteArray buffer;
     bool inTail = false;
     bool timedOut = false;
@@ -130,27 +146,56 @@ QByteArray Pellix::SendAndWait(const QByteArray& frame, int timeoutMs)
     // The wait ends on the time-out, on a complete reply or when the port closes. Once the first bytes have
     // arrived, the rest of the reply gets the tail time; what has arrived by then is the reply.
     const auto finish = [&] {
+        if (finished)
+            return;
         finished = true;
+        timer.stop();
+        quiet.stop();
+        sinceEnd.start();
         loop.quit();
+    };
+    // A late reply to an earlier command, come while this one waits, is not this command's answer: it is
+    // dropped, and the wait goes on for the rest of its time.
+    const auto dropLateReply = [&](int length) {
+        qCDebug(lcPellix) << "dropped a late reply to another command:" << buffer.left(length).toHex(' ');
+        buffer.remove(0, length);
+        inTail = false;
+        quiet.stop();
+        const qint64 left = ScaledMs(timeoutMs) - sinceSent.elapsed();
+        if (left > 0) {
+            timer.start(static_cast<int>(left));
+            return;
+        }
+        timedOut = true;
+        qCDebug(lcPellix) << "超时";
+        finish();
     };
     const auto collect = [&] {
         if (finished)
             return;
         buffer += port->readAll();
-        if (buffer.isEmpty())
+        while (!finished && !buffer.isEmpty()) {
+            if (!inTail) {
+                inTail = true;
+                timer.start(ScaledMs(replyTailMs));
+            }
+            const int complete = ToolFrame::CompleteLength(buffer);
+            if (ToolFrame::IsAckOfAnother(buffer, command)) {
+                const int late = complete > 0 ? complete : lateReplyBeforeNext(buffer);
+                if (late > 0) {
+                    dropLateReply(late);
+                    continue;
+                }
+            }
+            if (complete > 0) {
+                buffer.truncate(complete);
+                finish();
+            } else if (ToolFrame::EndsAgainstLengthField(buffer)) {
+                quiet.start(replyQuietGapMs);
+            } else {
+                quiet.stop();
+            }
             return;
-        if (!inTail) {
-            inTail = true;
-            timer.start(ScaledMs(replyTailMs));
-        }
-        const int complete = ToolFrame::CompleteLength(buffer);
-        if (complete > 0) {
-            buffer.truncate(complete);
-            finish();
-        } else if (ToolFrame::EndsAgainstLengthField(buffer)) {
-            quiet.start(replyQuietGapMs);
-        } else {
-            quiet.stop();
         }
     };
     connect(&timer, &QTimer::timeout, &loop, [&] {
@@ -179,24 +224,40 @@ QByteArray Pellix::SendAndWait(const QByteArray& frame, int timeoutMs)
             qCInfo(lcPellix).noquote() << "the tool's length field does not describe its reply; replies end at CR LF"
                                        << "after" << replyQuietGapMs << "ms of quiet:" << buffer.toHex(' ');
         }
+        if (ToolFrame::IsAckOfAnother(buffer, command)) {
+            const int late = lateReplyBeforeNext(buffer);
+            dropLateReply(late > 0 ? late : buffer.size());
+            collect();
+            return;
+        }
         finish();
     });
     connect(port, &QIODevice::readyRead, &loop, collect);
     // The port announces its closing after its line is already closed; reading then would leave it unusable.
     // With the port gone this wait is over: a reopen from inside it may run the commands of a new connection.
+    bool closed = false;
     connect(port, &QIODevice::aboutToClose, &loop, [&] {
+        closed = true;
         finish();
         waiting = false;
     });
 
+    sinceSent.start();
     timer.start(ScaledMs(timeoutMs));
     port->write(frame);
     // Every event of the program is handled inside this loop while it waits. A window that opens an event loop
     // of its own from one of them (exec(), a question, a file or printer dialog, a menu run with exec) is entered
     // inside this wait: the reply still arrives, but this loop cannot return, and a write cannot go on, until that
     // window's loop has ended. Windows that may open then open without a loop of their own or wait for the tool
-    // to be idle; keep it so.
+    // to be idle; keep it so. A wait held so is logged below.
     loop.exec();
+
+    // After the port's closing the reconnection's work runs inside this wait; that is no held wait.
+    const qint64 heldMs = closed ? 0 : sinceEnd.elapsed();
+    if (heldMs > heldWaitWarningMs)
+        qCWarning(lcPellix).noquote() << QStringLiteral("the wait of command 0x%1 was held %2 ms after it ended")
+                                             .arg(command, 2, 16, QLatin1Char('0'))
+                                             .arg(heldMs);
 
     if (timedOut) {
         emit TimeOut();
@@ -288,6 +349,20 @@ bool Pellix::IsBusy() const
     return waiting || writing;
 }
 
+void Pellix::EndWait()
+{
+    waiting = false;
+    if (!writing)
+        emit Idle();
+}
+
+void Pellix::EndWrite()
+{
+    writing = false;
+    if (!waiting)
+        emit Idle();
+}
+
 QByteArray Pellix::Exchange(const QByteArray& payload, int timeoutMs)
 {
     return SendAndWait(PackFrame(payload), timeoutMs);
@@ -303,20 +378,49 @@ bool Pellix::EnsureOpen()
 
 int Pellix::ReadVersion()
 {
+    bool answered = false;
+    return ReadVersionReply(answered);
+}
+
+bool Pellix::ReadVersion(int& version)
+{
+    bool answered = false;
+    const int read = ReadVersionReply(answered);
+    if (answered)
+        version = read;
+    return answered;
+}
+
+int Pellix::ReadVersionReply(bool& answered)
+{
+    answered = false;
     if (waiting || !EnsureOpen())
         return 1;
     const QByteArray reply = Exchange(commandPayload(CmdVersion), 5000);
     qCDebug(lcPellix) << "ReadVersion" << reply.toHex(' ');
     if (!ToolFrame::IsAck(reply, CmdVersion))
         return 1;
+    // An acknowledged version that is not a number reads as 0, and tells nothing of the tool.
+    answered = ToolReply::IsVersionNumber(reply);
     return ToolReply::Version(reply);
 }
 
 QString Pellix::ReadModel()
 {
+    QString model;
+    ReadModel(model);
+    return model;
+}
+
+bool Pellix::ReadModel(QString& model)
+{
     if (waiting || !EnsureOpen())
-        return {};
-    return ToolReply::Text(Exchange(commandPayload(CmdModel), 3000));
+        return false;
+    const QByteArray reply = Exchange(commandPayload(CmdModel), 3000);
+    // The model text is taken as it comes, without an acknowledgement test; replies to earlier commands never
+    // reach it.
+    model = ToolReply::Text(reply);
+    return !reply.isEmpty() && !ToolFrame::IsAckOfAnother(reply, CmdModel);
 }
 
 bool Pellix::ReadIdentity(QString& first, QString& second)
@@ -334,21 +438,44 @@ bool Pellix::ReadIdentity(QString& first, QString& second)
 
 QList<InstalledSoftware> Pellix::ReadSoftwareList(bool newNames)
 {
+    QList<InstalledSoftware> list;
+    ReadSoftwareList(newNames, list);
+    return list;
+}
+
+bool Pellix::ReadSoftwareList(bool newNames, QList<InstalledSoftware>& list)
+{
     if (waiting || !EnsureOpen())
-        return {};
+        return false;
     const QByteArray reply = Exchange(commandPayload(CmdSoftwareList), 3000);
     if (!ToolFrame::IsAck(reply, CmdSoftwareList)) {
         qCDebug(lcPellix) << "读软件信息失败";
-        return {};
+        return false;
     }
-    return ToolReply::SoftwareList(reply, newNames);
+    list = ToolReply::SoftwareList(reply, newNames);
+    return true;
 }
 
 bool Pellix::QueryEncrypted()
 {
+    bool encrypted = false;
+    QueryEncrypted(encrypted);
+    return encrypted;
+}
+
+bool Pellix::QueryEncrypted(bool& encrypted)
+{
     if (waiting)
         return false;
-    return ToolFrame::IsAck(Exchange(addressPayload(CmdQuery, flashAddress), 1000), CmdQuery);
+    const QByteArray reply = Exchange(addressPayload(CmdQuery, flashAddress), 1000);
+    // A plain tool refuses the query.
+    if (ToolFrame::IsAck(reply, CmdQuery))
+        encrypted = true;
+    else if (ToolFrame::IsRefusal(reply, CmdQuery))
+        encrypted = false;
+    else
+        return false;
+    return true;
 }
 
 void Pellix::QueryTool()
@@ -503,7 +630,7 @@ Pellix::FlashWrite Pellix::WriteFlash(uint address, const QByteArray& data, cons
     if (!AcceptImage(data))
         return FlashWrite::Failed;
     writing = true;
-    auto done = qScopeGuard([this] { writing = false; });
+    auto done = qScopeGuard([this] { EndWrite(); });
 
     if (!EraseFlash(address)) {
         emit FeedbackMsg(sEraseFailed, 1);

@@ -47,6 +47,15 @@ public:
     bool ReadIdentity(QString& first, QString& second);
     QList<InstalledSoftware> ReadSoftwareList(bool newNames);
     bool QueryEncrypted();
+
+    // The same reads, returning whether the tool answered; the value is set only then. No reply in time, the
+    // port's going, another command waiting, a refusal or a version that is not a number is no answer. An
+    // acknowledged empty reply is one: nothing installed, an empty model text. The encryption query's refusal
+    // is an answer too: the tool is a plain one. The model text is taken from whatever reply came.
+    bool ReadVersion(int& version);
+    bool ReadModel(QString& model);
+    bool ReadSoftwareList(bool newNames, QList<InstalledSoftware>& list);
+    bool QueryEncrypted(bool& encrypted);
     void QueryTool();
     void SyncTime(const QString& time);
     // Whether the tool removed the application; says "卸载失败" when it refused or did not answer.
@@ -64,7 +73,7 @@ public:
     FlashWrite BurnApp(uint address, const QByteArray& image);
     FlashWrite UpdateBoot(uint address, const QByteArray& image);
 
-    // Whether a command waits for its reply or a flash write runs.
+    // Whether a command waits for its reply or a flash write runs. `Idle` is emitted when this turns false.
     bool IsBusy() const;
     // Whether a flash write runs: from its erase to its last record, activation or boot command. Quitting then
     // would leave the area half written.
@@ -89,6 +98,8 @@ signals:
     void SendPackSuccess();
     void TimeOut();
     void ShowPrint(QString sText);
+    // A command's wait or a flash write has ended and nothing else holds the device.
+    void Idle();
 
 public slots:
     void OnPortError(QSerialPort::SerialPortError error);
@@ -96,6 +107,11 @@ public slots:
 private:
     // Sends `payload` and returns the reply, or an empty reply at once while another command waits.
     QByteArray Exchange(const QByteArray& payload, int timeoutMs);
+    // The version as ReadVersion() gives it, and whether the tool answered.
+    int ReadVersionReply(bool& answered);
+    // Clears the waiting or writing flag and says so when the device has become idle.
+    void EndWait();
+    void EndWrite();
     // Opens the port for a command that needs it; reports "请先连接设备" when that fails.
     bool EnsureOpen();
     // Refuses a flash write that cannot carry its install record, before anything is erased.

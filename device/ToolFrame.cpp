@@ -33,7 +33,14 @@ bool ToolFrame::IsAck(const QByteArray& reply, quint8 command)
 
 bool ToolFrame::IsRefusal(const QByteArray& reply, quint8 command)
 {
-    return reply.size() >= 7 && reply.startsWith(QByteArray("\xA5\x5A\x00", 3)) && !IsAck(reply, command);
+    return reply.size() >= 7 && reply.startsWith(QByteArray("\xA5\x5A\x00", 3)) && !IsAck(reply, command) &&
+           !IsAckOfAnother(reply, command);
+}
+
+bool ToolFrame::IsAckOfAnother(const QByteArray& reply, int command)
+{
+    return reply.size() >= 7 && reply.startsWith(QByteArray("\xA5\x5A\x00", 3)) &&
+           static_cast<quint8>(reply.at(5)) == 0x80 && static_cast<quint8>(reply.at(6)) != command;
 }
 
 int ToolFrame::ReplyLength(const QByteArray& reply)

@@ -21,9 +21,13 @@ public:
     static bool IsAck(const QByteArray& reply, quint8 command);
 
     // Whether `reply` is the tool's answer to `command` that does not acknowledge it: a reply frame (it begins
-    // with the header and reaches the status and command bytes) that is not the acknowledgement. Nothing, or
-    // bytes that are no frame, is no answer at all.
+    // with the header and reaches the status and command bytes) that is not the acknowledgement. Nothing, bytes
+    // that are no frame, or the acknowledgement of another command, is no answer at all.
     static bool IsRefusal(const QByteArray& reply, quint8 command);
+
+    // Whether `reply` is a frame that acknowledges a command other than `command` (-1 for none): a late reply to
+    // an earlier command.
+    static bool IsAckOfAnother(const QByteArray& reply, int command);
 
     // The reply's length field read as a signed 16-bit number; 0 when the reply is shorter than 5 bytes.
     static int ReplyLength(const QByteArray& reply);

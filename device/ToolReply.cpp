@@ -5,15 +5,31 @@
 
 #include <QStringList>
 
-int ToolReply::Version(const QByteArray& reply)
+namespace {
+
+int versionNumber(const QByteArray& reply, bool* ok)
 {
-    QString text = Text(reply);
+    QString text = ToolReply::Text(reply);
     text.remove(QLatin1Char('V'));
     text.remove(QLatin1Char('v'));
     text.remove(QLatin1Char('.'));
+    return text.toInt(ok, 10);
+}
+
+} // namespace
+
+int ToolReply::Version(const QByteArray& reply)
+{
     bool ok = false;
-    const int version = text.toInt(&ok, 10);
+    const int version = versionNumber(reply, &ok);
     return ok ? version : 0;
+}
+
+bool ToolReply::IsVersionNumber(const QByteArray& reply)
+{
+    bool ok = false;
+    versionNumber(reply, &ok);
+    return ok;
 }
 
 QString ToolReply::Text(const QByteArray& reply)

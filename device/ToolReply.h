@@ -13,6 +13,8 @@ public:
     // The version number of a version reply: the data without "V", "v" and ".", as a decimal number; 0 when
     // that is not a number.
     static int Version(const QByteArray& reply);
+    // Whether that is a number.
+    static bool IsVersionNumber(const QByteArray& reply);
 
     // The text of a reply's data, decoded with the local 8-bit codec.
     static QString Text(const QByteArray& reply);

@@ -7,17 +7,20 @@
 #include "ToolFrame.h"
 #include "ToolPortSeam.h"
 
+#include <QDialog>
 #include <QElapsedTimer>
 #include <QLoggingCategory>
+#include <QRegularExpression>
 #include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTimer>
 
 #include <memory>
 
 namespace {
 
-// Counts the lines of one logging category while it lives, and passes every line on.
+// Counts the lines of one logging category while it lives, keeps its warnings, and passes every line on.
 class CategoryLines
 {
 public:
@@ -25,17 +28,27 @@ public:
     {
         wanted() = category;
         count() = 0;
+        warnings().clear();
         previous() = qInstallMessageHandler(&CategoryLines::handle);
     }
     ~CategoryLines() { qInstallMessageHandler(previous()); }
     int Count() const { return count(); }
+    QStringList Warnings() const { return warnings(); }
 
 private:
     static void handle(QtMsgType type, const QMessageLogContext& context, const QString& message)
     {
-        if (context.category && qstrcmp(context.category, wanted()) == 0)
+        if (context.category && qstrcmp(context.category, wanted()) == 0) {
             ++count();
+            if (type == QtWarningMsg)
+                warnings() << message;
+        }
         previous()(type, context, message);
+    }
+    static QStringList& warnings()
+    {
+        static QStringList lines;
+        return lines;
     }
     static const char*& wanted()
     {
@@ -71,6 +84,12 @@ private slots:
     void lengthFieldThatCountsOtherwise();
     void hangUpEndsTheWait();
     void staleLateReplyIsDiscarded();
+    void lateReplyWhileTheNextCommandWaits_data();
+    void lateReplyWhileTheNextCommandWaits();
+    void answered_data();
+    void answered();
+    void heldWaitIsSeen();
+    void plainWaitsAreNotHeld();
     void pacedLineStillCompletes();
 
 private:
@@ -241,6 +260,169 @@ void TestPellixReplies::staleLateReplyIsDiscarded()
     QCOMPARE(device->ReadModel(), QStringLiteral("PX-200"));
 }
 
+void TestPellixReplies::lateReplyWhileTheNextCommandWaits_data()
+{
+    QTest::addColumn<int>("baud");
+    QTest::addColumn<int>("lengthOffset");
+    QTest::newRow("unpaced") << 0 << 0;
+    QTest::newRow("paced, length field counts its check bytes") << 115200 << 4;
+}
+
+void TestPellixReplies::lateReplyWhileTheNextCommandWaits()
+{
+    // The next command goes out at once, before the late answer to the one before it arrives; that answer
+    // acknowledges another command and is dropped, and each command gets its own reply.
+    QFETCH(int, baud);
+    QFETCH(int, lengthOffset);
+    tool->SetBaud(baud);
+    tool->SetLengthOffset(lengthOffset);
+    SimFault late{SimFault::Late, 0x10};
+    late.delayMs = Pellix::ScaledMs(5000) + 300;
+    tool->AddFault(late);
+    int version = -1;
+    QVERIFY(!device->ReadVersion(version));
+    QCOMPARE(version, -1);
+    QCOMPARE(tool->RequestsServed(), 0);
+    QString model;
+    QVERIFY(device->ReadModel(model));
+    QCOMPARE(model, QStringLiteral("PX-200"));
+    // Nothing of either reply is left for the next one. (A length field that counts otherwise puts the check
+    // bytes into the version's data, so there only the acknowledgement is compared.)
+    if (lengthOffset == 0) {
+        QVERIFY(device->ReadVersion(version));
+        QCOMPARE(version, 205);
+    } else {
+        QVERIFY(ToolFrame::IsAck(device->SendAndWait(Pellix::PackFrame("\x10"), 5000), 0x10));
+    }
+}
+
+enum class Read { Version, Model, SoftwareList, Encrypted };
+Q_DECLARE_METATYPE(Read)
+
+void TestPellixReplies::answered_data()
+{
+    QTest::addColumn<Read>("read");
+    QTest::addColumn<int>("fault"); // -1: none
+    QTest::addColumn<QByteArray>("versionText");
+    QTest::addColumn<bool>("answered");
+    QTest::addColumn<QString>("value");
+
+    const QByteArray v205("V2.05");
+    QTest::newRow("version") << Read::Version << -1 << v205 << true << "205";
+    QTest::newRow("version silent") << Read::Version << int(SimFault::Silence) << v205 << false << "";
+    QTest::newRow("version refused") << Read::Version << int(SimFault::Refuse) << v205 << false << "";
+    QTest::newRow("version not a number") << Read::Version << -1 << QByteArray("V2.x5") << false << "";
+    QTest::newRow("version empty") << Read::Version << -1 << QByteArray() << false << "";
+    QTest::newRow("model") << Read::Model << -1 << v205 << true << "PX-200";
+    QTest::newRow("model silent") << Read::Model << int(SimFault::Silence) << v205 << false << "";
+    QTest::newRow("software list") << Read::SoftwareList << -1 << v205 << true << "3 V1.2";
+    QTest::newRow("software list silent") << Read::SoftwareList << int(SimFault::Silence) << v205 << false << "";
+    QTest::newRow("software list refused") << Read::SoftwareList << int(SimFault::Refuse) << v205 << false << "";
+    QTest::newRow("nothing installed") << Read::SoftwareList << -1 << v205 << true << "";
+    QTest::newRow("encrypted") << Read::Encrypted << -1 << v205 << true << "encrypted";
+    QTest::newRow("plain: the query refused") << Read::Encrypted << int(SimFault::Refuse) << v205 << true << "plain";
+    QTest::newRow("encryption silent") << Read::Encrypted << int(SimFault::Silence) << v205 << false << "";
+}
+
+void TestPellixReplies::answered()
+{
+    QFETCH(Read, read);
+    QFETCH(int, fault);
+    QFETCH(QByteArray, versionText);
+    const QString row = QString::fromLatin1(QTest::currentDataTag());
+    tool->EditModel([&](SimToolModel& model) {
+        model.versionText = versionText;
+        model.encrypted = read == Read::Encrypted;
+        if (row == QLatin1String("software list"))
+            model.SetInstalled(3, QStringLiteral("V1.2"));
+    });
+    static const quint8 commands[] = {0x10, 0x11, 0x13, 0x30};
+    if (fault >= 0)
+        tool->AddFault({static_cast<SimFault::Kind>(fault), commands[static_cast<int>(read)]});
+
+    bool answered = false;
+    QString value;
+    switch (read) {
+    case Read::Version: {
+        int version = 0;
+        answered = device->ReadVersion(version);
+        if (answered)
+            value = QString::number(version);
+        break;
+    }
+    case Read::Model:
+        answered = device->ReadModel(value);
+        break;
+    case Read::SoftwareList: {
+        QList<InstalledSoftware> list;
+        answered = device->ReadSoftwareList(true, list);
+        QStringList entries;
+        for (const InstalledSoftware& entry : qAsConst(list))
+            entries << QStringLiteral("%1 %2").arg(entry.appId).arg(entry.version);
+        value = entries.join(QLatin1Char(','));
+        break;
+    }
+    case Read::Encrypted: {
+        bool encrypted = false;
+        answered = device->QueryEncrypted(encrypted);
+        if (answered)
+            value = encrypted ? QStringLiteral("encrypted") : QStringLiteral("plain");
+        break;
+    }
+    }
+    QTEST(answered, "answered");
+    QTEST(value, "value");
+}
+
+void TestPellixReplies::heldWaitIsSeen()
+{
+    // The model's reply comes late, within its time; meanwhile a dialog runs a loop of its own for 5 s.
+    Pellix::SetTimeScale(1.0);
+    const auto restore = qScopeGuard([] { Pellix::SetTimeScale(timeScale); });
+    SimFault late{SimFault::Late, 0x11};
+    late.delayMs = 300;
+    tool->AddFault(late);
+    bool dialogRan = false;
+    QTimer::singleShot(50, [&] {
+        QDialog dialog;
+        QTimer::singleShot(5000, &dialog, &QDialog::reject);
+        dialog.exec();
+        dialogRan = true;
+    });
+    const CategoryLines deviceLines("corvane.device");
+    QString model;
+    QVERIFY(device->ReadModel(model));
+    QVERIFY(dialogRan);
+    QCOMPARE(model, QStringLiteral("PX-200"));
+
+    const QStringList warnings = deviceLines.Warnings();
+    QCOMPARE(warnings.size(), 1);
+    const QRegularExpressionMatch match =
+        QRegularExpression(QStringLiteral("command 0x11 was held (\\d+) ms")).match(warnings.first());
+    QVERIFY2(match.hasMatch(), qPrintable(warnings.first()));
+    // From the reply (at about 0.3 s) until the dialog closed (5 s after it opened).
+    QVERIFY2(match.captured(1).toInt() >= 4000, qPrintable(warnings.first()));
+}
+
+void TestPellixReplies::plainWaitsAreNotHeld()
+{
+    // Replies on time, late within their time and after it, and a wait that the port's closing ended.
+    SimFault late{SimFault::Late, 0x10};
+    late.delayMs = 700;
+    tool->AddFault(late);
+    const CategoryLines deviceLines("corvane.device");
+    QString model;
+    QVERIFY(device->ReadModel(model));
+    int version = 0;
+    QVERIFY(device->ReadVersion(version));
+    tool->AddFault({SimFault::Silence, 0x11});
+    QVERIFY(!device->ReadModel(model));
+    tool->AddFault({SimFault::HangUp, 0x13});
+    QList<InstalledSoftware> list;
+    QVERIFY(!device->ReadSoftwareList(true, list));
+    QCOMPARE(deviceLines.Warnings(), QStringList());
+}
+
 void TestPellixReplies::pacedLineStillCompletes()
 {
     tool->SetBaud(115200);
@@ -249,5 +431,5 @@ void TestPellixReplies::pacedLineStillCompletes()
     QCOMPARE(device->ReadVersion(), 205);
 }
 
-QTEST_GUILESS_MAIN(TestPellixReplies)
+QTEST_MAIN(TestPellixReplies)
 #include "TestPellixReplies.moc"

@@ -89,7 +89,8 @@ void TestToolFrame::isRefusal_data()
     QTest::addColumn<bool>("refusal");
     QTest::newRow("refusal") << hex("a5 5a 00 03 00 7f 40 7e 00 00 00 00 0d 0a") << true;
     QTest::newRow("status and command only") << hex("a5 5a 00 03 00 7f 40") << true;
-    QTest::newRow("acknowledgement of another command") << hex("a5 5a 00 02 00 80 2c 00 00 00 00 0d 0a") << true;
+    // A late reply to an earlier command says nothing about this one.
+    QTest::newRow("acknowledgement of another command") << hex("a5 5a 00 02 00 80 2c 00 00 00 00 0d 0a") << false;
     QTest::newRow("acknowledgement") << hex("a5 5a 00 02 00 80 40 00 00 00 00 0d 0a") << false;
     QTest::newRow("no answer") << QByteArray() << false;
     QTest::newRow("a piece of a frame") << hex("a5 5a 00 03 00 7f") << false;
