@@ -10,16 +10,56 @@
 
 #include <QApplication>
 #include <QDate>
+#include <QEvent>
 #include <QFile>
 #include <QLineEdit>
 #include <QListView>
+#include <QPointer>
 #include <QThread>
 #include <QTimer>
 #include <QToolButton>
 
+#include <functional>
+#include <utility>
+
 Q_LOGGING_CATEGORY(lcMainWindow, "corvane.mainwindow")
 
 namespace {
+
+// Calls `then` once, from the event loop, when `window` hides or goes; not when `context` is gone by then.
+class HiddenOrGone : public QObject
+{
+public:
+    HiddenOrGone(QWidget* window, QObject* context, std::function<void()> then)
+        : QObject(window)
+        , context(context)
+        , then(std::move(then))
+    {
+        window->installEventFilter(this);
+    }
+    ~HiddenOrGone() override { fire(); }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Hide) {
+            fire();
+            deleteLater();
+        }
+        return false;
+    }
+
+private:
+    void fire()
+    {
+        if (then && context)
+            QTimer::singleShot(0, context, std::move(then));
+        then = nullptr;
+    }
+
+    QPointer<QObject> context;
+    std::function<void()> then;
+};
 
 QString readStyleSheet(const QString& path)
 {
@@ -86,6 +126,13 @@ MainWindow::MainWindow(QWidget* parent)
 
     // Emitted on a pool thread; the automatic connection queues it to this thread.
     connect(this, &MainWindow::UpdateAvailable, this, &MainWindow::OnUpdateAvailable);
+
+    toolReturnLimit = new QTimer(this);
+    toolReturnLimit->setSingleShot(true);
+    connect(toolReturnLimit, &QTimer::timeout, this, [this] {
+        qCInfo(lcMainWindow) << "the tool has not come back after its boot write; no longer waiting for it";
+        EndAwaitingToolReturn();
+    });
 
     StartDeviceNotifications();
     ConnectDevice();
@@ -209,4 +256,53 @@ bool MainWindow::CanRefreshToolPages() const
 bool MainWindow::ToolWorked() const
 {
     return busy || chainActive || listBuilding || connectedReads > 0 || (device && device->IsBusy());
+}
+
+void MainWindow::StartAwaitingToolReturn()
+{
+    toolReturnLimit->stop();
+    awaitingToolReturn = true;
+}
+
+void MainWindow::EndAwaitingToolReturn()
+{
+    toolReturnLimit->stop();
+    if (!awaitingToolReturn)
+        return;
+    awaitingToolReturn = false;
+    QueueIdleWork();
+}
+
+void MainWindow::QueueIdleWork()
+{
+    if (idleWorkQueued)
+        return;
+    idleWorkQueued = true;
+    QMetaObject::invokeMethod(this, &MainWindow::RunIdleWork, Qt::QueuedConnection);
+}
+
+void MainWindow::RunIdleWork()
+{
+    idleWorkQueued = false;
+    // Each of these ends by asking for the work again: the tool's work through its flags and the device's Idle,
+    // a modal window by going.
+    if (quitBegun || ToolWorked())
+        return;
+    if (QWidget* modal = QApplication::activeModalWidget()) {
+        // A question waits for its answer in an event loop of its own; a window opened over it would hold that
+        // loop, and with it the question's caller, until it closed.
+        if (!idleWorkWaitsForModal) {
+            idleWorkWaitsForModal = true;
+            new HiddenOrGone(modal, this, [this] {
+                idleWorkWaitsForModal = false;
+                QueueIdleWork();
+            });
+        }
+        return;
+    }
+    if (OfferBootImage()) {
+        QueueIdleWork();
+        return;
+    }
+    ShowReleaseNotes();
 }

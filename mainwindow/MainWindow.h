@@ -24,6 +24,7 @@ class QListWidgetItem;
 class QPushButton;
 class QTableWidget;
 class QTableWidgetItem;
+class QTimer;
 class ReleaseNotesFetch;
 class Report;
 
@@ -170,6 +171,24 @@ private:
     bool ToolWorked() const;
     // The status-bar text of the port's state, for a language change; the text of a task at work stays.
     void ReportConnectionState();
+    // Whether a boot image is being written or its tool is away after the write: from the write's start until
+    // the same tool is back and the removal of its main application has been decided on a version it answered,
+    // or until the limit after the write's end. Quitting then loses that removal: the release notes wait, and
+    // their update and the window's close are refused.
+    bool AwaitingToolReturn() const { return awaitingToolReturn; }
+    void StartAwaitingToolReturn();
+    void EndAwaitingToolReturn();
+
+    // The work that waits for an idle tool, in this order: the boot image's question (or the write of one
+    // accepted meanwhile), then the release notes. Asked for whenever the tool's work may have ended; runs once,
+    // from the event loop, however often it was asked for. Each item runs only while the tool is not worked, no
+    // modal window is open and the quit has not begun; an item that opens a window ends the run, and the rest
+    // wait for that window to go.
+    void QueueIdleWork();
+    void RunIdleWork();
+    // A read that would decide what is listed, offered, written or removed went unanswered: both tool tables
+    // are emptied and the status bar says so. The next refresh of a page reads again.
+    void ReportNoAnswer();
 
     // Connected-tool tasks, the application list and the update tables (MainWindow_UpdateList.cpp).
     void OnWriteFinish();
@@ -240,8 +259,9 @@ private:
     bool UninstallAfterBootUpdate(const QString& serial, int version);
     void StartBootCheck(const QString& serial, int version, const std::function<QByteArray()>& task);
     void OnBootImageReady(QFutureWatcher<QByteArray>* watcher, const BootOffer& check);
-    // Asks for the waiting boot image once the tool is idle, and writes it when accepted.
-    void OfferBootImage();
+    // Asks for the waiting boot image, and writes it when accepted; true when its question was asked. Called by
+    // the idle work only.
+    bool OfferBootImage();
     void WriteBootImage(BootOffer offer);
     // Ends the downloads and boot checks still running; no result reaches the window afterwards.
     void StopTransfers();
@@ -274,6 +294,7 @@ private:
     // Keeps the notes and opens their dialog, at once or after the modal window open now closes and the tool is
     // idle; never once the window's close was accepted or the application is quitting.
     void OnReleaseNotes(const QString& notes);
+    // Opens the notes' dialog; called by the idle work only.
     void ShowReleaseNotes();
 
     // Device notifications (MainWindow_Device.cpp).
@@ -299,8 +320,9 @@ private:
     quint64 installChain = 0;
     bool chainActive = false;
     quint64 chainConnection = 0;
-    // Of the running chain: whether the one-key update started it, and its items written and failed so far.
+    // Of the running chain: whether the one-key update started it, its items, and those written and failed so far.
     bool oneKeyChain = false;
+    int chainItems = 0;
     int chainWritten = 0;
     int chainFailed = 0;
     // How often a write that a busy device refused is tried again, 100 ms apart, before the chain ends (about
@@ -309,7 +331,13 @@ private:
     // A write ended in failure with the port closed: the tool went during it, and its removal keeps the text.
     bool keepStatusAtRemoval = false;
     BootOffer bootOffer;
-    bool bootOfferRetryQueued = false;
+    bool awaitingToolReturn = false;
+    // Ends the wait for the tool's return when it has not come back in time after the boot write.
+    QTimer* toolReturnLimit = nullptr;
+    bool idleWorkQueued = false;
+    bool idleWorkWaitsForModal = false;
+    // Whether the tool answered the encryption query at its arrival; a page refresh asks again when it did not.
+    bool encryptionAnswered = false;
     QList<QFutureWatcher<QByteArray>*> transferWatchers;
     QSqlDatabase vehicleDb;
     QSqlDatabase recordDb;
@@ -318,8 +346,6 @@ private:
     // Notes that came and wait for their dialog.
     QString waitingNotes;
     bool notesWaiting = false;
-    // The notes wait for the tool to be idle; one check is queued at a time.
-    bool notesRetryQueued = false;
     // The window's close was accepted, or the application is quitting.
     bool quitBegun = false;
 

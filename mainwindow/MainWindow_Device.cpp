@@ -24,7 +24,9 @@ void MainWindow::ConnectDevice()
     connect(device, &Pellix::Error, this, [this] {
         pendingWrites.clear();
         busy = false;
+        QueueIdleWork();
     });
+    connect(device, &Pellix::Idle, this, &MainWindow::QueueIdleWork);
     connect(device, &Pellix::Connected, this, &MainWindow::OnDeviceConnected);
     connect(this, &MainWindow::ShowMessage, this, [this](const QString& sMsg) { ui->statusBar->showMessage(sMsg, 0); });
     connect(device, &Pellix::ShowType, this, &MainWindow::OnShowType);

@@ -67,6 +67,12 @@ void MainWindow::closeEvent(QCloseEvent* event)
         showInfoBox(this, tr("提示"), tr("正在写入设备,请等待写入完成后再关闭."));
         return;
     }
+    // After a boot write the tool restarts; its main application is removed once it is back.
+    if (AwaitingToolReturn()) {
+        event->ignore();
+        showInfoBox(this, tr("提示"), Pellix::tr("更新中,请保持设备连接"));
+        return;
+    }
     printPageActive = false;
     quitBegun = true;
     event->accept();

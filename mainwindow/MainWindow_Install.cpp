@@ -24,6 +24,9 @@ constexpr int progressColumn = 5;
 constexpr uint bootAddress = 0x00420000;
 // A refused write is tried again this often while the device finishes what it does (idleWaitAttempts times).
 constexpr int idlePollMs = 100;
+// How long a tool may stay away after its boot write before the window stops waiting for its return. It
+// restarts with the new boot image in a few seconds; scaled with the tool's time-outs.
+constexpr int toolReturnLimitMs = 60000;
 // The pause between two local files of one chain.
 constexpr int localPauseMs = 1000;
 
@@ -96,6 +99,7 @@ void MainWindow::StartInstallChain(const InstallTask& first, const QList<Install
     chainActive = true;
     chainConnection = toolConnection;
     oneKeyChain = oneKey;
+    chainItems = 1 + rest.size();
     chainWritten = 0;
     chainFailed = 0;
     keepStatusAtRemoval = false;
@@ -225,7 +229,7 @@ void MainWindow::EndInstallChain()
         ui->statusBar->showMessage(tr("已更新: %1, 失败: %2").arg(chainWritten).arg(chainFailed), 0);
     if (toolConnection == chainConnection && CanRefreshToolPages())
         RefreshUpdateList();
-    OfferBootImage();
+    QueueIdleWork();
 }
 
 void MainWindow::CancelInstallChain()
@@ -237,12 +241,14 @@ void MainWindow::CancelInstallChain()
     chainActive = false;
     ++installChain;
     const bool othersCancelled = !installQueue.isEmpty();
-    // Of a one-key chain, the item at work and those still queued are not updated.
+    // Of a one-key chain, every item not written is not updated: the one at work, if any (the chain may stand
+    // in the pause between two local files), and those still queued.
     const int written = chainWritten;
-    const int failed = chainFailed + 1 + installQueue.size();
+    const int failed = chainItems - chainWritten;
     installQueue.clear();
     currentTask.progressCell = QPersistentModelIndex();
     busy = false;
+    QueueIdleWork();
     // A single install leaves the status bar to its write's own failure text.
     if (!othersCancelled && !oneKeyChain)
         return;
@@ -270,19 +276,30 @@ void MainWindow::OnUninstallButtonClicked(QPushButton* button)
     busy = true;
     device->UnistallApp(static_cast<char>(appId));
     busy = false;
+    QueueIdleWork();
     RefreshInstalledList();
 }
 
 bool MainWindow::UninstallAfterBootUpdate(const QString& serial, int version)
 {
-    if (!mainAppDueForRemoval(bootUpdated, versionAtBootUpdate, version) || serial != serialAtBootUpdate)
+    if (serial != serialAtBootUpdate)
         return false;
-    // Once: the record is forgotten, and the tool's next connection gets its normal boot check.
-    bootUpdated = false;
-    serialAtBootUpdate.clear();
+    if (!mainAppDueForRemoval(bootUpdated, versionAtBootUpdate, version)) {
+        // The tool is back and its version has not risen: nothing to remove, and its boot check follows.
+        EndAwaitingToolReturn();
+        return false;
+    }
     busy = true;
-    device->UnistallApp(1);
+    const bool removed = device->UnistallApp(1);
     busy = false;
+    // Once: the record is forgotten when the tool has removed the application, and the tool's next connection
+    // gets its normal boot check. A removal refused or not answered is tried again at the next connection.
+    if (removed) {
+        bootUpdated = false;
+        serialAtBootUpdate.clear();
+        EndAwaitingToolReturn();
+    }
+    QueueIdleWork();
     if (CanRefreshToolPages())
         RefreshUpdateList();
     return true;
@@ -327,40 +344,29 @@ void MainWindow::OnBootImageReady(QFutureWatcher<QByteArray>* watcher, const Boo
         return;
     bootOffer = check;
     bootOffer.image = image;
-    OfferBootImage();
+    QueueIdleWork();
 }
 
-void MainWindow::OfferBootImage()
+bool MainWindow::OfferBootImage()
 {
     if (bootOffer.image.isEmpty())
-        return;
+        return false;
     if (bootOffer.connection != toolConnection || !toolReady) {
         bootOffer = BootOffer();
-        return;
-    }
-    // A chain asks when it ends; the device's own commands, the arrival's reads and a list build are waited for.
-    if (busy || chainActive)
-        return;
-    if (ToolWorked()) {
-        if (!bootOfferRetryQueued) {
-            bootOfferRetryQueued = true;
-            QTimer::singleShot(idlePollMs * 2, this, [this] {
-                bootOfferRetryQueued = false;
-                OfferBootImage();
-            });
-        }
-        return;
+        return false;
     }
     BootOffer offer = bootOffer;
     bootOffer = BootOffer();
     if (!offer.accepted) {
         // The question goes with its tool: a pull answers it No.
-        if (askQuestion(nullptr, QObject::tr("等待"), tr("有可更新的BOOT版本,是否更新?"), device, SIGNAL(Error())) !=
-            QMessageBox::Yes)
-            return;
+        const bool accepted = askQuestion(nullptr, QObject::tr("等待"), tr("有可更新的BOOT版本,是否更新?"), device,
+                                          SIGNAL(Error())) == QMessageBox::Yes;
+        if (!accepted)
+            return true;
         offer.accepted = true;
     }
     WriteBootImage(offer);
+    return true;
 }
 
 void MainWindow::WriteBootImage(BootOffer offer)
@@ -370,22 +376,28 @@ void MainWindow::WriteBootImage(BootOffer offer)
     // A task that started while the question was open goes first; the accepted image follows it.
     if (ToolWorked()) {
         bootOffer = offer;
-        if (!busy && !chainActive)
-            OfferBootImage();
+        QueueIdleWork();
         return;
     }
     bootUpdated = true;
     versionAtBootUpdate = offer.version;
     serialAtBootUpdate = offer.serial;
+    StartAwaitingToolReturn();
     busy = true;
     const Pellix::FlashWrite result = device->UpdateBoot(bootAddress, offer.image);
     busy = false;
+    if (result == Pellix::FlashWrite::Written) {
+        // The tool restarts now; it is waited for until it is back, or this long.
+        toolReturnLimit->start(Pellix::ScaledMs(toolReturnLimitMs));
+    } else {
+        EndAwaitingToolReturn();
+    }
     if (result == Pellix::FlashWrite::Refused) {
         bootUpdated = false;
         serialAtBootUpdate.clear();
         bootOffer = offer;
-        OfferBootImage();
     }
+    QueueIdleWork();
 }
 
 void MainWindow::StopTransfers()

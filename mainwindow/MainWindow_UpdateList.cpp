@@ -67,7 +67,10 @@ void MainWindow::OnDeviceConnected(QByteArray)
     keepStatusAtRemoval = false;
     const quint64 arrival = ++toolConnection;
     ++connectedReads;
-    const auto readsDone = qScopeGuard([this] { --connectedReads; });
+    const auto readsDone = qScopeGuard([this] {
+        --connectedReads;
+        QueueIdleWork();
+    });
 
     // A tool whose identity names no serial is still serviced; only the requests that name it are left out.
     QString first;
@@ -80,8 +83,12 @@ void MainWindow::OnDeviceConnected(QByteArray)
         }
         return;
     }
-    toolEncrypted = device->QueryEncrypted() ? 1 : 0;
-    qCDebug(lcMainWindow) << "是否加密：" << toolEncrypted;
+    // Without an answer the tool is taken for neither kind: its list waits for a later refresh, which asks again.
+    bool encrypted = false;
+    encryptionAnswered = device->QueryEncrypted(encrypted);
+    toolEncrypted = encrypted ? 1 : 0;
+    qCDebug(lcMainWindow) << "是否加密："
+                          << (encryptionAnswered ? QString::number(toolEncrypted) : QStringLiteral("?"));
     if (toolConnection != arrival)
         return;
     ui->statusBar->showMessage(tr("已连接设备"), 0);
@@ -103,19 +110,39 @@ void MainWindow::OnDeviceConnected(QByteArray)
 
 void MainWindow::CheckDeviceModelLocal(const QString& serial)
 {
-    StartBootCheckOf(localBootCheckModel(device->ReadModel()), true, serial);
+    const quint64 arrival = toolConnection;
+    QString model;
+    if (device->ReadModel(model))
+        StartBootCheckOf(localBootCheckModel(model), true, serial);
+    else if (toolConnection == arrival)
+        ReportNoAnswer();
 }
 
 void MainWindow::CheckDeviceModel()
 {
-    StartBootCheckOf(serverBootCheckModel(device->ReadModel()), false, deviceSerial);
+    const quint64 arrival = toolConnection;
+    QString model;
+    if (device->ReadModel(model))
+        StartBootCheckOf(serverBootCheckModel(model), false, deviceSerial);
+    else if (toolConnection == arrival)
+        ReportNoAnswer();
 }
 
 void MainWindow::StartBootCheckOf(int model, bool local, const QString& serial)
 {
     if (model == 0)
         return;
-    const int version = device->ReadVersion();
+    const quint64 arrival = toolConnection;
+    // The version decides both the removal after a boot update and the boot image offered; without it neither
+    // is done, and the removal is tried at the tool's next connection.
+    int version = 0;
+    if (!device->ReadVersion(version)) {
+        if (toolConnection == arrival)
+            ReportNoAnswer();
+        return;
+    }
+    if (toolConnection != arrival)
+        return;
     if (UninstallAfterBootUpdate(serial, version))
         return;
     if (local)
@@ -136,6 +163,14 @@ void MainWindow::OnDeviceError()
     ui->wgOptions->hide();
     // What the bar showed belongs to the tool that went.
     ui->progressBar->hide();
+}
+
+void MainWindow::ReportNoAnswer()
+{
+    ui->tbUpdateList->setRowCount(0);
+    ui->tbUnistallList->setRowCount(0);
+    ui->btnOneKeyUpdate->hide();
+    ui->statusBar->showMessage(tr("设备没有应答,请稍后重试"), 0);
 }
 
 void MainWindow::OnDeviceProgress(uint total, uint current, bool show)
@@ -260,6 +295,7 @@ void MainWindow::BuildUpdateList(const QString& regionCode)
     }
     pendingRegion.clear();
     listBuilding = false;
+    QueueIdleWork();
 }
 
 void MainWindow::BuildRegionRows(const QString& regionCode)
@@ -268,13 +304,29 @@ void MainWindow::BuildRegionRows(const QString& regionCode)
     // A build that a removal, a reconnection or a later region has overtaken shows nothing.
     const auto overtaken = [&] { return toolConnection != arrival || !toolReady || !pendingRegion.isEmpty(); };
 
-    const bool newTool = device->ReadVersion() >= 200;
+    // What is offered depends on the tool's kind (encrypted or plain), its generation (by its version) and what
+    // it holds; a tool that does not tell all three is offered nothing. The arrival asks the kind; a later build
+    // asks again when it got no answer then.
+    if (!encryptionAnswered && connectedReads == 0) {
+        bool encrypted = false;
+        encryptionAnswered = device->QueryEncrypted(encrypted);
+        if (encryptionAnswered)
+            toolEncrypted = encrypted ? 1 : 0;
+    }
+    int version = 0;
+    QList<InstalledSoftware> installed;
+    const bool answered =
+        encryptionAnswered && device->ReadVersion(version) && device->ReadSoftwareList(version >= 200, installed);
+    if (overtaken())
+        return;
+    if (!answered) {
+        ReportNoAnswer();
+        return;
+    }
+    const bool newTool = version >= 200;
     const bool local = configMode == 1;
     const AppListKind kind = local ? (newTool ? AppListKind::LocalNew : AppListKind::LocalOld)
                                    : (newTool ? AppListKind::ServerNew : AppListKind::ServerOld);
-    const QList<InstalledSoftware> installed = device->ReadSoftwareList(newTool);
-    if (overtaken())
-        return;
     if (kind == AppListKind::ServerOld)
         ui->tbUpdateList->setRowCount(0);
     const QJsonObject list =
@@ -346,10 +398,16 @@ void MainWindow::AddAvailableRow(const AppOffer& offer, int mode)
 void MainWindow::RefreshInstalledList()
 {
     const quint64 arrival = toolConnection;
-    const int version = device->ReadVersion();
-    const QList<InstalledSoftware> installed = device->ReadSoftwareList(version >= 200);
+    // The names of what the tool holds depend on its generation: without its version nothing is listed.
+    int version = 0;
+    QList<InstalledSoftware> installed;
+    const bool answered = device->ReadVersion(version) && device->ReadSoftwareList(version >= 200, installed);
     if (toolConnection != arrival)
         return;
+    if (!answered) {
+        ReportNoAnswer();
+        return;
+    }
     ui->tbUnistallList->setRowCount(0);
     for (const InstalledSoftware& software : installed)
         AddInstalledRow(software.appId, software.name, software.flashAddress, software.version);

@@ -611,6 +611,9 @@ void TestInstall::oneKeyUpdateEndedByABusyTool()
     MessageBoxSeam::setNextAnswer(QMessageBox::Yes);
     window->findChild<QAbstractButton*>("btnOneKeyUpdate")->click();
     QVERIFY(window->chainActive);
+    QStringList shown;
+    connect(window->findChild<QStatusBar*>("statusBar"), &QStatusBar::messageChanged, this,
+            [&](const QString& text) { shown << text; });
     // While the first download is on its way, a read of the software list holds the device; the download's
     // write comes during it.
     window->RefreshInstalledList();
@@ -620,7 +623,10 @@ void TestInstall::oneKeyUpdateEndedByABusyTool()
     QVERIFY(window->installQueue.isEmpty());
     QVERIFY(!window->busy);
     QCOMPARE(window->chainWritten + window->chainFailed, 3);
-    QCOMPARE(statusText(), QStringLiteral("已更新: 0, 失败: 3"));
+    QVERIFY2(shown.contains(QStringLiteral("已更新: 0, 失败: 3")), qPrintable(shown.join(QLatin1Char('|'))));
+    // The software list that held the tool was not answered: the pages list nothing, and say why.
+    QCOMPARE(statusText(), QStringLiteral("设备没有应答,请稍后重试"));
+    QCOMPARE(table("tbUpdateList")->rowCount(), 0);
     saveShot(QStringLiteral("one-key-busy-tool"));
 }
 
@@ -1127,7 +1133,10 @@ void TestInstall::updateNowWaitsForAFlashWrite()
         MessageBoxSeam::setNextAnswer(QMessageBox::Yes);
         rowButton("tbUpdateList", 0, 7)->click();
     });
-    window->OnReleaseNotes(QStringLiteral("notes"));
+    // Opened at once, as the idle tool's work opens it; the write starts inside its loop.
+    window->waitingNotes = QStringLiteral("notes");
+    window->notesWaiting = true;
+    window->ShowReleaseNotes();
     QVERIFY(clicked);
     QVERIFY(writingAtTheClick);
     const QList<MessageBoxSeam::Shown> shown = MessageBoxSeam::takeShown();
