@@ -202,6 +202,8 @@ private:
     // The boot-image checks of a connected sibling tool: service mode, and local sources ("mode=1").
     void CheckDeviceModel();
     void CheckDeviceModelLocal(const QString& serial);
+    // Reads the tool's model and starts the boot check of its `family`; says so when the tool does not answer.
+    void CheckModelOf(int (*family)(const QString&), bool local, const QString& serial);
     // For a sibling tool (`model` not 0): removes the main application once a boot update has raised the
     // tool's version, else starts the boot check of the source in use.
     void StartBootCheckOf(int model, bool local, const QString& serial);

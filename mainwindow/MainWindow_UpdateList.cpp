@@ -110,20 +110,20 @@ void MainWindow::OnDeviceConnected(QByteArray)
 
 void MainWindow::CheckDeviceModelLocal(const QString& serial)
 {
-    const quint64 arrival = toolConnection;
-    QString model;
-    if (device->ReadModel(model))
-        StartBootCheckOf(localBootCheckModel(model), true, serial);
-    else if (toolConnection == arrival)
-        ReportNoAnswer();
+    CheckModelOf(localBootCheckModel, true, serial);
 }
 
 void MainWindow::CheckDeviceModel()
 {
+    CheckModelOf(serverBootCheckModel, false, deviceSerial);
+}
+
+void MainWindow::CheckModelOf(int (*family)(const QString&), bool local, const QString& serial)
+{
     const quint64 arrival = toolConnection;
     QString model;
     if (device->ReadModel(model))
-        StartBootCheckOf(serverBootCheckModel(model), false, deviceSerial);
+        StartBootCheckOf(family(model), local, serial);
     else if (toolConnection == arrival)
         ReportNoAnswer();
 }
