@@ -485,6 +485,10 @@
         <source>记录数据库正被其他程序使用，本次打印记录未能保存。填写的内容仍保留，请稍后再试。</source>
         <translation>Databázi záznamů právě používá jiný program, tento tisk se proto nepodařilo uložit do záznamů. Zadané údaje zůstávají ve formuláři; zkuste to prosím později znovu.</translation>
     </message>
+    <message>
+        <source>设备没有应答,请稍后重试</source>
+        <translation>Zařízení neodpovědělo, zkuste to prosím později</translation>
+    </message>
 </context>
 <context>
     <name>Manager</name>

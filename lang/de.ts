@@ -485,6 +485,10 @@
         <source>记录数据库正被其他程序使用，本次打印记录未能保存。填写的内容仍保留，请稍后再试。</source>
         <translation>Die Datenbank der Einträge wird von einem anderen Programm verwendet, daher wurde dieser Druckeintrag nicht gespeichert. Ihre Eingaben bleiben erhalten; bitte versuchen Sie es später erneut.</translation>
     </message>
+    <message>
+        <source>设备没有应答,请稍后重试</source>
+        <translation>Das Gerät hat nicht geantwortet, bitte versuchen Sie es später erneut</translation>
+    </message>
 </context>
 <context>
     <name>Manager</name>

@@ -485,6 +485,10 @@
         <source>记录数据库正被其他程序使用，本次打印记录未能保存。填写的内容仍保留，请稍后再试。</source>
         <translation>The record database is in use by another program, so this print record was not saved. What you entered is kept; please try again later.</translation>
     </message>
+    <message>
+        <source>设备没有应答,请稍后重试</source>
+        <translation>The tool did not answer; please try again later</translation>
+    </message>
 </context>
 <context>
     <name>Manager</name>

@@ -485,6 +485,10 @@
         <source>记录数据库正被其他程序使用，本次打印记录未能保存。填写的内容仍保留，请稍后再试。</source>
         <translation>Otro programa está usando la base de datos de registros, por lo que no se ha guardado este registro de impresión. Los datos introducidos se conservan; inténtelo de nuevo más tarde.</translation>
     </message>
+    <message>
+        <source>设备没有应答,请稍后重试</source>
+        <translation>La herramienta no ha respondido; vuelva a intentarlo más tarde</translation>
+    </message>
 </context>
 <context>
     <name>Manager</name>

@@ -485,6 +485,10 @@
         <source>记录数据库正被其他程序使用，本次打印记录未能保存。填写的内容仍保留，请稍后再试。</source>
         <translation>La base de données de l&apos;historique est utilisée par un autre programme, la fiche de cette impression n&apos;a pas été enregistrée. Les données saisies sont conservées, veuillez réessayer plus tard.</translation>
     </message>
+    <message>
+        <source>设备没有应答,请稍后重试</source>
+        <translation>L&apos;outil n&apos;a pas répondu, réessayez plus tard</translation>
+    </message>
 </context>
 <context>
     <name>Manager</name>

@@ -485,6 +485,10 @@
         <source>记录数据库正被其他程序使用，本次打印记录未能保存。填写的内容仍保留，请稍后再试。</source>
         <translation>De registratiedatabase wordt door een ander programma gebruikt, waardoor deze afdrukregistratie niet is opgeslagen. De ingevoerde gegevens blijven bewaard; probeer het later opnieuw.</translation>
     </message>
+    <message>
+        <source>设备没有应答,请稍后重试</source>
+        <translation>Het apparaat heeft niet geantwoord, probeer het later opnieuw</translation>
+    </message>
 </context>
 <context>
     <name>Manager</name>

@@ -485,6 +485,10 @@
         <source>记录数据库正被其他程序使用，本次打印记录未能保存。填写的内容仍保留，请稍后再试。</source>
         <translation>Baza danych historii jest używana przez inny program, więc tego wydruku nie zapisano w historii. Wprowadzone dane pozostają w formularzu; proszę spróbować ponownie później.</translation>
     </message>
+    <message>
+        <source>设备没有应答,请稍后重试</source>
+        <translation>Urządzenie nie odpowiedziało, proszę spróbować ponownie później</translation>
+    </message>
 </context>
 <context>
     <name>Manager</name>

@@ -485,6 +485,10 @@
         <source>记录数据库正被其他程序使用，本次打印记录未能保存。填写的内容仍保留，请稍后再试。</source>
         <translation>記錄資料庫正被其他程式使用，本次列印記錄未能儲存。填寫的內容仍保留，請稍後再試。</translation>
     </message>
+    <message>
+        <source>设备没有应答,请稍后重试</source>
+        <translation>設備沒有應答,請稍後重試</translation>
+    </message>
 </context>
 <context>
     <name>Manager</name>
