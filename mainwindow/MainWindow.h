@@ -48,6 +48,7 @@ class MainWindow : public QMainWindow
     friend class TestToolTasks;
     friend class ListArrivalBench;
     friend class TestInstall;
+    friend class TestToolAnswers;
 
 public:
     // A flash write still to be sent after the current one.

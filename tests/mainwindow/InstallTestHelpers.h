@@ -16,15 +16,13 @@
 #include <functional>
 #include <utility>
 
-namespace {
-
-QString imagePath(const QString& name)
+inline QString imagePath(const QString& name)
 {
     return QDir(QStringLiteral(CORVANE_APP_FIXTURES "/images")).filePath(name);
 }
 
 // The image as Python's zlib unpacks it: an independent reader of the qCompress framing.
-QByteArray unpackedByPython(const QString& path)
+inline QByteArray unpackedByPython(const QString& path)
 {
     QProcess python;
     python.start(QStringLiteral("python3"),
@@ -42,8 +40,8 @@ QByteArray unpackedByPython(const QString& path)
     return python.readAllStandardOutput();
 }
 
-QJsonObject bootList(const QJsonValue& version, int model = ToolModels::Ravenor,
-                     const QString& url = QStringLiteral(CORVANE_FIRMWARE_HOST "/boot/ravenor_boot_V206.bin"))
+inline QJsonObject bootList(const QJsonValue& version, int model = ToolModels::Ravenor,
+                            const QString& url = QStringLiteral(CORVANE_FIRMWARE_HOST "/boot/ravenor_boot_V206.bin"))
 {
     return QJsonObject{{QString::number(model), QJsonObject{{"ver", version}, {"url", url}}}};
 }
@@ -83,11 +81,9 @@ private:
     std::function<QString()> status;
 };
 
-QJsonObject heldNotes()
+inline QJsonObject heldNotes()
 {
     QJsonObject answer = FakeMaker::reply(200, "Notes of 9.9");
     answer.insert(QStringLiteral("hold"), QStringLiteral("notes"));
     return answer;
 }
-
-} // namespace
