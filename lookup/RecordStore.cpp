@@ -8,8 +8,15 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
+#include <QTemporaryDir>
 #include <QTemporaryFile>
+#include <QUrl>
 #include <QVariant>
+
+#include <sqlite3.h>
+
+#include <cerrno>
+#include <sys/stat.h>
 
 Q_LOGGING_CATEGORY(lcRecords, "corvane.records")
 
@@ -50,15 +57,130 @@ bool copyPrivately(const QString& from, const QString& to)
     return true;
 }
 
-// Whether SQLite can write the file and its journal beside it.
-bool takesWrites(const QString& folder, const QString& file)
+// What stands at a name, judged from its directory entry and, for a link, from what the link leads to, without
+// opening either: opening a FIFO waits for a writer, a device answers as it likes, and SQLite makes a link's
+// missing target.
+struct RecordEntry
+{
+    enum Kind { Nothing, File, Folder, NoFile };
+    Kind kind = Nothing;
+    // A file: the file the name resolves to, through any links.
+    QString file;
+    // No file: what is there instead, for the log.
+    QString what;
+};
+
+RecordEntry judgeEntry(const QString& name)
+{
+    if (name.isEmpty())
+        return {};
+    const QByteArray path = QFile::encodeName(name);
+    struct stat entry = {};
+    if (lstat(path.constData(), &entry) != 0) {
+        const int why = errno;
+        if (why == ENOENT || why == ENOTDIR)
+            return {};
+        return {RecordEntry::NoFile, QString(),
+                QStringLiteral("an entry that cannot be looked up (%1)").arg(qt_error_string(why))};
+    }
+    struct stat target = entry;
+    if (S_ISLNK(entry.st_mode) && stat(path.constData(), &target) != 0) {
+        const int why = errno;
+        return {RecordEntry::NoFile, QString(),
+                QStringLiteral("a link to %1, which cannot be reached (%2)")
+                    .arg(QDir::toNativeSeparators(QFile::symLinkTarget(name)), qt_error_string(why))};
+    }
+    if (S_ISREG(target.st_mode)) {
+        const QString file = QFileInfo(name).canonicalFilePath();
+        return {RecordEntry::File, file.isEmpty() ? name : file, QString()};
+    }
+    // A folder holds no records, whether it stands at the name or a link leads to it.
+    if (S_ISDIR(target.st_mode))
+        return {RecordEntry::Folder, QString(), QString()};
+    return {
+        RecordEntry::NoFile, QString(),
+        S_ISLNK(entry.st_mode)
+            ? QStringLiteral("a link to %1, which is no file").arg(QDir::toNativeSeparators(QFile::symLinkTarget(name)))
+            : QStringLiteral("no file (a device, a FIFO or a socket)")};
+}
+
+bool somethingAt(const QString& name)
+{
+    struct stat entry = {};
+    return lstat(QFile::encodeName(name).constData(), &entry) == 0;
+}
+
+// Whether SQLite can write the file and its journal, which it keeps beside the file a link leads to.
+bool takesWrites(const QString& file)
 {
     QFile existing(file);
     if (!existing.open(QIODevice::ReadWrite))
         return false;
     existing.close();
-    QTemporaryFile probe(QDir(folder).filePath(QStringLiteral("print.db-probe-XXXXXX")));
+    QTemporaryFile probe(QFileInfo(file).dir().filePath(QStringLiteral("print.db-probe-XXXXXX")));
     return probe.open();
+}
+
+// The words SQLite gives for a file it cannot open, as it does for one that cannot be read.
+QString cannotOpenReason()
+{
+    return QString::fromUtf8(sqlite3_errstr(SQLITE_CANTOPEN));
+}
+
+// Makes the seed's tables in the empty database `db`, through SQLite, with the seed's page size and text encoding;
+// nothing when another connection made tables first. False, with the reason in the log, when it cannot.
+bool makeSeedTables(QSqlDatabase& db, const QString& seedPath)
+{
+    QStringList settings;
+    QStringList tables;
+    {
+        QTemporaryDir dir;
+        const QString copy = dir.filePath(QStringLiteral("seed.db"));
+        const QString name = QStringLiteral("record-seed-%1").arg(quintptr(&db));
+        if (dir.isValid() && QFile::copy(seedPath, copy)) {
+            QSqlDatabase seed = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+            seed.setDatabaseName(copy);
+            seed.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
+            QSqlQuery query(seed);
+            if (seed.open()) {
+                if (query.exec(QStringLiteral("PRAGMA page_size")) && query.next())
+                    settings << QStringLiteral("PRAGMA page_size = %1").arg(query.value(0).toInt());
+                if (query.exec(QStringLiteral("PRAGMA encoding")) && query.next())
+                    settings << QStringLiteral("PRAGMA encoding = '%1'").arg(query.value(0).toString());
+                // SQLite makes its own tables (`sqlite_sequence`) with the tables that need them.
+                if (query.exec(QStringLiteral("SELECT sql FROM sqlite_master WHERE type = 'table' AND "
+                                              "name NOT LIKE 'sqlite%' ORDER BY rowid"))) {
+                    while (query.next())
+                        tables << query.value(0).toString();
+                }
+            }
+            query.finish();
+            seed.close();
+        }
+        QSqlDatabase::removeDatabase(name);
+    }
+    if (tables.isEmpty()) {
+        qCWarning(lcRecords).noquote() << "the record seed" << seedPath << "gives no table";
+        return false;
+    }
+
+    // The settings hold only before the file's first page is written, which the write transaction does.
+    QSqlQuery query(db);
+    bool made = true;
+    for (const QString& setting : qAsConst(settings))
+        made = made && query.exec(setting);
+    made = made && query.exec(QStringLiteral("BEGIN IMMEDIATE"));
+    if (made && query.exec(QStringLiteral("SELECT count(*) FROM sqlite_master")) && query.next() &&
+        query.value(0).toInt() == 0) {
+        for (const QString& table : qAsConst(tables))
+            made = made && query.exec(table);
+    }
+    made = made && query.exec(QStringLiteral("COMMIT"));
+    if (!made) {
+        qCWarning(lcRecords).noquote() << "the record database's table cannot be made:" << query.lastError().text();
+        QSqlQuery(db).exec(QStringLiteral("ROLLBACK"));
+    }
+    return made;
 }
 
 QJsonObject rowAsObject(const QSqlQuery& query, const char* const* keys, int count)
@@ -110,12 +232,15 @@ bool readRows(QSqlDatabase& db, const QString& sql, const QVariantList& values, 
     return false;
 }
 
-// The failure of a statement on a connection that is not open: why it did not open, when it tried.
+// The failure of a statement on a connection that is not open: why it did not open, when it tried; SQLite's words
+// for a file it cannot open when no file stands at its name, which is never opened.
 RecordError notOpenError(const QSqlDatabase& db)
 {
     const QSqlError why = db.lastError();
     if (why.isValid() && !reasonOf(why).trimmed().isEmpty())
         return recordErrorOf(why);
+    if (judgeEntry(db.databaseName()).kind == RecordEntry::NoFile)
+        return {cannotOpenReason(), false};
     return {QStringLiteral("database not open"), false};
 }
 
@@ -140,22 +265,33 @@ QString chooseRecordDatabase(const QString& programDir, const QString& userDir, 
         return own;
 
     const QString local = databaseFile(programDir);
-    const QFileInfo localInfo(local);
-    if (!localInfo.exists()) {
+    const RecordEntry entry = judgeEntry(local);
+    switch (entry.kind) {
+    case RecordEntry::Nothing:
         if (copyPrivately(seedPath, local))
             return local;
-    } else if (localInfo.isFile()) {
+        break;
+    case RecordEntry::NoFile:
+        // A link to a share that is not mounted leads to records all the same: a copy in its place would hide
+        // them for good, even once they can be reached again.
+        qCInfo(lcRecords).noquote() << "record database" << QDir::toNativeSeparators(local) << "is" << entry.what;
+        return QString();
+    case RecordEntry::File: {
         // A file that cannot be read is no empty one: a copy of the seed in its place would hide its records for
         // good, even once the file can be read again.
-        QFile existing(local);
+        QFile existing(entry.file);
         if (!existing.open(QIODevice::ReadOnly)) {
             qCInfo(lcRecords).noquote() << "record database" << QDir::toNativeSeparators(local)
                                         << "cannot be read:" << existing.errorString();
             return QString();
         }
         existing.close();
-        if (takesWrites(programDir, local))
+        if (takesWrites(entry.file))
             return local;
+        break;
+    }
+    case RecordEntry::Folder:
+        break;
     }
 
     if (userDir.isEmpty() || !QDir().mkpath(userDir))
@@ -163,9 +299,39 @@ QString chooseRecordDatabase(const QString& programDir, const QString& userDir, 
     QFile::setPermissions(userDir, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     // The user's copy starts from the program folder's file or not at all: only a folder in its place, which holds
     // no records, gets the seed.
-    if (localInfo.isFile())
-        return copyPrivately(local, own) ? own : QString();
+    if (entry.kind == RecordEntry::File)
+        return copyPrivately(entry.file, own) ? own : QString();
     return copyPrivately(seedPath, own) ? own : QString();
+}
+
+bool openRecordFile(QSqlDatabase& db, const QString& seedPath)
+{
+    const QString name = db.databaseName();
+    const RecordEntry entry = judgeEntry(name);
+    if (entry.kind == RecordEntry::NoFile) {
+        qCInfo(lcRecords).noquote() << "record database" << QDir::toNativeSeparators(name) << "is" << entry.what
+                                    << "and is not opened";
+        return false;
+    }
+    // An empty file holds no records yet. Beside a journal or a write-ahead log it may be a database being made,
+    // whose pages are there: it is used as it is.
+    const bool empty = entry.kind == RecordEntry::File && QFileInfo(entry.file).size() == 0 &&
+                       !somethingAt(entry.file + QStringLiteral("-journal")) &&
+                       !somethingAt(entry.file + QStringLiteral("-wal"));
+
+    // Opened without leave to create: a file that went since it was judged is not made again, least of all at the
+    // missing target of a link. The name stays the file's, for the log and for the reasons given.
+    const QString options = db.connectOptions();
+    db.setDatabaseName(QStringLiteral("file:%1?mode=rw")
+                           .arg(QString::fromLatin1(QUrl::toPercentEncoding(QFileInfo(name).absoluteFilePath(), "/"))));
+    db.setConnectOptions(options.isEmpty() ? QStringLiteral("QSQLITE_OPEN_URI")
+                                           : options + QStringLiteral(";QSQLITE_OPEN_URI"));
+    const bool opened = db.open();
+    db.setDatabaseName(name);
+    db.setConnectOptions(options);
+    if (opened && empty)
+        makeSeedTables(db, seedPath);
+    return opened;
 }
 
 bool insertTireRecord(QSqlDatabase& db, const QJsonObject& record, RecordError* error)

@@ -17,13 +17,23 @@ Q_DECLARE_LOGGING_CATEGORY(lcRecords)
 
 // The record database to use. "print.db" in `userDir` once it exists there: records stored in it stay in view even
 // after the program folder takes writes again (nothing is merged; what others store later in the program folder's
-// file is not seen here). Otherwise "print.db" in `programDir` when that folder takes it: the file exists, can be
-// read and opens for writing, or a copy of `seedPath` can be made there; decided by trying, since permission bits say
-// nothing to root. Otherwise "print.db" in `userDir` (made with mode 0700): a copy of the program folder's read-only
-// "print.db" when that is a file, so that no stored record disappears, or of the seed when a folder stands in its
-// place. A copy gets mode 0600. Empty when there is none: neither folder takes it, or the program folder's "print.db"
-// is a file that cannot be read or copied, which no copy replaces, so that a later start that reads it uses it.
+// file is not seen here). Otherwise "print.db" in `programDir` when that folder takes it: a file stands there, or a
+// link leads to one, that can be read and opens for writing beside the file it resolves to, or nothing stands there
+// and a copy of `seedPath` can be made; decided by trying, since permission bits say nothing to root. Otherwise
+// "print.db" in `userDir` (made with mode 0700): a copy of the program folder's read-only file, so that no stored
+// record disappears, or of the seed when a folder stands in its place. A copy gets mode 0600. Empty when there is
+// none: neither folder takes it, or the program folder's "print.db" is a file that cannot be read or copied, or no
+// file at all (a link whose target is missing or cannot be reached, a device, a FIFO), which no copy replaces, so
+// that a later start that reaches it uses it. What stands at the name is judged from its directory entry, without
+// opening it.
 QString chooseRecordDatabase(const QString& programDir, const QString& userDir, const QString& seedPath);
+
+// Opens `db` on its database name, which the caller has set (with its connect options), as it stands: never on a
+// name at which no file stands (a link to nothing that can be reached, a device, a FIFO), and never so that SQLite
+// creates the file, least of all at a link's missing target. The statements below then fail as on any closed
+// database, with SQLite's words for a file it cannot open. A file that was empty when opened, with no journal or
+// write-ahead log beside it, gets the tables of `seedPath` through SQLite. False when `db` is not open.
+bool openRecordFile(QSqlDatabase& db, const QString& seedPath);
 
 // Why a statement on the record database failed: the database's own reason (Qt's wrapper text only when the
 // database gave none), and whether it was refused because another connection holds the lock it needed (after the

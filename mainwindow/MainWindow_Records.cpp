@@ -38,15 +38,16 @@ void sayRecordsUnreadable(QWidget* parent, const RecordError& error)
 
 void MainWindow::openRecordDatabase()
 {
-    const QString path =
-        chooseRecordDatabase(QDir::currentPath(), QStandardPaths::writableLocation(QStandardPaths::AppDataLocation),
-                             QStringLiteral(":/other/print.db"));
+    const QString seed = QStringLiteral(":/other/print.db");
+    const QString path = chooseRecordDatabase(QDir::currentPath(),
+                                              QStandardPaths::writableLocation(QStandardPaths::AppDataLocation), seed);
     recordDb = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("printdb"));
     // With none to use, the program folder's file as it is: SQLite refuses a file that cannot be read, and its reason
-    // is what the names, the list and a save then say; one that only reads gives its records and refuses saves.
+    // is what the names, the list and a save then say; one that only reads gives its records and refuses saves. A
+    // name at which no file stands is not opened at all.
     recordDb.setDatabaseName(path.isEmpty() ? QStringLiteral("./print.db") : path);
     recordDb.setConnectOptions(QLatin1String(recordConnectOptions));
-    recordDb.open();
+    openRecordFile(recordDb, seed);
     qCInfo(lcRecords).noquote() << "customer records in" << QDir::toNativeSeparators(recordDb.databaseName())
                                 << (recordDb.isOpen() ? "" : "(not open)");
 }

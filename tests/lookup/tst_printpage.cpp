@@ -61,6 +61,9 @@ private slots:
     void unreadableRecordsAreSaid();
     void lockedOpeningKeepsTheTypedCustomer();
     void unreadableFileIsNotReplaced();
+    void unreachableLinkIsNotReplaced();
+    void linkFromAReadOnlyFolderUsesItsTarget();
+    void emptyFileTakesSaves();
     void choiceShowsTheStartOfEveryBox();
     void busySaveKeepsTheForm();
     void lockedRecordIsNotShown();
@@ -687,6 +690,112 @@ void TestPrintPage::unreadableFileIsNotReplaced()
     QCOMPARE(seen.value("rows").toInt(-1), 30);
     QCOMPARE(seen.value("shown").toArray(), QJsonArray());
     QCOMPARE(seen.value("userCopy").toBool(true), false);
+}
+
+// A print.db that links to a share that is not mounted gets no copy and no connection: nothing is made at the
+// share's empty mount point, and the names, the list and a save say so, as for a file that cannot be read. Once the
+// share is back, the next start lists its records.
+void TestPrintPage::unreachableLinkIsNotReplaced()
+{
+    closeWindow();
+    const QString local = m_folder + QStringLiteral("/print.db");
+    const QString share = m_dir.filePath(QStringLiteral("share-") + QFileInfo(m_folder).fileName());
+    QVERIFY(QDir().mkpath(share));
+    QVERIFY(QFile::remove(local));
+    QVERIFY(QFile::link(share + QStringLiteral("/print.db"), local));
+
+    openWindow(m_folder);
+    auto* tabs = find<QTabWidget>("tabWidget_2");
+    tabs->setCurrentIndex(1);
+    tabs->setCurrentIndex(0);
+    fillForm(QStringLiteral("张三"));
+    print(QMessageBox::Yes);
+    QStringList texts;
+    for (const MessageBoxSeam::Shown& box : MessageBoxSeam::takeShown())
+        texts << box.text;
+    const QString cannotRead = QStringLiteral("The print records cannot be read: unable to open database file");
+    QCOMPARE(texts, (QStringList{cannotRead, cannotRead,
+                                 QStringLiteral("The print record was not saved: unable to open database file")}));
+    closeWindow();
+    QCOMPARE(QDir(share).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System),
+             QStringList());
+    QVERIFY(QFileInfo(local).isSymLink());
+    const QString userDir = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    QVERIFY(!QFileInfo::exists(QDir(userDir).filePath(QStringLiteral("print.db"))));
+
+    // The share is mounted again, with its records.
+    QVERIFY(QFile::copy(QStringLiteral(":/other/print.db"), share + QStringLiteral("/print.db")));
+    QVERIFY(
+        QFile::setPermissions(share + QStringLiteral("/print.db"), QFileDevice::ReadOwner | QFileDevice::WriteOwner));
+    {
+        QSqlDatabase db = reader();
+        for (int i = 1; i <= 30; ++i)
+            QVERIFY(insertTireRecord(
+                db, QJsonObject{{"name", QStringLiteral("customer %1").arg(i, 2, 10, QLatin1Char('0'))},
+                                {"operationdate", "2025-01-01"}}));
+        db.close();
+    }
+    openWindow(m_folder);
+    QCOMPARE(items(find<QComboBox>("cbName")).size(), 31);
+    tabs = find<QTabWidget>("tabWidget_2");
+    tabs->setCurrentIndex(1);
+    QCOMPARE(find<QTableWidget>("tbPrintLog")->rowCount(), 30);
+    QCOMPARE(MessageBoxSeam::takeShown().size(), 0);
+    QVERIFY(!QFileInfo::exists(QDir(userDir).filePath(QStringLiteral("print.db"))));
+}
+
+// A print.db in a program folder that takes no writes, linked to a file on a share that does, is used where it
+// leads: its records are listed and a save goes into it; no per-user copy is made. Root writes into any folder: the
+// window then runs in a process without the file-permission capabilities.
+void TestPrintPage::linkFromAReadOnlyFolderUsesItsTarget()
+{
+    closeWindow();
+    const QString local = m_folder + QStringLiteral("/print.db");
+    const QString share = m_dir.filePath(QStringLiteral("share-") + QFileInfo(m_folder).fileName());
+    QVERIFY(QDir().mkpath(share));
+    {
+        QSqlDatabase db = reader();
+        for (const char* name : {"张三", "李四"})
+            QVERIFY(insertTireRecord(db, QJsonObject{{"name", name}, {"operationdate", "2025-01-01"}}));
+        db.close();
+    }
+    const QString shared = share + QStringLiteral("/print.db");
+    QVERIFY(QFile::rename(local, shared));
+    QVERIFY(QFile::link(shared, local));
+
+    const QByteArray folder = QFile::encodeName(m_folder);
+    QCOMPARE(chmod(folder.constData(), 0555), 0);
+    const QJsonObject seen = runPrintPageProbe({QStringLiteral("save")});
+    QCOMPARE(chmod(folder.constData(), 0755), 0);
+    QCOMPARE(seen.value("shown").toArray(), QJsonArray());
+    QCOMPARE(seen.value("rows").toInt(-1), 2);
+    QCOMPARE(seen.value("names").toArray(), (QJsonArray{"", "probe", "张三", "李四"}));
+    QCOMPARE(seen.value("userCopy").toBool(true), false);
+
+    QVERIFY(QFileInfo(local).isSymLink());
+    QSqlDatabase db = reader();
+    const QJsonArray stored = queryTireRecords(db);
+    QCOMPARE(stored.size(), 3);
+    QCOMPARE(stored.at(0).toObject().value("name").toString(), QStringLiteral("probe"));
+}
+
+// An empty print.db found at the start gets the seed's table: a save works and the record is listed.
+void TestPrintPage::emptyFileTakesSaves()
+{
+    closeWindow();
+    QFile file(m_folder + QStringLiteral("/print.db"));
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.close();
+    openWindow(m_folder);
+    fillForm(QStringLiteral("张三"));
+    print(QMessageBox::Yes);
+    QTest::mouseClick(report()->findChild<QPushButton*>(QStringLiteral("btnBack")), Qt::LeftButton);
+    auto* tabs = find<QTabWidget>("tabWidget_2");
+    tabs->setCurrentIndex(1);
+    auto* list = find<QTableWidget>("tbPrintLog");
+    QCOMPARE(list->rowCount(), 1);
+    QCOMPARE(list->item(0, 1)->text(), QStringLiteral("张三"));
+    QCOMPARE(MessageBoxSeam::takeShown().size(), 0);
 }
 
 // After a stored name is chosen, the name box and each contact box it fills show the start of their texts, however

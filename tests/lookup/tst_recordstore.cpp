@@ -6,6 +6,7 @@
 #include <QtTest>
 #include <QtWidgets>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 // The record store on copies of the built seed: keys, the stored tyre text, round trips, the list and contact
@@ -40,6 +41,10 @@ private slots:
     void userFolderWhenTheProgramFolderRefuses();
     void userCopyStaysOnceMade_data();
     void userCopyStaysOnceMade();
+    void noFileAtTheNameIsKept_data();
+    void noFileAtTheNameIsKept();
+    void emptyFileGetsTheSeedTable_data();
+    void emptyFileGetsTheSeedTable();
 
 private:
     QString seedCopy(const QString& name);
@@ -47,6 +52,8 @@ private:
     // another connection hold its exclusive lock ("locked", into `lock`), and opens the file again.
     bool makeUnreadable(const QString& fault, std::unique_ptr<recordtest::LockHolder>* lock);
     QJsonObject record(const QString& name, const QString& date, const QJsonArray& tyres = {});
+    // A copy of the seed at `path` holding `count` records.
+    bool storedRecords(const QString& path, int count);
 
     // Made once the test library has its own message handler, so that both see every message.
     std::unique_ptr<lookuptest::WarningGuard> m_guard;
@@ -102,7 +109,9 @@ void TestRecordStore::cleanup()
 {
     m_db.close();
     m_db = QSqlDatabase();
-    QSqlDatabase::removeDatabase(QStringLiteral("printdb"));
+    // Also the connections of a case that failed before it removed them.
+    for (const QString& name : QSqlDatabase::connectionNames())
+        QSqlDatabase::removeDatabase(name);
     QCOMPARE(lookuptest::WarningGuard::take(), QStringList());
 }
 
@@ -117,6 +126,23 @@ QJsonObject TestRecordStore::record(const QString& name, const QString& date, co
     r.insert(QStringLiteral("date"), date);
     r.insert(QStringLiteral("tire"), tyres);
     return r;
+}
+
+bool TestRecordStore::storedRecords(const QString& path, int count)
+{
+    if (!QFile::copy(m_path, path))
+        return false;
+    bool stored = true;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("writer"));
+        db.setDatabaseName(path);
+        stored = db.open();
+        for (int i = 1; stored && i <= count; ++i)
+            stored = insertTireRecord(db, record(QStringLiteral("customer %1").arg(i), QStringLiteral("2025-01-01")));
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("writer"));
+    return stored;
 }
 
 void TestRecordStore::seedHoldsOneEmptyTable()
@@ -595,6 +621,163 @@ void TestRecordStore::userCopyStaysOnceMade()
         QCOMPARE(chooseRecordDatabase(program.path(), userDir, seed), own);
     QCOMPARE(lookuptest::readFile(local), programFile);
     QCOMPARE(lookuptest::readFile(own), ownFile);
+}
+
+void TestRecordStore::noFileAtTheNameIsKept_data()
+{
+    // What stands at the program folder's "print.db": a link to `target` (relative to a share folder, which exists
+    // and is empty), or "fifo"; and where the file the link leads to can be put back, if anywhere.
+    QTest::addColumn<QString>("target");
+    QTest::addColumn<QString>("putBack");
+
+    QTest::newRow("link into a share that is not mounted") << "share/print.db"
+                                                           << "share/print.db";
+    QTest::newRow("link into a missing folder") << "share/gone/print.db"
+                                                << "share/gone/print.db";
+    QTest::newRow("link loop") << "loop" << QString();
+    QTest::newRow("link to a device") << "/dev/null" << QString();
+    QTest::newRow("FIFO") << "fifo" << QString();
+}
+
+// A link that leads to no file that can be reached, a device or a FIFO gets no copy in the program folder or the
+// user's, and no connection: nothing is made where the link leads, and the names, the list and a save fail with
+// SQLite's words for a file it cannot open. Once the link's target is back, the next start uses its records.
+void TestRecordStore::noFileAtTheNameIsKept()
+{
+    QFETCH(QString, target);
+    QFETCH(QString, putBack);
+
+    QTemporaryDir program;
+    QTemporaryDir user;
+    const QString seed = QStringLiteral(":/other/print.db");
+    const QString userDir = user.filePath(QStringLiteral("data"));
+    const QString local = program.filePath(QStringLiteral("print.db"));
+    QDir share(program.filePath(QStringLiteral("share")));
+    QVERIFY(share.mkpath(QStringLiteral(".")));
+    if (target == QLatin1String("fifo")) {
+        QCOMPARE(mkfifo(QFile::encodeName(local).constData(), 0600), 0);
+    } else if (target == QLatin1String("loop")) {
+        QVERIFY(QFile::link(local, program.filePath(QStringLiteral("loop"))));
+        QVERIFY(QFile::link(program.filePath(QStringLiteral("loop")), local));
+    } else {
+        QVERIFY(QFile::link(QDir(program.path()).absoluteFilePath(target), local));
+    }
+    struct stat before = {};
+    QCOMPARE(lstat(QFile::encodeName(local).constData(), &before), 0);
+
+    for (int start = 0; start < 2; ++start)
+        QCOMPARE(chooseRecordDatabase(program.path(), userDir, seed), QString());
+    QVERIFY(!QFileInfo::exists(userDir));
+
+    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("unreached"));
+    db.setDatabaseName(local);
+    db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=0"));
+    QVERIFY(!openRecordFile(db, seed));
+    QVERIFY(!db.isOpen());
+    const QString reason = QStringLiteral("unable to open database file");
+    QVector<RecordError> errors(3);
+    QCOMPARE(queryTireRecords(db, &errors[0]), QJsonArray());
+    QVERIFY(!insertTireRecord(db, record(QStringLiteral("a"), QStringLiteral("2025-01-01")), &errors[1]));
+    QComboBox names;
+    fillCustomerNames(db, &names, &errors[2]);
+    for (const RecordError& error : errors) {
+        QCOMPARE(error.reason, reason);
+        QVERIFY(!error.busy);
+    }
+    // Nothing was made, neither at the name nor where a link leads.
+    QCOMPARE(share.entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System | QDir::Hidden), QStringList());
+    struct stat after = {};
+    QCOMPARE(lstat(QFile::encodeName(local).constData(), &after), 0);
+    QCOMPARE(after.st_ino, before.st_ino);
+    QCOMPARE(after.st_mode, before.st_mode);
+    QCOMPARE(QDir(program.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System).size(),
+             target == QLatin1String("loop") ? 3 : 2);
+    db = QSqlDatabase();
+    QSqlDatabase::removeDatabase(QStringLiteral("unreached"));
+
+    if (putBack.isEmpty())
+        return;
+    // The share is back with its records.
+    const QString file = program.filePath(putBack);
+    QVERIFY(QDir().mkpath(QFileInfo(file).path()));
+    QVERIFY(storedRecords(file, 30));
+    QCOMPARE(chooseRecordDatabase(program.path(), userDir, seed), local);
+    QVERIFY(!QFileInfo::exists(userDir));
+    {
+        QSqlDatabase reached = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("reached"));
+        reached.setDatabaseName(local);
+        QVERIFY(openRecordFile(reached, seed));
+        QCOMPARE(queryTireRecords(reached).size(), 30);
+        QVERIFY(insertTireRecord(reached, record(QStringLiteral("back"), QStringLiteral("2025-02-01"))));
+        reached.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("reached"));
+    QVERIFY(QFileInfo(local).isSymLink());
+}
+
+void TestRecordStore::emptyFileGetsTheSeedTable_data()
+{
+    QTest::addColumn<QString>("beside");
+    QTest::addColumn<bool>("seeded");
+
+    QTest::newRow("alone") << QString() << true;
+    QTest::newRow("a journal beside") << "-journal" << false;
+    QTest::newRow("a write-ahead log beside") << "-wal" << false;
+}
+
+// An empty file found at the start holds no records: it gets the seed's table, through SQLite, and takes saves.
+// Beside a journal or a write-ahead log it is used as it is.
+void TestRecordStore::emptyFileGetsTheSeedTable()
+{
+    QFETCH(QString, beside);
+    QFETCH(bool, seeded);
+
+    QTemporaryDir program;
+    const QString seed = QStringLiteral(":/other/print.db");
+    const QString local = program.filePath(QStringLiteral("print.db"));
+    QFile empty(local);
+    QVERIFY(empty.open(QIODevice::WriteOnly));
+    empty.close();
+    if (!beside.isEmpty()) {
+        QFile other(local + beside);
+        QVERIFY(other.open(QIODevice::WriteOnly));
+        other.write(QByteArray(512, '\x5a'));
+        other.close();
+    }
+    QCOMPARE(chooseRecordDatabase(program.path(), program.filePath(QStringLiteral("user")), seed), local);
+
+    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("empty"));
+    db.setDatabaseName(local);
+    QVERIFY(openRecordFile(db, seed));
+    RecordError error;
+    const bool saved = insertTireRecord(db, record(QStringLiteral("first"), QStringLiteral("2025-01-01")), &error);
+    QCOMPARE(saved, seeded);
+    if (!seeded) {
+        QCOMPARE(error.reason, QStringLiteral("no such table: tire_data"));
+        QCOMPARE(QFileInfo(local).size(), 0);
+    } else {
+        const QJsonArray listed = queryTireRecords(db);
+        QCOMPARE(listed.size(), 1);
+        QCOMPARE(listed.at(0).toObject().value("myid").toString(), QStringLiteral("1"));
+        QCOMPARE(queryTireRecord(db, 1).value("name").toString(), QStringLiteral("first"));
+    }
+    db.close();
+    db = QSqlDatabase();
+    QSqlDatabase::removeDatabase(QStringLiteral("empty"));
+    if (!seeded)
+        return;
+
+    // The seed's table, settings and sequence, as another reader sees them.
+    QString sqliteError;
+    const QString question = QStringLiteral("PRAGMA page_size; PRAGMA encoding; SELECT type || ':' || name || ':' || "
+                                            "sql FROM sqlite_master ORDER BY name;");
+    const QStringList made = lookuptest::sqlite3(local, question, &sqliteError);
+    if (sqliteError == QLatin1String("no sqlite3 command"))
+        QSKIP("no sqlite3 command");
+    QCOMPARE(made, lookuptest::sqlite3(m_path, question, &sqliteError));
+    QCOMPARE(
+        lookuptest::sqlite3(local, QStringLiteral("SELECT name || '=' || seq FROM sqlite_sequence;"), &sqliteError),
+        QStringList{"tire_data=1"});
 }
 
 QTEST_MAIN(TestRecordStore)
