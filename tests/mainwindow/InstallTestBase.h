@@ -37,6 +37,7 @@ protected:
         limits.multiLowSpeedBytes = 200;
         limits.multiLowSpeedSeconds = 1;
         QVERIFY(startFakeAsProxy(fake, limits));
+        OwnWarnings::install();
     }
 
     void startTool()
@@ -62,6 +63,9 @@ protected:
     {
         window.reset();
         tool.stop();
+        // No window may hold a tool command's wait with a loop of its own.
+        const QStringList held = OwnWarnings::takeHeldWaits();
+        QVERIFY2(held.isEmpty(), qPrintable(held.join(QLatin1Char('\n'))));
     }
 
     static void stopServices()

@@ -35,6 +35,8 @@ bool isOwnWarning(const QString& text)
     static const char* const patterns[] = {
         "connectSlotsByName", "Could not parse",  "Unknown property", "stylesheet",
         "style sheet",        "QObject::connect", "QFile::open",      "Cannot open file",
+        // A tool command's wait held by an event loop opened inside it.
+        "was held",
     };
     for (const char* pattern : patterns) {
         if (text.contains(QLatin1String(pattern), Qt::CaseInsensitive))
@@ -58,6 +60,21 @@ void handler(QtMsgType type, const QMessageLogContext& context, const QString& t
 void OwnWarnings::install()
 {
     previousHandler = qInstallMessageHandler(handler);
+}
+
+QStringList OwnWarnings::takeHeldWaits()
+{
+    QMutexLocker locker(&seenMutex);
+    QStringList held;
+    for (auto it = seen.begin(); it != seen.end();) {
+        if (it->contains(QLatin1String("was held"))) {
+            held << *it;
+            it = seen.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    return held;
 }
 
 QStringList OwnWarnings::take()

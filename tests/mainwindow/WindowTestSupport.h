@@ -18,12 +18,14 @@ class SimTool;
 struct TransferLimits;
 
 // Collects Qt's run-time warnings about our own code while a window lives: unmatched by-name slots, style-sheet
-// parse errors and unknown properties. Install once per suite; take() returns and clears what was seen.
+// parse errors, unknown properties, and a tool command's wait held by a loop opened inside it. Install once per suite; take() returns and clears what was seen.
 class OwnWarnings
 {
 public:
     static void install();
     static QStringList take();
+    // Takes only the warnings that a tool command's wait was held past its end by a loop opened inside it.
+    static QStringList takeHeldWaits();
 };
 
 // Whether the application has been told to quit, with or without an event loop running: once it has, every event

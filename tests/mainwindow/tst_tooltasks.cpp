@@ -157,6 +157,7 @@ void TestToolTasks::initTestCase()
     limits.multiLowSpeedBytes = 200;
     limits.multiLowSpeedSeconds = 1;
     QVERIFY(startFakeAsProxy(fake, limits));
+    OwnWarnings::install();
     MessageBoxSeam::setCollecting(true);
 }
 
@@ -178,6 +179,8 @@ void TestToolTasks::cleanup()
 {
     window.reset();
     tool.stop();
+    const QStringList held = OwnWarnings::takeHeldWaits();
+    QVERIFY2(held.isEmpty(), qPrintable(held.join(QLatin1Char('\n'))));
 }
 
 void TestToolTasks::cleanupTestCase()
