@@ -344,6 +344,25 @@ void Pellix::RecoverPort()
     OpenDevice();
 }
 
+QList<const char*> Pellix::StatusTexts()
+{
+    return {
+        QT_TR_NOOP("请先连接设备"),
+        QT_TR_NOOP("卸载失败"),
+        QT_TR_NOOP("正在擦除,请等候..."),
+        QT_TR_NOOP("安装软件成功"),
+        QT_TR_NOOP("安装软件失败"),
+        QT_TR_NOOP("烧写成功"),
+        QT_TR_NOOP("烧写失败"),
+        QT_TR_NOOP("文件太短,不能烧写"),
+        QT_TR_NOOP("设备正忙,烧写未开始"),
+        QT_TR_NOOP("擦除失败,终止安装"),
+        QT_TR_NOOP("烧写中,请保持设备连接"),
+        QT_TR_NOOP("擦除失败,更新被终止"),
+        QT_TR_NOOP("更新中,请保持设备连接"),
+    };
+}
+
 bool Pellix::IsBusy() const
 {
     return waiting || writing;

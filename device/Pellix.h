@@ -73,6 +73,9 @@ public:
     FlashWrite BurnApp(uint address, const QByteArray& image);
     FlashWrite UpdateBoot(uint address, const QByteArray& image);
 
+    // The source texts, of the context "Pellix", of every message the device reports through FeedbackMsg.
+    static QList<const char*> StatusTexts();
+
     // Whether a command waits for its reply or a flash write runs. `Idle` is emitted when this turns false.
     bool IsBusy() const;
     // Whether a flash write runs: from its erase to its last record, activation or boot command. Quitting then

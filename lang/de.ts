@@ -60,7 +60,7 @@
     <name>KvProgressBarDelegate</name>
     <message>
         <source>%1%</source>
-        <translation>%1 %</translation>
+        <translation>%1&#xa0;%</translation>
     </message>
     <message>
         <source>%1</source>

@@ -60,7 +60,7 @@
     <name>KvProgressBarDelegate</name>
     <message>
         <source>%1%</source>
-        <translation>%1 %</translation>
+        <translation>%1&#xa0;%</translation>
     </message>
     <message>
         <source>%1</source>
@@ -87,7 +87,7 @@
     </message>
     <message>
         <source>车型数据库 %1 无法使用:%2。车型查询将没有结果。</source>
-        <translation>La base de données des véhicules %1 est inutilisable : %2. La recherche de véhicules ne donnera aucun résultat.</translation>
+        <translation>La base de données des véhicules&#xa0;%1 est inutilisable&#xa0;:&#xa0;%2. La recherche de véhicules ne donnera aucun résultat.</translation>
     </message>
     <message>
         <source>提示</source>
@@ -255,23 +255,23 @@
     </message>
     <message>
         <source>姓名：</source>
-        <translation>Nom :</translation>
+        <translation>Nom&#xa0;:</translation>
     </message>
     <message>
         <source>手机：</source>
-        <translation>Téléphone :</translation>
+        <translation>Téléphone&#xa0;:</translation>
     </message>
     <message>
         <source>邮箱：</source>
-        <translation>E-mail :</translation>
+        <translation>E-mail&#xa0;:</translation>
     </message>
     <message>
         <source>地址：</source>
-        <translation>Adresse :</translation>
+        <translation>Adresse&#xa0;:</translation>
     </message>
     <message>
         <source>备注：</source>
-        <translation>Remarques :</translation>
+        <translation>Remarques&#xa0;:</translation>
     </message>
     <message>
         <source>车型信息</source>
@@ -279,31 +279,31 @@
     </message>
     <message>
         <source>公里数：</source>
-        <translation>Kilométrage :</translation>
+        <translation>Kilométrage&#xa0;:</translation>
     </message>
     <message>
         <source>车牌号：</source>
-        <translation>Immatriculation :</translation>
+        <translation>Immatriculation&#xa0;:</translation>
     </message>
     <message>
         <source>年款：</source>
-        <translation>Année :</translation>
+        <translation>Année&#xa0;:</translation>
     </message>
     <message>
         <source>操作日期：</source>
-        <translation>Date :</translation>
+        <translation>Date&#xa0;:</translation>
     </message>
     <message>
         <source>VIN：</source>
-        <translation>VIN :</translation>
+        <translation>VIN&#xa0;:</translation>
     </message>
     <message>
         <source>品牌：</source>
-        <translation>Marque :</translation>
+        <translation>Marque&#xa0;:</translation>
     </message>
     <message>
         <source>车型：</source>
-        <translation>Modèle :</translation>
+        <translation>Modèle&#xa0;:</translation>
     </message>
     <message>
         <source>胎压信息</source>
@@ -407,11 +407,11 @@
     </message>
     <message>
         <source>将要升级软件,是否继续？</source>
-        <translation>Le logiciel va être mis à niveau. Continuer ?</translation>
+        <translation>Le logiciel va être mis à niveau. Continuer&#xa0;?</translation>
     </message>
     <message>
         <source>将要安装软件,是否继续？</source>
-        <translation>Le logiciel va être installé. Continuer ?</translation>
+        <translation>Le logiciel va être installé. Continuer&#xa0;?</translation>
     </message>
     <message>
         <source>固件下载失败</source>
@@ -419,7 +419,7 @@
     </message>
     <message>
         <source>已更新: %1, 失败: %2</source>
-        <translation>Mis à jour : %1, en échec : %2</translation>
+        <translation>Mis à jour&#xa0;: %1, en échec&#xa0;: %2</translation>
     </message>
     <message>
         <source>设备已断开,其余安装已取消</source>
@@ -427,11 +427,11 @@
     </message>
     <message>
         <source>将要卸载软件,是否继续？</source>
-        <translation>Le logiciel va être désinstallé. Continuer ?</translation>
+        <translation>Le logiciel va être désinstallé. Continuer&#xa0;?</translation>
     </message>
     <message>
         <source>有可更新的BOOT版本,是否更新?</source>
-        <translation>Une version BOOT plus récente est disponible. Mettre à jour ?</translation>
+        <translation>Une version BOOT plus récente est disponible. Mettre à jour&#xa0;?</translation>
     </message>
     <message>
         <source>是否保存本次打印记录</source>
@@ -439,7 +439,7 @@
     </message>
     <message>
         <source>本次打印记录未能保存：%1</source>
-        <translation>La fiche de cette impression n&apos;a pas été enregistrée : %1</translation>
+        <translation>La fiche de cette impression n&apos;a pas été enregistrée&#xa0;:&#xa0;%1</translation>
     </message>
     <message>
         <source>无法读取设备序列号,请重新连接设备</source>
@@ -467,7 +467,7 @@
     </message>
     <message>
         <source>车型数据库 %1 已损坏:部分数据无法读取。读取不全的列表和查询结果将不显示。</source>
-        <translation>La base de données des véhicules %1 est endommagée : une partie des données est illisible. Les listes et les résultats qui ne peuvent pas être lus en entier ne sont pas affichés.</translation>
+        <translation>La base de données des véhicules&#xa0;%1 est endommagée&#xa0;:&#xa0;une partie des données est illisible. Les listes et les résultats qui ne peuvent pas être lus en entier ne sont pas affichés.</translation>
     </message>
     <message>
         <source>记录数据库正被其他程序使用，现在无法读取打印记录，请稍后再试。</source>
@@ -475,11 +475,11 @@
     </message>
     <message>
         <source>打印记录无法读取：%1</source>
-        <translation>Les fiches d&apos;impression ne peuvent pas être lues : %1</translation>
+        <translation>Les fiches d&apos;impression ne peuvent pas être lues&#xa0;: %1</translation>
     </message>
     <message>
         <source>本次打印记录已保存，但打印记录无法读取：%1</source>
-        <translation>La fiche de cette impression a été enregistrée, mais les fiches d&apos;impression ne peuvent pas être lues : %1</translation>
+        <translation>La fiche de cette impression a été enregistrée, mais les fiches d&apos;impression ne peuvent pas être lues&#xa0;: %1</translation>
     </message>
     <message>
         <source>记录数据库正被其他程序使用，本次打印记录未能保存。填写的内容仍保留，请稍后再试。</source>
@@ -550,7 +550,7 @@
     </message>
     <message>
         <source>将要删除固件,是否继续？</source>
-        <translation>Le firmware va être supprimé. Continuer ?</translation>
+        <translation>Le firmware va être supprimé. Continuer&#xa0;?</translation>
     </message>
     <message>
         <source>版本</source>
@@ -1196,11 +1196,11 @@
     </message>
     <message>
         <source>PDF文件 %1 未能写入: %2</source>
-        <translation>Le fichier PDF %1 n&apos;a pas pu être écrit : %2</translation>
+        <translation>Le fichier PDF&#xa0;%1 n&apos;a pas pu être écrit&#xa0;:&#xa0;%2</translation>
     </message>
     <message>
         <source>HTML文件 %1 未能写入: %2</source>
-        <translation>Le fichier HTML %1 n&apos;a pas pu être écrit : %2</translation>
+        <translation>Le fichier HTML&#xa0;%1 n&apos;a pas pu être écrit&#xa0;:&#xa0;%2</translation>
     </message>
     <message>
         <source>报表模板没有页面</source>
@@ -1220,7 +1220,7 @@
     </message>
     <message>
         <source>PDF文件 %1 已保存,但无法启动查看程序</source>
-        <translation>Le fichier PDF %1 a été enregistré, mais aucune visionneuse n&apos;a pu être lancée</translation>
+        <translation>Le fichier PDF&#xa0;%1 a été enregistré, mais aucune visionneuse n&apos;a pu être lancée</translation>
     </message>
     <message>
         <source>HTML文件 %1 已保存,但无法启动查看程序</source>
@@ -1243,11 +1243,11 @@
     </message>
     <message>
         <source>Invalid password. Maybe cipher not match?</source>
-        <translation>Mot de passe non valide. Le chiffrement ne correspond-il pas ?</translation>
+        <translation>Mot de passe non valide. Le chiffrement ne correspond-il pas&#xa0;?</translation>
     </message>
     <message>
         <source>Cannot create password. Maybe it is encrypted?</source>
-        <translation>Impossible de créer le mot de passe. La base est-elle déjà chiffrée ?</translation>
+        <translation>Impossible de créer le mot de passe. La base est-elle déjà chiffrée&#xa0;?</translation>
     </message>
     <message>
         <source>Error closing database</source>
@@ -1305,7 +1305,7 @@
     </message>
     <message>
         <source>语言：</source>
-        <translation>Langue :</translation>
+        <translation>Langue&#xa0;:</translation>
     </message>
     <message>
         <source>应用</source>
@@ -1522,7 +1522,7 @@
     </message>
     <message>
         <source>更新过程中请暂时不要使用%1软件并保持网络畅通</source>
-        <translation>Pendant la mise à jour, n&apos;utilisez pas le logiciel %1 et gardez la connexion réseau active</translation>
+        <translation>Pendant la mise à jour, n&apos;utilisez pas le logiciel&#xa0;%1 et gardez la connexion réseau active</translation>
     </message>
     <message>
         <source>已是最新版本，没有可更新文件</source>
@@ -1530,11 +1530,11 @@
     </message>
     <message>
         <source>%1个文件更新失败</source>
-        <translation>Fichiers non mis à jour : %1</translation>
+        <translation>Fichiers non mis à jour&#xa0;:&#xa0;%1</translation>
     </message>
     <message>
         <source>更新完成，但部份文件更新失败，请稍候再次更新！</source>
-        <translation>Mise à jour terminée, mais certains fichiers n&apos;ont pas pu être mis à jour. Veuillez réessayer plus tard !</translation>
+        <translation>Mise à jour terminée, mais certains fichiers n&apos;ont pas pu être mis à jour. Veuillez réessayer plus tard&#xa0;!</translation>
     </message>
     <message>
         <source>更新完成，程序即将重新启动</source>
@@ -1546,7 +1546,7 @@
     </message>
     <message>
         <source>服务器连接失败，请检查网络！</source>
-        <translation>Échec de la connexion au serveur, veuillez vérifier le réseau !</translation>
+        <translation>Échec de la connexion au serveur, veuillez vérifier le réseau&#xa0;!</translation>
     </message>
     <message>
         <source>正在更新</source>
@@ -1586,15 +1586,15 @@
     </message>
     <message>
         <source>正在更新中,是否终止并退出?</source>
-        <translation>Mise à jour en cours. L&apos;interrompre et quitter ?</translation>
+        <translation>Mise à jour en cours. L&apos;interrompre et quitter&#xa0;?</translation>
     </message>
     <message>
         <source>可更新文件数量：%1</source>
-        <translation>Fichiers à mettre à jour : %1</translation>
+        <translation>Fichiers à mettre à jour&#xa0;:&#xa0;%1</translation>
     </message>
     <message>
         <source>%1文件校验失败</source>
-        <translation>Échec de la vérification du fichier %1</translation>
+        <translation>Échec de la vérification du fichier&#xa0;%1</translation>
     </message>
 </context>
 <context>
@@ -1726,11 +1726,11 @@
     </message>
     <message>
         <source>用户名:%1</source>
-        <translation>Nom d&apos;utilisateur : %1</translation>
+        <translation>Nom d&apos;utilisateur&#xa0;:&#xa0;%1</translation>
     </message>
     <message>
         <source>手机号:%1</source>
-        <translation>Téléphone : %1</translation>
+        <translation>Téléphone&#xa0;:&#xa0;%1</translation>
     </message>
     <message>
         <source>解绑</source>
@@ -1746,7 +1746,7 @@
     </message>
     <message>
         <source>将会解绑设备%1，是否继续？</source>
-        <translation>L&apos;outil %1 va être délié. Continuer ?</translation>
+        <translation>L&apos;outil&#xa0;%1 va être délié. Continuer&#xa0;?</translation>
     </message>
     <message>
         <source>解绑成功</source>
@@ -1754,7 +1754,7 @@
     </message>
     <message>
         <source>用户名：a</source>
-        <translation>Nom d&apos;utilisateur : a</translation>
+        <translation>Nom d&apos;utilisateur&#xa0;:&#xa0;a</translation>
     </message>
     <message>
         <source>无法读取设备序列号,请重新连接设备</source>
@@ -1896,11 +1896,11 @@
     </message>
     <message>
         <source>两次密码输入不一致,请重新输入!</source>
-        <translation>Les mots de passe ne correspondent pas. Veuillez les saisir à nouveau !</translation>
+        <translation>Les mots de passe ne correspondent pas. Veuillez les saisir à nouveau&#xa0;!</translation>
     </message>
     <message>
         <source>验证码已发送,请注意查收!</source>
-        <translation>Le code de vérification a été envoyé. Veuillez consulter vos messages !</translation>
+        <translation>Le code de vérification a été envoyé. Veuillez consulter vos messages&#xa0;!</translation>
     </message>
     <message>
         <source>注册成功</source>
@@ -1971,11 +1971,11 @@
     </message>
     <message>
         <source>两次密码输入不一致,请重新输入!</source>
-        <translation>Les mots de passe ne correspondent pas. Veuillez les saisir à nouveau !</translation>
+        <translation>Les mots de passe ne correspondent pas. Veuillez les saisir à nouveau&#xa0;!</translation>
     </message>
     <message>
         <source>验证码已发送,请注意查收!</source>
-        <translation>Le code de vérification a été envoyé. Veuillez consulter vos messages !</translation>
+        <translation>Le code de vérification a été envoyé. Veuillez consulter vos messages&#xa0;!</translation>
     </message>
     <message>
         <source>密码重置成功</source>

@@ -4,6 +4,7 @@
 #include "DeviceNotifications.h"
 
 #include "AppOffer.h"
+#include "StatusMessage.h"
 
 #include <QByteArray>
 #include <QFutureWatcher>
@@ -170,7 +171,14 @@ private:
     // own then would hold the tool's work until it closed: the windows that come unasked wait until this is
     // false, and those the user opens either open beside the work or are refused.
     bool ToolWorked() const;
-    // The status-bar text of the port's state, for a language change; the text of a task at work stays.
+    // Shows `message` in the status bar, kept so that a language change shows it again in the new language.
+    void ShowStatus(const StatusMessage& message);
+    // A text of this window's, with its arguments.
+    void ShowStatusText(const char* source, const QStringList& arguments = {});
+    // The texts that reach the status bar translated already, through the device's FeedbackMsg.
+    static QList<StatusMessage::Source> FeedbackSources();
+    // The status-bar text of the port's state, for a language change when no message is shown; while the tool
+    // is worked it is shown once the work has ended.
     void ReportConnectionState();
     // Whether a boot image is being written or its tool is away after the write: from the write's start until
     // the same tool is back and the removal of its main application has been decided on a version it answered,
@@ -339,6 +347,10 @@ private:
     QTimer* toolReturnLimit = nullptr;
     bool idleWorkQueued = false;
     bool idleWorkWaitsForModal = false;
+    // What the status bar shows, as its sources; and whether the port's state is to be shown once the tool's
+    // work has ended.
+    StatusMessage statusMessage;
+    bool connectionStatePending = false;
     // Whether the tool answered the encryption query at its arrival; a page refresh asks again when it did not.
     bool encryptionAnswered = false;
     QList<QFutureWatcher<QByteArray>*> transferWatchers;

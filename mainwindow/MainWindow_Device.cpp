@@ -5,6 +5,8 @@
 #include "MainWindowLog.h"
 #include "Pellix.h"
 
+#include <QStatusBar>
+
 void MainWindow::StartDeviceNotifications()
 {
     deviceChanges.SetHandler(
@@ -33,6 +35,13 @@ void MainWindow::ConnectDevice()
     connect(device, &Pellix::Progress, this, &MainWindow::OnDeviceProgress);
     connect(device, &Pellix::FeedbackMsg, this,
             [this](const QString& sMsg, int) { ui->statusBar->showMessage(sMsg, 0); });
+    // Whatever reaches the status bar is kept as its source where it is a known text, and as it came otherwise.
+    connect(ui->statusBar, &QStatusBar::messageChanged, this, [this](const QString& text) {
+        if (text != statusMessage.Text())
+            statusMessage = StatusMessage::Recognised(text, FeedbackSources());
+        if (!text.isEmpty())
+            connectionStatePending = false;
+    });
     // SendPackSuccess would step a transfer bar; the window has none.
     connect(device, &Pellix::Error, this, &MainWindow::OnDeviceError);
     connect(device, &Pellix::Error, this, &MainWindow::CancelInstallChain);

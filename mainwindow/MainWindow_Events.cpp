@@ -185,13 +185,45 @@ void MainWindow::OnLanguageChanged(int nLanguage)
     loadAreas();
     ui->lab_Title->setText(TitleText());
     setWindowTitle(TitleText());
-    ReportConnectionState();
+    // The message shown reads in the new language, counts and a database's reason as they came.
+    if (statusMessage.IsEmpty())
+        ReportConnectionState();
+    else
+        ui->statusBar->showMessage(statusMessage.Text(), 0);
+}
+
+void MainWindow::ShowStatus(const StatusMessage& message)
+{
+    statusMessage = message;
+    ui->statusBar->showMessage(message.Text(), 0);
+}
+
+void MainWindow::ShowStatusText(const char* source, const QStringList& arguments)
+{
+    ShowStatus(StatusMessage::Translated("MainWindow", source, arguments));
+}
+
+QList<StatusMessage::Source> MainWindow::FeedbackSources()
+{
+    QList<StatusMessage::Source> sources;
+    for (const char* text : Pellix::StatusTexts())
+        sources.append(StatusMessage::Source{"Pellix", text});
+    // The window's own texts that it puts in the status bar through the device.
+    static const char* const own[] = {
+        QT_TR_NOOP("已连接设备"),
+        QT_TR_NOOP("正在下载固件,请稍候..."),
+        QT_TR_NOOP("固件下载失败"),
+    };
+    for (const char* text : own)
+        sources.append(StatusMessage::Source{"MainWindow", text});
+    return sources;
 }
 
 void MainWindow::ReportConnectionState()
 {
-    // A task at work keeps its own text: it tells how far the task has come.
-    if (ToolWorked())
+    // The tool's work shows its own texts; the state is shown once it has ended.
+    connectionStatePending = ToolWorked();
+    if (connectionStatePending)
         return;
     emit device->FeedbackMsg(device->IsOpen() ? tr("已连接设备") : QString(), 0);
 }

@@ -226,7 +226,8 @@ void MainWindow::EndInstallChain()
     currentTask.progressCell = QPersistentModelIndex();
     ui->progressBar->hide();
     if (oneKeyChain && chainFailed > 0)
-        ui->statusBar->showMessage(tr("已更新: %1, 失败: %2").arg(chainWritten).arg(chainFailed), 0);
+        ShowStatusText(QT_TR_NOOP("已更新: %1, 失败: %2"),
+                       {QString::number(chainWritten), QString::number(chainFailed)});
     if (toolConnection == chainConnection && CanRefreshToolPages())
         RefreshUpdateList();
     QueueIdleWork();
@@ -252,15 +253,15 @@ void MainWindow::CancelInstallChain()
     // A single install leaves the status bar to its write's own failure text.
     if (!othersCancelled && !oneKeyChain)
         return;
-    QString text;
+    StatusMessage text;
     if (othersCancelled)
-        text = tr("设备已断开,其余安装已取消");
+        text = StatusMessage::Translated("MainWindow", QT_TR_NOOP("设备已断开,其余安装已取消"));
     if (oneKeyChain) {
-        const QString counts = tr("已更新: %1, 失败: %2").arg(written).arg(failed);
-        text = text.isEmpty() ? counts : text + QLatin1Char(' ') + counts;
+        text = text.Then(StatusMessage::Translated("MainWindow", QT_TR_NOOP("已更新: %1, 失败: %2"),
+                                                   {QString::number(written), QString::number(failed)}));
     }
     // After the removal's own clearing of the status bar.
-    QTimer::singleShot(0, this, [this, text] { ui->statusBar->showMessage(text, 0); });
+    QTimer::singleShot(0, this, [this, text] { ShowStatus(text); });
 }
 
 void MainWindow::OnUninstallButtonClicked(QPushButton* button)

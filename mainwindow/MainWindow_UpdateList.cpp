@@ -79,7 +79,7 @@ void MainWindow::OnDeviceConnected(QByteArray)
         // A removal during the read has cleared the window already.
         if (toolConnection == arrival) {
             device->CloseDevice();
-            ui->statusBar->showMessage(tr("无法读取设备序列号,请重新连接设备"), 0);
+            ShowStatusText(QT_TR_NOOP("无法读取设备序列号,请重新连接设备"));
         }
         return;
     }
@@ -91,7 +91,7 @@ void MainWindow::OnDeviceConnected(QByteArray)
                           << (encryptionAnswered ? QString::number(toolEncrypted) : QStringLiteral("?"));
     if (toolConnection != arrival)
         return;
-    ui->statusBar->showMessage(tr("已连接设备"), 0);
+    ShowStatusText(QT_TR_NOOP("已连接设备"));
     serialLabel.setText(SerialText(first));
     device->SyncTime(QString());
     if (toolConnection != arrival)
@@ -170,7 +170,7 @@ void MainWindow::ReportNoAnswer()
     ui->tbUpdateList->setRowCount(0);
     ui->tbUnistallList->setRowCount(0);
     ui->btnOneKeyUpdate->hide();
-    ui->statusBar->showMessage(tr("设备没有应答,请稍后重试"), 0);
+    ShowStatusText(QT_TR_NOOP("设备没有应答,请稍后重试"));
 }
 
 void MainWindow::OnDeviceProgress(uint total, uint current, bool show)
@@ -199,7 +199,7 @@ void MainWindow::OnWriteFinish()
         return;
     }
     busy = false;
-    ui->statusBar->showMessage(tr("刷入flash成功"), 0);
+    ShowStatusText(QT_TR_NOOP("刷入flash成功"));
     showInfoBox(this, tr("提示"), tr("刷入flash成功"));
 }
 
@@ -336,7 +336,7 @@ void MainWindow::BuildRegionRows(const QString& regionCode)
     // The service is never asked for a tool without a serial; the status bar says so once per connection.
     if (!local && deviceSerial.isEmpty() && serialNoticeConnection != arrival) {
         serialNoticeConnection = arrival;
-        ui->statusBar->showMessage(tr("设备没有序列号,不向服务器请求软件列表"), 0);
+        ShowStatusText(QT_TR_NOOP("设备没有序列号,不向服务器请求软件列表"));
     }
     ui->tbUpdateList->setRowCount(0);
     for (const AppRow& row : buildAppRows(list, installed, regionCode, kind))

@@ -2,6 +2,7 @@
 // time, or whose late answer came while another command waited, decides nothing; a boot write's follow-up is
 // waited for before the program may quit.
 
+#include "AppGlobals.h"
 #include "InstallTestBase.h"
 #include "InstallTestHelpers.h"
 #include "Pellix.h"
@@ -56,6 +57,8 @@ private slots:
     void notesAwaitTheToolsReturn();
     void bootQuestionAfterALateUninstall();
     void localChainPulledBetweenItems();
+    void statusReadsInTheChosenLanguage_data();
+    void statusReadsInTheChosenLanguage();
 
 private:
     QTableWidget* table(const char* name) const { return window->findChild<QTableWidget*>(name); }
@@ -108,6 +111,8 @@ void TestToolAnswers::initTestCase()
 {
     Pellix::SetTimeScale(timeScale);
     startServices();
+    // The translations, for the language changes.
+    QVERIFY2(folder.copyProgramFiles({QStringLiteral("lang")}), qPrintable(folder.errorString()));
 }
 
 void TestToolAnswers::init()
@@ -353,6 +358,77 @@ void TestToolAnswers::localChainPulledBetweenItems()
     tool.pull();
     QTRY_VERIFY(!window->chainActive);
     QTRY_COMPARE(statusText(), QStringLiteral("设备已断开,其余安装已取消 已更新: 1, 失败: %1").arg(items - 1));
+}
+
+void TestToolAnswers::statusReadsInTheChosenLanguage_data()
+{
+    QTest::addColumn<QString>("moment");
+    QTest::addColumn<int>("language");
+    QTest::addColumn<QString>("context");
+    QTest::addColumn<QString>("source"); // of the text shown once the moment has passed
+    // At the second block of a row's upgrade: the write's own text, then the record's.
+    QTest::newRow("a write, Dutch") << "write" << 10 << "Pellix"
+                                    << "安装软件成功";
+    // While the arrival's clock setting waits for its late reply.
+    QTest::newRow("the arrival's reads, French") << "arrival" << 4 << "MainWindow"
+                                                 << "已连接设备";
+}
+
+void TestToolAnswers::statusReadsInTheChosenLanguage()
+{
+    QFETCH(QString, moment);
+    QFETCH(int, language);
+    QFETCH(QString, context);
+    QFETCH(QString, source);
+    const QLocale locale;
+    const auto restore = qScopeGuard([&] {
+        QCoreApplication::removeTranslator(&appTranslator);
+        appTranslator.load(QString());
+        QLocale::setDefault(locale);
+    });
+    QString shownAfterTheChange;
+    QString translatedAfterTheChange;
+    QString changedSource;
+    bool changed = false;
+    const auto change = [&](const char* changedContext, const char* sourceShown) {
+        changed = true;
+        changedSource = QString::fromUtf8(sourceShown);
+        window->OnLanguageChanged(language);
+        shownAfterTheChange = statusText();
+        translatedAfterTheChange = QCoreApplication::translate(changedContext, sourceShown);
+    };
+    if (moment == QLatin1String("write")) {
+        tool->SetBlockDelayMs(30);
+        makeWindow();
+        connect(window->device, &Pellix::Progress, this, [&](uint, uint current, bool) {
+            if (current == 2 && !changed)
+                change("Pellix", "烧写中,请保持设备连接");
+        });
+        MessageBoxSeam::setNextAnswer(QMessageBox::Yes);
+        rowButton("tbUpdateList", 0, 7)->click();
+        QTRY_VERIFY_WITH_TIMEOUT(!window->chainActive, 30000);
+    } else {
+        tool.pull();
+        makeWindow();
+        tool->AddFault(fault(QStringLiteral("late:cmd=0x24:ms=300")));
+        connect(window->findChild<QStatusBar*>("statusBar"), &QStatusBar::messageChanged, this,
+                [&](const QString& text) {
+                    if (!changed && text == QStringLiteral("已连接设备"))
+                        QTimer::singleShot(50, this, [&] {
+                            QVERIFY(window->connectedReads > 0);
+                            change("MainWindow", "已连接设备");
+                        });
+                });
+        QVERIFY(tool.plugIn());
+        QTRY_VERIFY_WITH_TIMEOUT(changed, 15000);
+    }
+    waitUntilIdle();
+    QVERIFY(changed);
+    QVERIFY2(translatedAfterTheChange != changedSource, qPrintable(translatedAfterTheChange));
+    QCOMPARE(shownAfterTheChange, translatedAfterTheChange);
+    const QString translated = QCoreApplication::translate(qPrintable(context), qPrintable(source));
+    QVERIFY2(translated != source, qPrintable(translated));
+    QCOMPARE(statusText(), translated);
 }
 
 QTEST_MAIN(TestToolAnswers)
