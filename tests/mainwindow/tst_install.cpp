@@ -298,8 +298,11 @@ void TestInstall::uninstallDuringAChainIsRefused()
 
 void TestInstall::localFilesFromTheProgramFolder()
 {
-    // The program folder as the build made it: update/ holds raw and framed files.
-    QVERIFY(QDir::setCurrent(QStringLiteral(CORVANE_DIST_DIR)));
+    // The local sources as the build made them, in a program folder of the test's own: update/ holds raw and
+    // framed files.
+    const QString programFolder = folder.programFolder(QStringLiteral("local-sources"), {QStringLiteral("update")});
+    QVERIFY2(!programFolder.isEmpty(), qPrintable(folder.errorString()));
+    QVERIFY(QDir::setCurrent(programFolder));
     configMode = 1;
     makeWindow();
     QTableWidget* rows = table("tbUpdateList");
@@ -693,7 +696,9 @@ void TestInstall::addressesThatAreNeverRequested()
 // question would hold the read. Once the read has ended, the same click installs.
 void TestInstall::installAskedWhileTheToolIsReadIsRefused()
 {
-    QVERIFY(QDir::setCurrent(QStringLiteral(CORVANE_DIST_DIR)));
+    const QString programFolder = folder.programFolder(QStringLiteral("local-install"), {QStringLiteral("update")});
+    QVERIFY2(!programFolder.isEmpty(), qPrintable(folder.errorString()));
+    QVERIFY(QDir::setCurrent(programFolder));
     configMode = 1;
     makeWindow();
     QPushButton* install = rowButton("tbUpdateList", 0, 7);
