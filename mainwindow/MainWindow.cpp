@@ -285,7 +285,7 @@ void MainWindow::RunIdleWork()
 {
     idleWorkQueued = false;
     // The port's state that a language change could not show while the tool was worked.
-    if (connectionStatePending && !ToolWorked() && statusMessage.IsEmpty())
+    if (connectionStatePending && !ToolWorked() && !statusMessage.IsTranslatable())
         ReportConnectionState();
     // Each of these ends by asking for the work again: the tool's work through its flags and the device's Idle,
     // a modal window by going.

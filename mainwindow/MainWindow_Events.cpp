@@ -185,11 +185,12 @@ void MainWindow::OnLanguageChanged(int nLanguage)
     loadAreas();
     ui->lab_Title->setText(TitleText());
     setWindowTitle(TitleText());
-    // The message shown reads in the new language, counts and a database's reason as they came.
-    if (statusMessage.IsEmpty())
-        ReportConnectionState();
-    else
+    // The message shown reads in the new language, counts and a database's reason as they came; a text of no
+    // known source gives way to the port's state.
+    if (statusMessage.IsTranslatable())
         ui->statusBar->showMessage(statusMessage.Text(), 0);
+    else
+        ReportConnectionState();
 }
 
 void MainWindow::ShowStatus(const StatusMessage& message)

@@ -44,3 +44,14 @@ QString StatusMessage::Text() const
     }
     return texts.join(QLatin1Char(' '));
 }
+
+bool StatusMessage::IsTranslatable() const
+{
+    if (parts.isEmpty())
+        return false;
+    for (const Part& part : parts) {
+        if (part.context.isEmpty())
+            return false;
+    }
+    return true;
+}

@@ -32,6 +32,8 @@ public:
     // The message in the language of the translator installed now.
     QString Text() const;
     bool IsEmpty() const { return parts.isEmpty(); }
+    // Whether every part of it is a known source, which reads in any language.
+    bool IsTranslatable() const;
 
 private:
     struct Part

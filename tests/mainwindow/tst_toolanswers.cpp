@@ -160,6 +160,7 @@ void TestToolAnswers::arrivalReadWithoutAnswer()
     QCOMPARE(statusText(), noAnswerText);
     QVERIFY(window->findChild<QAbstractButton*>("btnOneKeyUpdate")->isHidden());
     QCOMPARE(commandCount(0x2A), 0);
+    saveShot(QStringLiteral("toolanswers"), QString::fromLatin1(QTest::currentDataTag()));
 
     // The tool answers now: the page's button lists the new generation's offers for the tool's kind.
     QTRY_VERIFY(!window->device->IsBusy());
@@ -429,6 +430,7 @@ void TestToolAnswers::statusReadsInTheChosenLanguage()
     const QString translated = QCoreApplication::translate(qPrintable(context), qPrintable(source));
     QVERIFY2(translated != source, qPrintable(translated));
     QCOMPARE(statusText(), translated);
+    saveShot(QStringLiteral("toolanswers-language"), QString::fromLatin1(QTest::currentDataTag()));
 }
 
 QTEST_MAIN(TestToolAnswers)
