@@ -279,6 +279,54 @@ private slots:
         QTEST(p.device.texts().join(QString()).simplified(), "drawn");
     }
 
+    // A string terminator (U+009C, "œ" read as Latin-1) in a value prints as U+FFFD with the rest of the value,
+    // drawn and in the HTML, in plain, marked and rich text; a terminator of the template's own still parts its
+    // alternative texts, of which the first that fits is drawn.
+    void valueStringTerminatorPrintsAsReplacement_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<QString>("drawn");
+        QTest::addColumn<QString>("html");
+        const QString manoeuvre = QStringLiteral("Man\ufffduvre d\u00e9licate");
+        const QString heart = QStringLiteral("c\ufffdur");
+        QTest::newRow("inside a word") << 0 << "[v]" << QStringLiteral("Man\u009cuvre d\u00e9licate") << manoeuvre
+                                       << manoeuvre;
+        QTest::newRow("name ending with it")
+            << 0 << "Nom:[v]" << QStringLiteral("Anna Berg\u009c") << QStringLiteral("Nom:Anna Berg\ufffd")
+            << QStringLiteral("Nom:Anna Berg\ufffd");
+        QTest::newRow("template's own alternatives")
+            << 0 << QStringLiteral("Remarque: [v]\u009cR: [v]") << QStringLiteral("c\u009cur")
+            << QStringLiteral("Remarque: ") + heart << QStringLiteral("Remarque: c\ufffdur\u009cR: c\ufffdur");
+        QTest::newRow("marked text") << 1 << "<b>[v]</b>" << QStringLiteral("c\u009cur") << heart
+                                     << QStringLiteral("<b>c\ufffdur</b>");
+        QTest::newRow("rich text") << 2 << "<p>[v]</p>" << QStringLiteral("c\u009cur") << heart << QString();
+    }
+    void valueStringTerminatorPrintsAsReplacement()
+    {
+        QFETCH(int, kind);
+        QFETCH(QString, text);
+        QFETCH(QString, value);
+        QFETCH(QString, html);
+        Painting p;
+        ReportTestHost host(&p.engine);
+        host.values.insert(QStringLiteral("v"), value);
+        RepFieldObject* field = p.label(text, QRect(0, 0, 751, 40));
+        field->renderingMode = kind == 1 ? 1 : 0;
+        field->fieldType = kind == 2 ? FieldTextRich : FieldLabel;
+        p.engine.outputKind = 2;
+        p.paintFitted(field);
+        QTEST(p.device.texts().join(QString()).trimmed(), "drawn");
+        if (html.isEmpty()) {
+            QVERIFY(p.engine.html.isEmpty());
+        } else {
+            QVERIFY2(p.engine.html.endsWith(QLatin1Char('>') + html + QStringLiteral("</div>\n")),
+                     qPrintable(p.engine.html));
+        }
+        QVERIFY(!p.engine.html.contains(QLatin1String("&#156;")));
+    }
+
     void unknownRotationDrawsNothing()
     {
         Painting p;
