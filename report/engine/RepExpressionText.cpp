@@ -218,6 +218,29 @@ QString escapeForScriptString(const QString& value)
     return result;
 }
 
+QString printedValue(const QString& value)
+{
+    QString result = value;
+    // Read through at(), so that a value with none of these is not copied.
+    for (int i = 0; i < result.size(); ++i) {
+        switch (result.at(i).unicode()) {
+        case 0x9C:
+            result[i] = QChar(QChar::ReplacementCharacter);
+            break;
+        case 0x0B:
+        case 0x0C:
+        case 0x85:
+        case 0x2028:
+        case 0x2029:
+            result[i] = QLatin1Char('\n');
+            break;
+        default:
+            break;
+        }
+    }
+    return result;
+}
+
 QString scriptLiteral(const QString& value)
 {
     double number = 0;

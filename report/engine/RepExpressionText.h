@@ -47,6 +47,13 @@ bool readNumber(const QString& text, double* value = nullptr);
 // The body of a script string literal holding `value`: backslashes, both quotes, "/" and control characters
 // (line breaks included) escaped, as are the two script line separators U+2028 and U+2029.
 QString escapeForScriptString(const QString& value);
+// A value as it enters printed text, so that it prints as it reads: a string terminator (U+009C), which the painter
+// would take as the boundary between alternative texts of which it draws one, becomes the replacement character
+// U+FFFD; a vertical tab, a form feed, a next line (U+0085) and the line and paragraph separators U+2028 and U+2029,
+// which the painter and the HTML show as a box, as nothing or as a space, become line feeds, so that each breaks the
+// line as a line feed does (and is a space where the room has one line). Every other character stays.
+QString printedValue(const QString& value);
+
 // A value as a script literal: a finite number in canonical decimal form in parentheses ("010" is (10)), anything
 // else a single-quoted string.
 QString scriptLiteral(const QString& value);

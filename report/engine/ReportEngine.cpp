@@ -228,7 +228,8 @@ QList<Part> ReportEngine::expandFieldParts(RepBand* band, const QString& text, b
                                            const QString& format)
 {
     // The template's own text is cut into parts before any value goes in, so no value is ever read as a
-    // reference, a mark or a formula.
+    // reference, a mark or a formula. What a value brings in, directly or through a formula, prints as it reads
+    // (printedValue); the template's own text prints as written, its alternative texts included.
     QList<Part> result;
     const auto literal = [&result](const QString& printed) {
         Part part;
@@ -243,11 +244,11 @@ QList<Part> ReportEngine::expandFieldParts(RepBand* band, const QString& text, b
             result.append(part);
             break;
         case Part::Reference:
-            literal(referenceValue(part.text.mid(1, part.text.size() - 2), collect));
+            literal(RepExpression::printedValue(referenceValue(part.text.mid(1, part.text.size() - 2), collect)));
             break;
         case Part::Tag:
             if (!richText) {
-                literal(evaluateFormulaTag(band, part.text, format, collect));
+                literal(RepExpression::printedValue(evaluateFormulaTag(band, part.text, format, collect)));
             } else {
                 literal(plainReferenceValues(part.text, collect, true));
             }
@@ -308,7 +309,7 @@ QString ReportEngine::referenceValue(const QString& name, bool collect)
 }
 
 // The references of `text` replaced by their values as plain text; with `printed` the rest is a tag printed as
-// text (after a rich-text mark), whose comparison escapes are undone.
+// text (after a rich-text mark), whose comparison escapes are undone, and the values are as printed.
 QString ReportEngine::plainReferenceValues(const QString& text, bool collect, bool printed)
 {
     const auto own = [printed](const QString& part) {
@@ -323,7 +324,8 @@ QString ReportEngine::plainReferenceValues(const QString& text, bool collect, bo
         const QRegularExpressionMatch match = it.next();
         result += own(text.mid(done, match.capturedStart(0) - done));
         const QString found = match.captured(0);
-        result += referenceValue(found.mid(1, found.size() - 2), collect);
+        const QString value = referenceValue(found.mid(1, found.size() - 2), collect);
+        result += printed ? RepExpression::printedValue(value) : value;
         done = match.capturedEnd(0);
     }
     result += own(text.mid(done));

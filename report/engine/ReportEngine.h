@@ -162,12 +162,14 @@ public:
     // does not fit its room (its box less what other text fields of the band cover at its top or bottom edge)
     // prints smaller, in half points down to 7 points, and one that does not fit even then prints at 7 points cut
     // after the last line its room holds, ending in an ellipsis. A text that fits prints as the template has it.
-    // The size is chosen for each drawing; the field keeps the template's font.
+    // The size is chosen for each drawing; the field keeps the template's font. In a room of one line, line breaks
+    // print as spaces, in marked text (rendering mode 1) and in rich-text fields as well.
     void setTextFitting(bool on) { m_textFitting = on; }
     bool textFitting() const { return m_textFitting; }
     // Every fragment of the document holding a reference or a formula, visited once in document order, replaced
-    // by its expanded text as plain text in the fragment's own format.
-    void expandDocumentReferences(QTextDocument* doc, RepBand* band);
+    // by its expanded text as plain text in the fragment's own format. With a room height (not negative), an
+    // expanded text that lands on a line the room holds only one of has its line breaks as spaces.
+    void expandDocumentReferences(QTextDocument* doc, RepBand* band, qreal roomHeight = -1);
 
 public slots:
     // One run: a layout pass, the report script, a drawing pass, on the given printer.

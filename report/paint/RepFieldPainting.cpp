@@ -10,6 +10,7 @@
 #include "RepTextDrawing.h"
 #include "ReportEngine.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QBuffer>
 #include <QFontMetricsF>
 #include <QLoggingCategory>
@@ -115,6 +116,28 @@ QString breaksAsSpaces(QString text)
         }
     }
     return text;
+}
+
+// The room of a field's text as it is drawn, `height` high in the turned box: how far below the box's top it starts
+// and how high it is. Upright or upside down, it is the band of the box no other text field covers (fieldRoom); a
+// quarter turn lays the text out across the whole box.
+QPair<qreal, qreal> textRoom(const RepFieldObject* field, qreal height, qreal scaleY)
+{
+    if (field->rotate == 1 || field->rotate == 3) {
+        return {0, height};
+    }
+    const QPair<int, int> room = fieldRoom(field);
+    const qreal top = (room.first - field->rect.top()) * scaleY;
+    const qreal roomHeight = qMin(height - top, (room.second - room.first) * scaleY);
+    // Turned upside down, the box's bottom edge comes first.
+    return {field->rotate == 2 ? height - top - roomHeight : top, roomHeight};
+}
+
+// Whether a room `height` high holds no more than one line `lineHeight` high. There a line break shows as the line
+// edit the value was typed in shows it, as a space.
+bool holdsOneLine(qreal height, qreal lineHeight)
+{
+    return lineHeight > 0 && int(height / lineHeight) <= 1;
 }
 
 // The text cut after `lines` lines of `width` at the painter's font, its last line ending in an ellipsis, for
@@ -290,18 +313,12 @@ ReportEngine::FittedText ReportEngine::fitFieldText(RepFieldObject* field, const
         (plainlyNarrower(metrics, text, width) || metrics.horizontalAdvance(asPainted(text)) <= width)) {
         return result;
     }
-    qreal offset = 0;
-    qreal roomHeight = height;
-    if (!quarterTurn) {
-        const QPair<int, int> room = fieldRoom(field);
-        const qreal top = (room.first - field->rect.top()) * scaleY;
-        roomHeight = qMin(height - top, (room.second - room.first) * scaleY);
-        // Turned upside down, the box's bottom edge comes first.
-        offset = field->rotate == 2 ? height - top - roomHeight : top;
-    }
-    // A room of one line at the template size shows a line break as the line edit the value was typed in shows
-    // it, as a space, at every size; a room of several lines keeps the breaks.
-    const QString laid = breaks && int(roomHeight / metrics.lineSpacing()) <= 1 ? breaksAsSpaces(text) : text;
+    const QPair<qreal, qreal> room = textRoom(field, height, scaleY);
+    const qreal offset = room.first;
+    const qreal roomHeight = room.second;
+    // A room of one line at the template size shows its line breaks as spaces at every size; a room of several
+    // lines keeps the breaks.
+    const QString laid = breaks && holdsOneLine(roomHeight, metrics.lineSpacing()) ? breaksAsSpaces(text) : text;
     // Whether the text fits the room at `font`; `lines` is how many lines the room holds, `laidLines` how many the
     // text takes.
     const auto fits = [&](const QFont& font, int* lines, int* laidLines) {
@@ -395,7 +412,7 @@ QScriptValue ReportEngine::callFieldHook(RepFieldObject* field, const char* suff
     return scriptEngine->callScriptFunction(field->name + QLatin1String(suffix), arguments);
 }
 
-void ReportEngine::expandDocumentReferences(QTextDocument* doc, RepBand* band)
+void ReportEngine::expandDocumentReferences(QTextDocument* doc, RepBand* band, qreal roomHeight)
 {
     struct Found
     {
@@ -416,10 +433,21 @@ void ReportEngine::expandDocumentReferences(QTextDocument* doc, RepBand* band)
     }
     // From the end, so that the positions of the fragments before stay valid.
     for (int i = found.size() - 1; i >= 0; --i) {
+        QString expanded = found.at(i).expanded;
+        // Inserted, a line break starts a new line; where the room holds one line of the text there, the rest would
+        // be clipped.
+        if (roomHeight >= 0 && std::any_of(expanded.begin(), expanded.end(), isLineBreak)) {
+            const QTextBlock block = doc->findBlock(found.at(i).position);
+            doc->documentLayout()->blockBoundingRect(block);
+            const QTextLine line = block.layout()->lineForTextPosition(found.at(i).position - block.position());
+            if (line.isValid() && holdsOneLine(roomHeight, line.height())) {
+                expanded = breaksAsSpaces(expanded);
+            }
+        }
         QTextCursor cursor(doc);
         cursor.setPosition(found.at(i).position);
         cursor.setPosition(found.at(i).position + found.at(i).length, QTextCursor::KeepAnchor);
-        cursor.insertText(found.at(i).expanded, found.at(i).format);
+        cursor.insertText(expanded, found.at(i).format);
     }
 }
 
@@ -574,7 +602,7 @@ void ReportEngine::paintField(RepFieldObject* field, int bandTop, bool draw)
             doc.setDefaultFont(painter->font());
         }
         doc.setHtml(field->value.normalized(QString::NormalizationForm_KC));
-        expandDocumentReferences(&doc, field->parentBand);
+        expandDocumentReferences(&doc, field->parentBand, m_textFitting ? qreal(h) : -1);
         doc.setTextWidth(w - 15);
         if (active) {
             painter->save();
@@ -600,6 +628,21 @@ void ReportEngine::paintField(RepFieldObject* field, int bandTop, bool draw)
         int flags = field->alignment | Qt::TextDontClip;
         if (field->textWrap) {
             flags |= Qt::TextWordWrap;
+        }
+        // Marked text is laid out by a document at the template's size; with fitting on, a room of one line shows
+        // its line breaks as spaces, as that of plain text does.
+        if (m_textFitting && field->renderingMode == 1 && sized && active && !field->autoHeight &&
+            std::any_of(text.begin(), text.end(), isLineBreak)) {
+            const qreal height = field->rotate == 1 || field->rotate == 3 ? w : h;
+            const qreal lineSpacing = QFontMetricsF(painter->font(), painter->device()).lineSpacing();
+            if (holdsOneLine(textRoom(field, height, scaleY).second, lineSpacing)) {
+                text = breaksAsSpaces(text);
+                for (Part& part : parts) {
+                    if (part.kind != Part::Mark) {
+                        part.text = breaksAsSpaces(part.text);
+                    }
+                }
+            }
         }
         const FittedText fitted = sized ? fitFieldText(field, text, flags, w, h) : FittedText();
         if (active && sized) {

@@ -154,48 +154,52 @@ private slots:
         QTEST(engine.expandFieldExpression(nullptr, text, false, false, format), "printed");
     }
 
-    // Every value prints as it stands, reaches a formula as the string it is, and starts nothing.
+    // Every value prints as it stands (a line separator as the line feed it prints as), reaches a formula as the
+    // string it is, and starts nothing.
     void hostileValues_data()
     {
         QTest::addColumn<QString>("value");
-        QTest::newRow("reference") << "[phone]";
-        QTest::newRow("formula") << "<1+1>";
-        QTest::newRow("engine call") << "<ReportEngine.deleteLater()>";
-        QTest::newRow("endless loop") << "<while(true){}>";
-        QTest::newRow("quote") << "O'Brien";
-        QTest::newRow("escaped quote") << "a\\'b";
-        QTest::newRow("marks") << "<b>x</b>";
-        QTest::newRow("aggregate") << "SUM([qty])";
-        QTest::newRow("variable") << "<Page>";
-        QTest::newRow("line break") << "one\ntwo";
-        QTest::newRow("comparison escape") << "&lt-;1&gt+;";
-        QTest::newRow("line separator") << QString(QChar(0x2028));
-        QTest::newRow("string break-out") << "'+ReportEngine.x+'";
-        QTest::newRow("comment end") << "*/";
-        QTest::newRow("slash") << "/";
+        QTest::addColumn<QString>("printed");
+        const auto asIs = [](const char* name, const QString& value) { QTest::newRow(name) << value << value; };
+        asIs("reference", "[phone]");
+        asIs("formula", "<1+1>");
+        asIs("engine call", "<ReportEngine.deleteLater()>");
+        asIs("endless loop", "<while(true){}>");
+        asIs("quote", "O'Brien");
+        asIs("escaped quote", "a\\'b");
+        asIs("marks", "<b>x</b>");
+        asIs("aggregate", "SUM([qty])");
+        asIs("variable", "<Page>");
+        asIs("line break", "one\ntwo");
+        asIs("comparison escape", "&lt-;1&gt+;");
+        QTest::newRow("line separator") << QString(QChar(0x2028)) << "\n";
+        asIs("string break-out", "'+ReportEngine.x+'");
+        asIs("comment end", "*/");
+        asIs("slash", "/");
     }
     void hostileValues()
     {
         QFETCH(QString, value);
+        QFETCH(QString, printed);
         auto* engine = new ReportEngine;
         QPointer<ReportEngine> alive(engine);
         ReportTestHost host(engine);
         host.values.insert(QStringLiteral("v"), value);
         engine->curPage = 7;
 
-        QCOMPARE(engine->expandFieldExpression(nullptr, QStringLiteral("[v]"), false, true, QString()), value);
-        QCOMPARE(engine->expandFieldExpression(nullptr, QStringLiteral("<[v]>"), false, false, QString()), value);
-        QCOMPARE(engine->expandFieldExpression(nullptr, QStringLiteral("<'[v]'>"), false, false, QString()), value);
+        QCOMPARE(engine->expandFieldExpression(nullptr, QStringLiteral("[v]"), false, true, QString()), printed);
+        QCOMPARE(engine->expandFieldExpression(nullptr, QStringLiteral("<[v]>"), false, false, QString()), printed);
+        QCOMPARE(engine->expandFieldExpression(nullptr, QStringLiteral("<'[v]'>"), false, false, QString()), printed);
         QCOMPARE(engine->expandFieldExpression(nullptr, QStringLiteral("<typeof [v]>"), false, false, QString()),
                  QStringLiteral("string"));
         QCOMPARE(engine->expandFieldExpression(nullptr, QStringLiteral("<b>[v]</b>"), true, false, QString()),
-                 QStringLiteral("<b>") + value + QStringLiteral("</b>"));
+                 QStringLiteral("<b>") + printed + QStringLiteral("</b>"));
         // A rich-text painter sees the value as one literal part between the template's own marks.
         const QList<RepExpression::Part> parts =
             engine->expandFieldParts(nullptr, QStringLiteral("<b>[v]</b>"), true, false, QString());
         QCOMPARE(parts.size(), 3);
         QCOMPARE(parts.at(1).kind, RepExpression::Part::Literal);
-        QCOMPARE(parts.at(1).text, value);
+        QCOMPARE(parts.at(1).text, printed);
 
         const QString length = QString::number(value.size());
         RepFieldObject field;
@@ -214,6 +218,54 @@ private slots:
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(alive);
         delete engine;
+    }
+
+    // A value prints as it reads. A string terminator (U+009C, what "œ" becomes read as Latin-1), which the
+    // painter takes as the boundary between alternative texts, prints as U+FFFD, whether it comes straight from a
+    // reference, through a formula or in a tag printed as text; the template's own one still parts its alternatives.
+    // The characters that read as line breaks print as line feeds. What is collected is the value as it came.
+    void valuesPrintAsTheyRead_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<QString>("printed");
+        const QString caption = QStringLiteral("Nom:");
+        QTest::newRow("terminator inside a word")
+            << "[v]" << QStringLiteral("Man\u009cuvre d\u00e9licate") << QStringLiteral("Man\ufffduvre d\u00e9licate");
+        QTest::newRow("terminator in a short word")
+            << "[v]" << QStringLiteral("c\u009cur") << QStringLiteral("c\ufffdur");
+        QTest::newRow("terminator ending a name after a caption")
+            << caption + "[v]" << QStringLiteral("Anna Berg\u009c") << caption + QStringLiteral("Anna Berg\ufffd");
+        QTest::newRow("template's own alternatives")
+            << QStringLiteral("Remarque: [v]\u009cR: [v]") << QStringLiteral("c\u009cur")
+            << QStringLiteral("Remarque: c\ufffdur\u009cR: c\ufffdur");
+        QTest::newRow("terminator through a formula")
+            << "<'[v]'.toUpperCase()>" << QStringLiteral("c\u009cur") << QStringLiteral("C\ufffdUR");
+        QTest::newRow("terminator in a tag after a mark")
+            << "<b>x</b> <[v]>" << QStringLiteral("c\u009cur") << QStringLiteral("<b>x</b> <c\ufffdur>");
+        const QString before = QStringLiteral("Winterreifen");
+        const QString after = QStringLiteral("Profil 4 mm");
+        const QString broken = before + QLatin1Char('\n') + after;
+        for (const ushort code : {0x2029, 0x2028, 0x0B, 0x0C, 0x85}) {
+            QTest::addRow("U+%04X", code) << "[v]" << before + QChar(code) + after << broken;
+        }
+        QTest::newRow("paragraph separator through a formula")
+            << "<'[v]'>" << before + QChar(QChar::ParagraphSeparator) + after << broken;
+        QTest::newRow("line feed and carriage return stay")
+            << "[v]" << QStringLiteral("a\nb\r\nc\rd") << QStringLiteral("a\nb\r\nc\rd");
+    }
+    void valuesPrintAsTheyRead()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, value);
+        ReportEngine engine;
+        ReportTestHost host(&engine);
+        host.values.insert(QStringLiteral("v"), value);
+        QTEST(engine.expandFieldExpression(nullptr, text, false, true, QString()), "printed");
+        const RepAggregateEntries& entries = RepAggregateStore::instance().aggregateEntries;
+        QCOMPARE(entries.size(), 1);
+        QCOMPARE(entries.at(0).value.toString(), value);
+        QCOMPARE(host.values.value(QStringLiteral("v")).toString(), value);
     }
 
     void numberFormats_data()

@@ -248,6 +248,95 @@ private slots:
         QVERIFY(text.contains(QLatin1String("[remark]")));
     }
 
+    // What a record's value holds prints whole where it fits, in the PDF and the HTML alike: a string terminator
+    // (U+009C, "œ" read as Latin-1 in place of Windows-1252), which the painter would take as the boundary
+    // between alternative texts, prints as U+FFFD; a paragraph separator breaks the vehicle notes' lines as a line
+    // feed does and is a space in the one-line remark. Each prints exactly as the record holding what it reads as.
+    void valuesPrintAsTheyRead_data()
+    {
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<QString>("readsAs");
+        QTest::addColumn<QString>("printed");
+        QTest::newRow("remark") << "remark" << QStringLiteral("Man\u009cuvre d\u00e9licate")
+                                << QStringLiteral("Man\ufffduvre d\u00e9licate")
+                                << QStringLiteral("Man\ufffduvre d\u00e9licate");
+        QTest::newRow("vehicle notes") << "notes" << QStringLiteral("c\u009cur de la roue")
+                                       << QStringLiteral("c\ufffdur de la roue")
+                                       << QStringLiteral("c\ufffdur de la roue");
+        // Too long for the name's box at its size: it prints smaller, not as the empty text after the terminator.
+        QTest::newRow("name ending with it")
+            << "name" << QStringLiteral("Marie-H\u00e9l\u00e8ne Lef\u00e8vre-Dumont\u009c")
+            << QStringLiteral("Marie-H\u00e9l\u00e8ne Lef\u00e8vre-Dumont\ufffd")
+            << QStringLiteral("\u59d3\u540d:Marie-H\u00e9l\u00e8ne Lef\u00e8vre-Dumont\ufffd");
+        QTest::newRow("paragraph separator in the notes")
+            << "notes" << QStringLiteral("Winterreifen\u2029Profil 4 mm") << QStringLiteral("Winterreifen\nProfil 4 mm")
+            << QStringLiteral("Winterreifen\n Profil 4 mm");
+        QTest::newRow("paragraph separator in the remark")
+            << "remark" << QStringLiteral("Winterreifen\u2029Profil 4 mm")
+            << QStringLiteral("Winterreifen\nProfil 4 mm") << QStringLiteral("Winterreifen Profil 4 mm");
+    }
+    void valuesPrintAsTheyRead()
+    {
+        QFETCH(QString, key);
+        QFETCH(QString, value);
+        QFETCH(QString, readsAs);
+        QFETCH(QString, printed);
+        QTemporaryDir dir;
+        QFile source(fixture(QStringLiteral("tyre-record.json")));
+        QVERIFY(source.open(QIODevice::ReadOnly));
+        const QJsonObject sample = QJsonDocument::fromJson(source.readAll()).object();
+        // The PDF's words, each page's pixels and the HTML of the sample record with `text` for the value.
+        struct Output
+        {
+            QString words;
+            QList<QImage> pages;
+            QString html;
+        };
+        const auto render = [&](const QString& name, const QString& text) {
+            Output output;
+            QJsonObject record = sample;
+            record.insert(key, text);
+            const QString json = dir.filePath(name + QStringLiteral(".json"));
+            const QString pdf = dir.filePath(name + QStringLiteral(".pdf"));
+            const QString html = dir.filePath(name + QStringLiteral(".html"));
+            if (!writeFile(json, QJsonDocument(record).toJson())) {
+                return output;
+            }
+            const Run result =
+                run(renderProgram, {"--template", tyreTemplate(), "--record", json, "--pdf", pdf, "--html", html});
+            if (result.exitCode != 0) {
+                qWarning().noquote() << result.err;
+                return output;
+            }
+            output.words = PopplerTools::pageTexts(pdf).join(QString());
+            const QString prefix = dir.filePath(name);
+            run(QStringLiteral("pdftoppm"), {"-r", "50", "-png", pdf, prefix});
+            for (const QFileInfo& page : QDir(dir.path()).entryInfoList({name + QStringLiteral("-*.png")})) {
+                output.pages.append(QImage(page.filePath()));
+            }
+            QFile file(html);
+            if (file.open(QIODevice::ReadOnly)) {
+                output.html = QString::fromUtf8(file.readAll());
+            }
+            return output;
+        };
+        const Output got = render(QStringLiteral("value"), value);
+        const Output expected = render(QStringLiteral("reads-as"), readsAs);
+        QVERIFY(!got.words.isEmpty() && !got.html.isEmpty() && !got.pages.isEmpty());
+        // Layout text puts a line's words apart by their gaps: the printed text is looked for with its blanks.
+        QString pattern = QRegularExpression::escape(printed);
+        pattern.replace(QStringLiteral("\\ "), QStringLiteral(" +"));
+        pattern.replace(QStringLiteral("\\\n"), QStringLiteral("\\n"));
+        QVERIFY2(got.words.contains(QRegularExpression(pattern)), qPrintable(got.words));
+        QCOMPARE(got.words, expected.words);
+        QCOMPARE(got.pages, expected.pages);
+        QCOMPARE(got.html, expected.html);
+        QVERIFY(!got.html.contains(QChar(0x9C)));
+        QVERIFY(!got.html.contains(QLatin1String("&#156;")));
+        QVERIFY(!got.html.contains(QChar(QChar::ParagraphSeparator)));
+    }
+
     void html()
     {
         QTemporaryDir dir;

@@ -279,6 +279,129 @@ private slots:
         QTEST(p.device.texts().join(QString()).simplified(), "drawn");
     }
 
+    // A value's characters that read as line breaks (paragraph and line separators, vertical tab, form feed, next
+    // line) print as a line feed does: where the room holds several lines they break the line, where it holds one
+    // they are a space, in plain text, marked text and rich text alike, and the HTML writes the same as for a line
+    // feed. With fitting on, as the report window has it, a line feed of marked and rich text is a space in a room
+    // of one line too.
+    void valueLineBreaksPrintAsLineFeeds_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<int>("height");
+        QTest::addColumn<QString>("separator");
+        QTest::addColumn<QStringList>("lines");
+        const QStringList two = {QStringLiteral("Winterreifen"), QStringLiteral("Profil 4 mm")};
+        const QStringList one = {QStringLiteral("Winterreifen Profil 4 mm")};
+        const char* const kinds[] = {"plain", "marked", "rich"};
+        const struct
+        {
+            ushort code;
+            const char* name;
+        } breaks[] = {{0x2029, "paragraph separator"},
+                      {0x2028, "line separator"},
+                      {0x0B, "vertical tab"},
+                      {0x0C, "form feed"},
+                      {0x85, "next line"},
+                      {0x0A, "line feed"}};
+        for (const auto& character : breaks) {
+            for (int kind = 0; kind < 3; ++kind) {
+                const QString separator(QChar(character.code));
+                QTest::addRow("%s, %s, several lines", character.name, kinds[kind]) << kind << 120 << separator << two;
+                QTest::addRow("%s, %s, one line", character.name, kinds[kind]) << kind << 60 << separator << one;
+            }
+        }
+    }
+    void valueLineBreaksPrintAsLineFeeds()
+    {
+        QFETCH(int, kind);
+        QFETCH(int, height);
+        QFETCH(QString, separator);
+        // The lines drawn, top to bottom, and the HTML written.
+        const auto print = [kind, height](const QString& value) {
+            Painting p;
+            ReportTestHost host(&p.engine);
+            host.values.insert(QStringLiteral("v"), value);
+            RepFieldObject* field = p.label(QStringLiteral("[v]"), QRect(0, 0, 751, height));
+            field->textWrap = true;
+            field->alignment = Qt::AlignLeft | Qt::AlignTop;
+            field->renderingMode = kind == 1 ? 1 : 0;
+            field->fieldType = kind == 2 ? FieldTextRich : FieldLabel;
+            p.engine.outputKind = 2;
+            p.paintFitted(field);
+            QMap<int, QString> lines;
+            for (const auto& item : p.device.ofKind(RecordingPaintDevice::Item::Text)) {
+                lines[qRound(item.rect.top())] += item.text;
+            }
+            // A line drawn by a layout ends in the separator that breaks it; marked text writes its spaces as
+            // no-break spaces.
+            QStringList drawn;
+            for (QString line : qAsConst(lines)) {
+                line.remove(QChar::LineSeparator);
+                line.replace(QChar(QChar::Nbsp), QLatin1Char(' '));
+                while (line.endsWith(QLatin1Char(' '))) {
+                    line.chop(1);
+                }
+                drawn.append(line);
+            }
+            return qMakePair(drawn, p.engine.html);
+        };
+        const QString before = QStringLiteral("Winterreifen");
+        const QString after = QStringLiteral("Profil 4 mm");
+        const auto printed = print(before + separator + after);
+        QTEST(printed.first, "lines");
+        const auto asLineFeed = print(before + QLatin1Char('\n') + after);
+        QCOMPARE(printed.first, asLineFeed.first);
+        QCOMPARE(printed.second, asLineFeed.second);
+    }
+
+    // A string terminator (U+009C, "œ" read as Latin-1) in a value prints as U+FFFD with the rest of the value,
+    // drawn and in the HTML, in plain, marked and rich text; a terminator of the template's own still parts its
+    // alternative texts, of which the first that fits is drawn.
+    void valueStringTerminatorPrintsAsReplacement_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<QString>("drawn");
+        QTest::addColumn<QString>("html");
+        const QString manoeuvre = QStringLiteral("Man\ufffduvre d\u00e9licate");
+        const QString heart = QStringLiteral("c\ufffdur");
+        QTest::newRow("inside a word") << 0 << "[v]" << QStringLiteral("Man\u009cuvre d\u00e9licate") << manoeuvre
+                                       << manoeuvre;
+        QTest::newRow("name ending with it")
+            << 0 << "Nom:[v]" << QStringLiteral("Anna Berg\u009c") << QStringLiteral("Nom:Anna Berg\ufffd")
+            << QStringLiteral("Nom:Anna Berg\ufffd");
+        QTest::newRow("template's own alternatives")
+            << 0 << QStringLiteral("Remarque: [v]\u009cR: [v]") << QStringLiteral("c\u009cur")
+            << QStringLiteral("Remarque: ") + heart << QStringLiteral("Remarque: c\ufffdur\u009cR: c\ufffdur");
+        QTest::newRow("marked text") << 1 << "<b>[v]</b>" << QStringLiteral("c\u009cur") << heart
+                                     << QStringLiteral("<b>c\ufffdur</b>");
+        QTest::newRow("rich text") << 2 << "<p>[v]</p>" << QStringLiteral("c\u009cur") << heart << QString();
+    }
+    void valueStringTerminatorPrintsAsReplacement()
+    {
+        QFETCH(int, kind);
+        QFETCH(QString, text);
+        QFETCH(QString, value);
+        QFETCH(QString, html);
+        Painting p;
+        ReportTestHost host(&p.engine);
+        host.values.insert(QStringLiteral("v"), value);
+        RepFieldObject* field = p.label(text, QRect(0, 0, 751, 40));
+        field->renderingMode = kind == 1 ? 1 : 0;
+        field->fieldType = kind == 2 ? FieldTextRich : FieldLabel;
+        p.engine.outputKind = 2;
+        p.paintFitted(field);
+        QTEST(p.device.texts().join(QString()).trimmed(), "drawn");
+        if (html.isEmpty()) {
+            QVERIFY(p.engine.html.isEmpty());
+        } else {
+            QVERIFY2(p.engine.html.endsWith(QLatin1Char('>') + html + QStringLiteral("</div>\n")),
+                     qPrintable(p.engine.html));
+        }
+        QVERIFY(!p.engine.html.contains(QLatin1String("&#156;")));
+    }
+
     void unknownRotationDrawsNothing()
     {
         Painting p;
