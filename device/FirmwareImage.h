@@ -61,10 +61,14 @@ bool isIdentityEncoding(const QString& contentEncoding);
 // another type, text/plain for one, still is one; XML whose first element is another is none.
 bool startsLikeWebPage(const QByteArray& bytes);
 
-// Whether bytes begin as text: their first 512 bytes (all, when fewer) after a byte-order mark are UTF-8, or
-// UTF-16 in the byte order of its mark, with no control character but white space. A character that the 512
-// bytes cut is read whole. UTF-16 is known by its mark only, which most binary images would otherwise pass for.
-// No bytes, or a mark alone, are no text.
+// Whether bytes begin as text, in whatever encoding. What is looked at: after a byte-order mark (UTF-8, UTF-16
+// LE or BE) and without the run of NUL and 0xFF bytes that ends the bytes (padding), their first 512 bytes (all,
+// when fewer); nothing left is no text. Those are text when they hold no byte that no 8-bit or multi-byte
+// encoding uses in text (0x00-0x08, 0x10-0x1A, 0x1C-0x1F, 0x7F; the shifts and the escape of ISO-2022 are text);
+// after a UTF-16 mark, when they are UTF-16 in its byte order with no control character but white space, a
+// character that the 512 bytes cut read whole. Machine code holds such bytes at once. UTF-16 without a mark is
+// not taken for text: most binary images would pass for it. A Content-Type's charset has no say (servers add one
+// to text/plain by default).
 bool startsAsText(const QByteArray& bytes);
 
 // Why bytes received with `reply` are no image for `use`, a short phrase for the log; null when they may be
@@ -90,7 +94,8 @@ QString newerBootImage(const QByteArray& list, int modelNumber, int version);
 
 // The boot image of the local sources: "./boot/update.json" and the file its entry names, relative to the
 // working folder, read as readFolderFile does (the list up to MaxBootListBytes, the image as readLocalImage).
-// Empty when there is no newer image or a file is missing or refused.
+// Empty when there is no newer image, a file is missing or refused, or the image begins as text (startsAsText),
+// which is logged under "corvane.images".
 QByteArray localBootImage(int modelNumber, int version);
 
 // The boot image of the tool-software service: "http://<host>:19320/boot/update.json" and the web address its

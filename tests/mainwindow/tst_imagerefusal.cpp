@@ -88,6 +88,12 @@ QJsonObject served(const QByteArray& body, const QJsonValue& type)
                        {"headers", QJsonObject{{"Content-Type", type}}}};
 }
 
+// "404 文件不存在或服务器忙,请稍后再试。" and CR LF in GBK, as iconv writes it: 39 bytes.
+QByteArray gbkErrorText()
+{
+    return QByteArray::fromHex("34303420cec4bcfeb2bbb4e6d4dabbf2b7fecef1c6f7c3a62cc7ebc9d4baf3d4d9cad4a1a30d0a");
+}
+
 // Pages in the openings that are not "<html" or "<!doctype html".
 const QString commentPage = QStringLiteral("<!-- portal -->\n<html><head><title>Log in</title></head></html>\n");
 const QString headPage = QStringLiteral("<head><meta charset=\"utf-8\"><title>Wi-Fi</title></head><body></body>\n");
@@ -182,6 +188,30 @@ void TestImageRefusal::bootImageForms_data()
     QTest::newRow("the image as JSON") << served(image, "application/json; charset=utf-8") << QByteArray();
     QTest::newRow("the image labelled br-encoded")
         << headers(served(image, "application/octet-stream"), {{"Content-Encoding", "br"}}) << QByteArray();
+
+    // Text in other encodings than UTF-8, as iconv writes it, under any charset a server names.
+    const QByteArray gbk = gbkErrorText();
+    QTest::newRow("GBK error text, as text/plain") << served(gbk, "text/plain") << QByteArray();
+    QTest::newRow("GBK error text, as text/plain; charset=utf-8")
+        << served(gbk, "text/plain; charset=utf-8") << QByteArray();
+    QTest::newRow("GBK error text, padded with 0xFF to the image's size")
+        << served(gbk + QByteArray(size - gbk.size(), '\xFF'), "application/octet-stream") << QByteArray();
+    QTest::newRow("Latin-1 error text, no type") // "Fichier introuvable, réessayez plus tard." CR LF
+        << served(QByteArray::fromHex("4669636869657220696e74726f757661626c652c2072e96573736179657a20706c75732074"
+                                      "6172642e0d0a"),
+                  none)
+        << QByteArray();
+    QTest::newRow("Shift-JIS error text, as text/plain") // "ファイルが見つかりません。"
+        << served(QByteArray::fromHex("837483408343838b82aa8ca982c282a982e882dc82b982f18142"), "text/plain")
+        << QByteArray();
+    QTest::newRow("KOI8-R error text, as octet stream") // "Ошибка 404: файл не найден." CR LF
+        << served(QByteArray::fromHex("efdbc9c2cbc1203430343a20c6c1cacc20cec520cec1cac4c5ce2e0d0a"),
+                  "application/octet-stream")
+        << QByteArray();
+    QTest::newRow("JSON error, then NULs")
+        << served(QByteArray(R"({"code":"404","msg":"file not found"})") + QByteArray(2000, '\0'),
+                  "application/octet-stream")
+        << QByteArray();
 
     QTest::newRow("the image as text/plain") << served(image, "text/plain") << image;
     QTest::newRow("the image, no type") << served(image, none) << image;
