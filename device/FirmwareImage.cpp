@@ -362,7 +362,7 @@ bool startsAsText(const QByteArray& bytes)
                         [](char byte) { return isBinaryByte(static_cast<quint8>(byte)); });
 }
 
-const char* whyNotAnImage(const QByteArray& bytes, const HttpGetReply& reply, ImageUse use)
+const char* whyNotAnImage(const QByteArray& bytes, const HttpGetReply& reply, ImageUse use, qint64 listedSize)
 {
     if (!isIdentityEncoding(reply.contentEncoding))
         return "an encoded reply, not the image itself";
@@ -370,12 +370,14 @@ const char* whyNotAnImage(const QByteArray& bytes, const HttpGetReply& reply, Im
         return "a web page by its type";
     if (startsLikeWebPage(bytes))
         return "a web page by its first bytes";
-    if (use != ImageUse::Boot)
+    // An application's listed size vouches for its body, XML and other text included; nothing vouches for the
+    // boot image's or for that of an application whose list gives no size.
+    if (use == ImageUse::Application && listedSize > 0)
         return nullptr;
     if (isDocumentType(reply.contentType))
-        return "a document by its type, not a boot image";
+        return "a document by its type, and no listed size vouches for it";
     if (startsAsText(bytes))
-        return "text, not a boot image";
+        return "text, and no listed size vouches for it";
     return nullptr;
 }
 
@@ -390,8 +392,9 @@ QByteArray downloadImage(const QString& address, QObject* progressReceiver, qint
     const QByteArray bytes = httpGet(address, progressReceiver, &reply);
     if (bytes.isEmpty())
         return {};
-    if (const char* reason = whyNotAnImage(bytes, reply, use)) {
-        qCDebug(lcFirmwareImage) << reason << address << reply.contentType << reply.contentEncoding << bytes.size();
+    if (const char* reason = whyNotAnImage(bytes, reply, use, listedSize)) {
+        qCDebug(lcFirmwareImage) << reason << address << reply.contentType << reply.contentEncoding << bytes.size()
+                                 << "listed:" << listedSize;
         return {};
     }
     if (listedSize <= 0 && !reply.delimited) {

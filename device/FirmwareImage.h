@@ -34,7 +34,9 @@ QByteArray imageToWrite(const QByteArray& bytes);
 
 // What an image downloaded for the tool is to be.
 enum class ImageUse {
-    // An application or a resource such as main.res: any bytes, text and XML included, a web page excepted.
+    // An application or a resource such as main.res. With the size its list gives: any bytes, text and XML
+    // included, a web page excepted. Without one nothing vouches for the body, and it is taken as the boot image
+    // is.
     Application,
     // The boot image, written unchanged into the tool's boot area: machine code, never text.
     Boot,
@@ -72,20 +74,21 @@ bool startsLikeWebPage(const QByteArray& bytes);
 bool startsAsText(const QByteArray& bytes);
 
 // Why bytes received with `reply` are no image for `use`, a short phrase for the log; null when they may be
-// one. Refused for any use: an encoded reply and a web page by its type or its first bytes. Refused as the boot
-// image also: a document's type and bytes that begin as text. The list's size and the reply's end are checked
-// apart (hasListedSize, downloadImage).
-const char* whyNotAnImage(const QByteArray& bytes, const HttpGetReply& reply, ImageUse use);
+// one. Refused for any use: an encoded reply and a web page by its type or its first bytes. Refused also as the
+// boot image and as an application whose list gives no size (`listedSize` 0 or less): a document's type (XML
+// and JSON included) and bytes that begin as text. Whether the bytes have the listed size and whether the
+// reply's end was marked are checked apart (hasListedSize, downloadImage).
+const char* whyNotAnImage(const QByteArray& bytes, const HttpGetReply& reply, ImageUse use, qint64 listedSize);
 
 // Whether an image as read or downloaded, before it is unpacked, has the size its list gives. A size of 0 or
 // below is no size, which every image has.
 bool hasListedSize(const QByteArray& bytes, qint64 listedSize);
 
 // An application or boot image from `address`, its download progress to `progressReceiver`. Empty, so that
-// nothing is written, when the download fails or whyNotAnImage refuses what came for `use`; and, for an image
-// whose list gives no size (`listedSize` 0 or less), when only the closing of the connection ended the reply,
-// which a connection that broke early does too. A listed size is the caller's to check (hasListedSize). Every
-// refusal is logged under "corvane.images".
+// nothing is written, when the download fails or whyNotAnImage refuses what came for `use` and `listedSize`;
+// and, for an image whose list gives no size (`listedSize` 0 or less), when only the closing of the connection
+// ended the reply, which a connection that broke early does too. A listed size is the caller's to check
+// (hasListedSize). Every refusal is logged under "corvane.images".
 QByteArray downloadImage(const QString& address, QObject* progressReceiver, qint64 listedSize, ImageUse use);
 
 // The image address that a boot list names for `modelNumber` when the entry's "ver" (a whole number) is

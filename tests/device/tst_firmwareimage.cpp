@@ -294,14 +294,15 @@ void TestFirmwareImage::textStarts()
     QTEST(startsAsText(bytes), "text");
 }
 
-// Every check of a download together, for an application and for the boot image.
+// Every check of a download together: for an application with the size its list gives, and for the boot image
+// and an application whose list gives none, which nothing vouches for.
 void TestFirmwareImage::imagesForEachUse_data()
 {
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<QString>("contentType");
     QTest::addColumn<QString>("contentEncoding");
-    QTest::addColumn<bool>("application"); // may be written as an application
-    QTest::addColumn<bool>("boot");        // may be written as the boot image
+    QTest::addColumn<bool>("sized");     // may be written as an application of that listed size
+    QTest::addColumn<bool>("unvouched"); // may be written as the boot image or an application without a size
 
     const QByteArray image = binaryImage("bP\x93\x10");
     const QString octets = QStringLiteral("application/octet-stream");
@@ -311,6 +312,8 @@ void TestFirmwareImage::imagesForEachUse_data()
     QTest::newRow("binary as text/plain") << image << plain << QString() << true << true;
     QTest::newRow("binary beginning with '<'") << binaryImage("<\x01") << plain << QString() << true << true;
     QTest::newRow("binary beginning with '{'") << binaryImage("{\x02") << QString() << QString() << true << true;
+    QTest::newRow("a vector table as text/plain; charset=utf-8")
+        << vectorTable() << QStringLiteral("text/plain; charset=utf-8") << QString() << true << true;
     QTest::newRow("identity encoding") << image << octets << QStringLiteral("identity") << true << true;
     QTest::newRow("binary as JSON") << image << QStringLiteral("application/json") << QString() << true << false;
     QTest::newRow("binary as text/xml") << image << QStringLiteral("text/xml") << QString() << true << false;
@@ -320,7 +323,18 @@ void TestFirmwareImage::imagesForEachUse_data()
     QTest::newRow("page after a comment")
         << QByteArray("<!-- portal --><html></html>") << plain << QString() << false << false;
     QTest::newRow("JSON error") << jsonError() << octets << QString() << true << false;
+    QTest::newRow("JSON error, then NULs, no type")
+        << jsonError() + QByteArray(2000, '\0') << QString() << QString() << true << false;
     QTest::newRow("status text") << QByteArray("404 Not Found") << plain << QString() << true << false;
+    QTest::newRow("a heading of a 404 page")
+        << QByteArray("<h1>404 Not Found</h1>\n<p>nginx</p>\n") << plain << QString() << true << false;
+    // The charset a server adds to text/plain says nothing of the bytes.
+    QTest::newRow("GBK as text/plain; charset=utf-8")
+        << gbkError() << QStringLiteral("text/plain; charset=utf-8") << QString() << true << false;
+    QTest::newRow("KOI8-R as text/plain; charset=koi8-r")
+        << koi8Error() << QStringLiteral("text/plain; charset=koi8-r") << QString() << true << false;
+    QTest::newRow("Latin-1, padded with 0xFF")
+        << latin1Error() + QByteArray(1000, '\xFF') << octets << QString() << true << false;
     QTest::newRow("XML resource") << QByteArray("<?xml version=\"1.0\"?><resources/>") << QStringLiteral("text/xml")
                                   << QString() << true << false;
 }
@@ -330,13 +344,15 @@ void TestFirmwareImage::imagesForEachUse()
     QFETCH(QByteArray, bytes);
     QFETCH(QString, contentType);
     QFETCH(QString, contentEncoding);
-    QFETCH(bool, application);
-    QFETCH(bool, boot);
+    QFETCH(bool, sized);
+    QFETCH(bool, unvouched);
     HttpGetReply reply;
     reply.contentType = contentType;
     reply.contentEncoding = contentEncoding;
-    QCOMPARE(whyNotAnImage(bytes, reply, ImageUse::Application) == nullptr, application);
-    QCOMPARE(whyNotAnImage(bytes, reply, ImageUse::Boot) == nullptr, boot);
+    QCOMPARE(whyNotAnImage(bytes, reply, ImageUse::Application, bytes.size()) == nullptr, sized);
+    QCOMPARE(whyNotAnImage(bytes, reply, ImageUse::Application, 0) == nullptr, unvouched);
+    QCOMPARE(whyNotAnImage(bytes, reply, ImageUse::Application, -1) == nullptr, unvouched);
+    QCOMPARE(whyNotAnImage(bytes, reply, ImageUse::Boot, 0) == nullptr, unvouched);
 }
 
 void TestFirmwareImage::listedSizes_data()
