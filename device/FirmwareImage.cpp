@@ -228,52 +228,27 @@ bool isControl(uint character)
     return character == 0x7F || (character >= 0x80 && character <= 0x9F && character != 0x85);
 }
 
-// Whether the UTF-8 characters that begin in bytes [start, end) are well-formed and no controls.
-bool isUtf8Text(const QByteArray& bytes, int start, int end)
+// A byte that text in no 8-bit or multi-byte encoding holds: a C0 control but white space (tab to carriage
+// return), the shifts SO and SI and the escape, which ISO-2022 switches its character sets with; or DEL. Every
+// other byte is a character or part of one in some code page, Latin-1, Windows-125x, KOI8-R, GBK, GB18030, Big5,
+// Shift-JIS or EUC-KR among them.
+bool isBinaryByte(quint8 byte)
 {
-    const auto byteAt = [&bytes](int index) { return static_cast<quint8>(bytes.at(index)); };
-    int index = start;
-    while (index < end) {
-        const quint8 lead = byteAt(index);
-        int length = 0;
-        uint character = 0;
-        quint8 low = 0x80;
-        quint8 high = 0xBF;
-        if (lead < 0x80) {
-            length = 1;
-            character = lead;
-        } else if (lead >= 0xC2 && lead <= 0xDF) {
-            length = 2;
-            character = lead & 0x1F;
-        } else if (lead >= 0xE0 && lead <= 0xEF) {
-            length = 3;
-            character = lead & 0x0F;
-            low = lead == 0xE0 ? 0xA0 : 0x80;  // no overlong form
-            high = lead == 0xED ? 0x9F : 0xBF; // no surrogate
-        } else if (lead >= 0xF0 && lead <= 0xF4) {
-            length = 4;
-            character = lead & 0x07;
-            low = lead == 0xF0 ? 0x90 : 0x80;
-            high = lead == 0xF4 ? 0x8F : 0xBF; // nothing above U+10FFFF
-        } else {
-            return false;
-        }
-        if (index + length > bytes.size())
-            return false;
-        for (int i = 1; i < length; ++i) {
-            const quint8 next = byteAt(index + i);
-            if (next < (i == 1 ? low : 0x80) || next > (i == 1 ? high : 0xBF))
-                return false;
-            character = character << 6 | (next & 0x3F);
-        }
-        if (isControl(character))
-            return false;
-        index += length;
-    }
-    return true;
+    return byte <= 0x08 || (byte >= 0x10 && byte <= 0x1A) || (byte >= 0x1C && byte <= 0x1F) || byte == 0x7F;
 }
 
-// The same for UTF-16 in either byte order: pairs of surrogates, no lone one.
+// The end of bytes without the run of NUL and 0xFF bytes that closes them, not before `start`: the padding of
+// a file cut to a block or of an erased flash page.
+int endWithoutPadding(const QByteArray& bytes, int start)
+{
+    int end = bytes.size();
+    while (end > start && (bytes.at(end - 1) == '\0' || bytes.at(end - 1) == '\xFF'))
+        --end;
+    return end;
+}
+
+// Whether the UTF-16 characters in either byte order that begin in bytes [start, end) are well-formed (pairs of
+// surrogates, no lone one) and no controls.
 bool isUtf16Text(const QByteArray& bytes, int start, int end, bool bigEndian)
 {
     const auto unitAt = [&bytes, bigEndian](int index) -> uint {
@@ -365,22 +340,29 @@ bool startsAsText(const QByteArray& bytes)
 {
     constexpr int window = 512;
     int start = 0;
-    int width = 1;
+    bool utf16 = false;
     bool bigEndian = false;
     if (bytes.startsWith("\xEF\xBB\xBF")) {
         start = 3;
     } else if (bytes.startsWith("\xFF\xFE") || bytes.startsWith("\xFE\xFF")) {
         start = 2;
-        width = 2;
+        utf16 = true;
         bigEndian = bytes.at(0) == '\xFE';
     }
-    const int end = qMin(bytes.size(), start + window);
+    int end = endWithoutPadding(bytes, start);
+    // The last UTF-16 unit keeps its byte that was taken for padding.
+    if (utf16 && (end - start) % 2 != 0 && end < bytes.size())
+        ++end;
+    end = qMin(end, start + window);
     if (end <= start)
         return false;
-    return width == 1 ? isUtf8Text(bytes, start, end) : isUtf16Text(bytes, start, end, bigEndian);
+    if (utf16)
+        return isUtf16Text(bytes, start, end, bigEndian);
+    return std::none_of(bytes.constData() + start, bytes.constData() + end,
+                        [](char byte) { return isBinaryByte(static_cast<quint8>(byte)); });
 }
 
-const char* whyNotAnImage(const QByteArray& bytes, const HttpGetReply& reply, ImageUse use)
+const char* whyNotAnImage(const QByteArray& bytes, const HttpGetReply& reply, ImageUse use, qint64 listedSize)
 {
     if (!isIdentityEncoding(reply.contentEncoding))
         return "an encoded reply, not the image itself";
@@ -388,12 +370,14 @@ const char* whyNotAnImage(const QByteArray& bytes, const HttpGetReply& reply, Im
         return "a web page by its type";
     if (startsLikeWebPage(bytes))
         return "a web page by its first bytes";
-    if (use != ImageUse::Boot)
+    // An application's listed size vouches for its body, XML and other text included; nothing vouches for the
+    // boot image's or for that of an application whose list gives no size.
+    if (use == ImageUse::Application && listedSize > 0)
         return nullptr;
     if (isDocumentType(reply.contentType))
-        return "a document by its type, not a boot image";
+        return "a document by its type, and no listed size vouches for it";
     if (startsAsText(bytes))
-        return "text, not a boot image";
+        return "text, and no listed size vouches for it";
     return nullptr;
 }
 
@@ -408,8 +392,9 @@ QByteArray downloadImage(const QString& address, QObject* progressReceiver, qint
     const QByteArray bytes = httpGet(address, progressReceiver, &reply);
     if (bytes.isEmpty())
         return {};
-    if (const char* reason = whyNotAnImage(bytes, reply, use)) {
-        qCDebug(lcFirmwareImage) << reason << address << reply.contentType << reply.contentEncoding << bytes.size();
+    if (const char* reason = whyNotAnImage(bytes, reply, use, listedSize)) {
+        qCDebug(lcFirmwareImage) << reason << address << reply.contentType << reply.contentEncoding << bytes.size()
+                                 << "listed:" << listedSize;
         return {};
     }
     if (listedSize <= 0 && !reply.delimited) {
@@ -438,7 +423,14 @@ QByteArray localBootImage(int modelNumber, int version)
     if (readFolderFile(QStringLiteral("./boot/update.json"), MaxBootListBytes, &list) != FolderFileRead::Ok)
         return {};
     const QString path = newerBootImage(list, modelNumber, version);
-    return path.isEmpty() ? QByteArray() : readLocalImage(path);
+    if (path.isEmpty())
+        return {};
+    const QByteArray image = readLocalImage(path);
+    if (startsAsText(image)) {
+        qCDebug(lcFirmwareImage) << "text, not a boot image:" << path << image.size();
+        return {};
+    }
+    return image;
 }
 
 QByteArray serverBootImage(const QString& host, int modelNumber, int version, QObject* progressReceiver)

@@ -34,7 +34,9 @@ QByteArray imageToWrite(const QByteArray& bytes);
 
 // What an image downloaded for the tool is to be.
 enum class ImageUse {
-    // An application or a resource such as main.res: any bytes, text and XML included, a web page excepted.
+    // An application or a resource such as main.res. With the size its list gives: any bytes, text and XML
+    // included, a web page excepted. Without one nothing vouches for the body, and it is taken as the boot image
+    // is.
     Application,
     // The boot image, written unchanged into the tool's boot area: machine code, never text.
     Boot,
@@ -61,27 +63,32 @@ bool isIdentityEncoding(const QString& contentEncoding);
 // another type, text/plain for one, still is one; XML whose first element is another is none.
 bool startsLikeWebPage(const QByteArray& bytes);
 
-// Whether bytes begin as text: their first 512 bytes (all, when fewer) after a byte-order mark are UTF-8, or
-// UTF-16 in the byte order of its mark, with no control character but white space. A character that the 512
-// bytes cut is read whole. UTF-16 is known by its mark only, which most binary images would otherwise pass for.
-// No bytes, or a mark alone, are no text.
+// Whether bytes begin as text, in whatever encoding. What is looked at: after a byte-order mark (UTF-8, UTF-16
+// LE or BE) and without the run of NUL and 0xFF bytes that ends the bytes (padding), their first 512 bytes (all,
+// when fewer); nothing left is no text. Those are text when they hold no byte that no 8-bit or multi-byte
+// encoding uses in text (0x00-0x08, 0x10-0x1A, 0x1C-0x1F, 0x7F; the shifts and the escape of ISO-2022 are text);
+// after a UTF-16 mark, when they are UTF-16 in its byte order with no control character but white space, a
+// character that the 512 bytes cut read whole. Machine code holds such bytes at once. UTF-16 without a mark is
+// not taken for text: most binary images would pass for it. A Content-Type's charset has no say (servers add one
+// to text/plain by default).
 bool startsAsText(const QByteArray& bytes);
 
 // Why bytes received with `reply` are no image for `use`, a short phrase for the log; null when they may be
-// one. Refused for any use: an encoded reply and a web page by its type or its first bytes. Refused as the boot
-// image also: a document's type and bytes that begin as text. The list's size and the reply's end are checked
-// apart (hasListedSize, downloadImage).
-const char* whyNotAnImage(const QByteArray& bytes, const HttpGetReply& reply, ImageUse use);
+// one. Refused for any use: an encoded reply and a web page by its type or its first bytes. Refused also as the
+// boot image and as an application whose list gives no size (`listedSize` 0 or less): a document's type (XML
+// and JSON included) and bytes that begin as text. Whether the bytes have the listed size and whether the
+// reply's end was marked are checked apart (hasListedSize, downloadImage).
+const char* whyNotAnImage(const QByteArray& bytes, const HttpGetReply& reply, ImageUse use, qint64 listedSize);
 
 // Whether an image as read or downloaded, before it is unpacked, has the size its list gives. A size of 0 or
 // below is no size, which every image has.
 bool hasListedSize(const QByteArray& bytes, qint64 listedSize);
 
 // An application or boot image from `address`, its download progress to `progressReceiver`. Empty, so that
-// nothing is written, when the download fails or whyNotAnImage refuses what came for `use`; and, for an image
-// whose list gives no size (`listedSize` 0 or less), when only the closing of the connection ended the reply,
-// which a connection that broke early does too. A listed size is the caller's to check (hasListedSize). Every
-// refusal is logged under "corvane.images".
+// nothing is written, when the download fails or whyNotAnImage refuses what came for `use` and `listedSize`;
+// and, for an image whose list gives no size (`listedSize` 0 or less), when only the closing of the connection
+// ended the reply, which a connection that broke early does too. A listed size is the caller's to check
+// (hasListedSize). Every refusal is logged under "corvane.images".
 QByteArray downloadImage(const QString& address, QObject* progressReceiver, qint64 listedSize, ImageUse use);
 
 // The image address that a boot list names for `modelNumber` when the entry's "ver" (a whole number) is
@@ -90,7 +97,8 @@ QString newerBootImage(const QByteArray& list, int modelNumber, int version);
 
 // The boot image of the local sources: "./boot/update.json" and the file its entry names, relative to the
 // working folder, read as readFolderFile does (the list up to MaxBootListBytes, the image as readLocalImage).
-// Empty when there is no newer image or a file is missing or refused.
+// Empty when there is no newer image, a file is missing or refused, or the image begins as text (startsAsText),
+// which is logged under "corvane.images".
 QByteArray localBootImage(int modelNumber, int version);
 
 // The boot image of the tool-software service: "http://<host>:19320/boot/update.json" and the web address its

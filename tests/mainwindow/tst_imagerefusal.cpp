@@ -1,6 +1,7 @@
 // Only an image reaches the tool: the boot image of the tool-software service and the applications of the update
-// list answered by web pages in their other openings, error bodies, text and encoded replies, against the
-// simulated tool and the fake maker services; and the images that look odd but are images, which are written.
+// list, with and without a listed size, answered by web pages in their other openings, error bodies, text in
+// several encodings and encoded replies, against the simulated tool and the fake maker services; and the images
+// that look odd but are images, which are written.
 
 #include "AppGlobals.h"
 #include "FakeMaker.h"
@@ -88,6 +89,12 @@ QJsonObject served(const QByteArray& body, const QJsonValue& type)
                        {"headers", QJsonObject{{"Content-Type", type}}}};
 }
 
+// "404 文件不存在或服务器忙,请稍后再试。" and CR LF in GBK, as iconv writes it: 39 bytes.
+QByteArray gbkErrorText()
+{
+    return QByteArray::fromHex("34303420cec4bcfeb2bbb4e6d4dabbf2b7fecef1c6f7c3a62cc7ebc9d4baf3d4d9cad4a1a30d0a");
+}
+
 // Pages in the openings that are not "<html" or "<!doctype html".
 const QString commentPage = QStringLiteral("<!-- portal -->\n<html><head><title>Log in</title></head></html>\n");
 const QString headPage = QStringLiteral("<head><meta charset=\"utf-8\"><title>Wi-Fi</title></head><body></body>\n");
@@ -118,6 +125,7 @@ private:
     QString statusText() const { return window->findChild<QStatusBar*>("statusBar")->currentMessage(); }
     QTableWidget* updateList() const { return window->findChild<QTableWidget*>("tbUpdateList"); }
     void saveShot(const QString& name) const;
+    bool serveListWithoutSizes(const QJsonValue& size);
 };
 
 void TestImageRefusal::initTestCase()
@@ -143,6 +151,38 @@ void TestImageRefusal::cleanupTestCase()
 void TestImageRefusal::saveShot(const QString& name) const
 {
     InstallTestBase::saveShot(QStringLiteral("refusal"), name);
+}
+
+// The catalogue's application lists once more, with `size` in place of every entry's size, or with none when
+// `size` is undefined.
+bool TestImageRefusal::serveListWithoutSizes(const QJsonValue& size)
+{
+    QFile file(QStringLiteral(CORVANE_APP_CATALOGUE));
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    QJsonArray lists;
+    for (const QJsonValue& value : QJsonDocument::fromJson(file.readAll()).array()) {
+        QJsonObject rule = value.toObject();
+        if (!rule.value("regex").toString().contains(QLatin1String("getlist")))
+            continue;
+        QJsonObject answer = rule.value("answer").toObject();
+        QJsonObject body = QJsonDocument::fromJson(answer.value("body").toString().toUtf8()).object();
+        QJsonObject list = body.value("list").toObject();
+        QJsonArray files;
+        for (const QJsonValue& entry : list.value("files").toArray()) {
+            QJsonObject unsized = entry.toObject();
+            unsized.remove("size");
+            if (!size.isUndefined())
+                unsized.insert("size", size);
+            files.append(unsized);
+        }
+        list.insert("files", files);
+        body.insert("list", list);
+        answer.insert("body", QString::fromUtf8(QJsonDocument(body).toJson(QJsonDocument::Compact)));
+        rule.insert("answer", answer);
+        lists.append(rule);
+    }
+    return lists.size() == 2 && fake.addRules(lists);
 }
 
 void TestImageRefusal::bootImageForms_data()
@@ -182,6 +222,30 @@ void TestImageRefusal::bootImageForms_data()
     QTest::newRow("the image as JSON") << served(image, "application/json; charset=utf-8") << QByteArray();
     QTest::newRow("the image labelled br-encoded")
         << headers(served(image, "application/octet-stream"), {{"Content-Encoding", "br"}}) << QByteArray();
+
+    // Text in other encodings than UTF-8, as iconv writes it, under any charset a server names.
+    const QByteArray gbk = gbkErrorText();
+    QTest::newRow("GBK error text, as text/plain") << served(gbk, "text/plain") << QByteArray();
+    QTest::newRow("GBK error text, as text/plain; charset=utf-8")
+        << served(gbk, "text/plain; charset=utf-8") << QByteArray();
+    QTest::newRow("GBK error text, padded with 0xFF to the image's size")
+        << served(gbk + QByteArray(size - gbk.size(), '\xFF'), "application/octet-stream") << QByteArray();
+    QTest::newRow("Latin-1 error text, no type") // "Fichier introuvable, réessayez plus tard." CR LF
+        << served(QByteArray::fromHex("4669636869657220696e74726f757661626c652c2072e96573736179657a20706c75732074"
+                                      "6172642e0d0a"),
+                  none)
+        << QByteArray();
+    QTest::newRow("Shift-JIS error text, as text/plain") // "ファイルが見つかりません。"
+        << served(QByteArray::fromHex("837483408343838b82aa8ca982c282a982e882dc82b982f18142"), "text/plain")
+        << QByteArray();
+    QTest::newRow("KOI8-R error text, as octet stream") // "Ошибка 404: файл не найден." CR LF
+        << served(QByteArray::fromHex("efdbc9c2cbc1203430343a20c6c1cacc20cec520cec1cac4c5ce2e0d0a"),
+                  "application/octet-stream")
+        << QByteArray();
+    QTest::newRow("JSON error, then NULs")
+        << served(QByteArray(R"({"code":"404","msg":"file not found"})") + QByteArray(2000, '\0'),
+                  "application/octet-stream")
+        << QByteArray();
 
     QTest::newRow("the image as text/plain") << served(image, "text/plain") << image;
     QTest::newRow("the image, no type") << served(image, none) << image;
@@ -229,47 +293,82 @@ void TestImageRefusal::bootImageForms()
 void TestImageRefusal::rowUpgradeForms_data()
 {
     QTest::addColumn<int>("row");
-    QTest::addColumn<QJsonObject>("answer"); // of the row's image, exactly as long as the list says
+    QTest::addColumn<QString>("size");       // what the list gives: "listed", "missing" or "not a number"
+    QTest::addColumn<QJsonObject>("answer"); // of the row's image; as long as a listed size says
     QTest::addColumn<bool>("written");
 
     const int sensor = listedSize(QStringLiteral("CN_sensor_V1.3.app"));
     const int res = listedSize(QStringLiteral("main_V1.0.res"));
     const QJsonValue none(QJsonValue::Null);
-    QTest::newRow("comment first, as text/plain") << 0 << served(padded(commentPage, sensor), "text/plain") << false;
-    QTest::newRow("head first, no type") << 0 << served(padded(headPage, sensor), none) << false;
+    const QString listed = QStringLiteral("listed");
+    QTest::newRow("comment first, as text/plain")
+        << 0 << listed << served(padded(commentPage, sensor), "text/plain") << false;
+    QTest::newRow("head first, no type") << 0 << listed << served(padded(headPage, sensor), none) << false;
     QTest::newRow("XHTML after its declaration, as text/xml")
-        << 0 << served(padded(xhtmlPage, sensor), "text/xml") << false;
+        << 0 << listed << served(padded(xhtmlPage, sensor), "text/xml") << false;
     QTest::newRow("UTF-16 page, as octet stream")
-        << 0 << served(padded(bodyPage, sensor, true), "application/octet-stream") << false;
+        << 0 << listed << served(padded(bodyPage, sensor, true), "application/octet-stream") << false;
 
     // Resources that are XML and no web page.
     const QString resource = QStringLiteral("<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<!-- strings -->\n"
                                             "<resources><string id=\"1\">胎压</string></resources>\n");
-    QTest::newRow("XML resource") << 2 << served(padded(resource, res), "application/xml") << true;
+    QTest::newRow("XML resource") << 2 << listed << served(padded(resource, res), "application/xml") << true;
     const QString help = QStringLiteral("<!DOCTYPE htmlhelp SYSTEM \"htmlhelp.dtd\">\n<htmlhelp><topic/></htmlhelp>\n");
     QTest::newRow("XML resource whose doctype begins like html")
-        << 2 << served(padded(help, res), "text/plain") << true;
+        << 2 << listed << served(padded(help, res), "text/plain") << true;
+
+    // Without a listed size nothing vouches for the body: text and documents are refused as for the boot image.
+    const QString missing = QStringLiteral("missing");
+    const QByteArray json(R"({"code":"500","msg":"Internal Server Error, please try again later!"})"); // 69 bytes
+    QTest::newRow("no size, JSON error") << 1 << missing << served(json, "application/json") << false;
+    QTest::newRow("no size, JSON error as octet stream")
+        << 1 << missing << served(json, "application/octet-stream") << false;
+    QTest::newRow("size not a number, JSON error, no type")
+        << 1 << QStringLiteral("not a number") << served(json, none) << false;
+    const QByteArray heading("<h1>404 Not Found</h1>\r\n<hr><center>nginx</center>\r\n");
+    QTest::newRow("no size, <h1>404 page as text/plain") << 1 << missing << served(heading, "text/plain") << false;
+    QTest::newRow("no size, <h1>404 page, no type") << 1 << missing << served(heading, none) << false;
+    QTest::newRow("no size, status text") << 1 << missing << served("404 Not Found\r\n", "text/plain") << false;
+    QTest::newRow("no size, GBK error text as text/plain; charset=utf-8")
+        << 1 << missing << served(gbkErrorText(), "text/plain; charset=utf-8") << false;
+    QTest::newRow("no size, XML resource") << 2 << missing << served(resource.toUtf8(), "application/xml") << false;
+    QTest::newRow("no size, XML resource as octet stream")
+        << 2 << missing << served(resource.toUtf8(), "application/octet-stream") << false;
+    const QByteArray image =
+        fileBytes(QDir(QStringLiteral(CORVANE_APP_FIXTURES "/images")).filePath(QStringLiteral("CN_main_V2.1.app")));
+    QVERIFY(!image.isEmpty());
+    QTest::newRow("no size, the image") << 1 << missing << served(image, "application/octet-stream") << true;
+    QTest::newRow("size not a number, the image as text/plain")
+        << 1 << QStringLiteral("not a number") << served(image, "text/plain") << true;
 }
 
 // A row's upgrade or install: a page as long as the list says in another opening is not written, says
-// "固件下载失败" and stays offered; an XML resource of that length is written as it came.
+// "固件下载失败" and stays offered; an XML resource of that length is written as it came. Of a row whose list
+// gives no size only an image is written.
 void TestImageRefusal::rowUpgradeForms()
 {
     QFETCH(int, row);
+    QFETCH(QString, size);
     QFETCH(QJsonObject, answer);
     QFETCH(bool, written);
+    if (size != QLatin1String("listed"))
+        QVERIFY(serveListWithoutSizes(size == QLatin1String("missing") ? QJsonValue(QJsonValue::Undefined)
+                                                                       : QJsonValue("n/a")));
     makeWindow();
     QCOMPARE(updateList()->rowCount(), 3);
     const QList<uint> addresses = rowAddresses();
     const uint address = addresses.at(row);
-    const QString url = row == 0 ? sensorUrl : resUrl;
+    const QString url = QList<QString>{sensorUrl, mainUrl, resUrl}.at(row);
     QVERIFY(fake.answer(url, answer));
     const QByteArray before = tool->Dump(address);
     QSignalSpy texts(MainWindowProbe::device(*window), &Pellix::FeedbackMsg);
     QWidget* cell = updateList()->cellWidget(row, 7);
     QVERIFY(cell && cell->findChild<QPushButton*>());
+    QPushButton* button = cell->findChild<QPushButton*>();
+    QCOMPARE(button->property("AppPath").toString().section('/', -1), url.section('/', -1));
+    QCOMPARE(button->property("Size").toInt() > 0, size == QLatin1String("listed"));
     MessageBoxSeam::setNextAnswer(QMessageBox::Yes);
-    cell->findChild<QPushButton*>()->click();
+    button->click();
     QTRY_VERIFY_WITH_TIMEOUT(!chainActive(), 20000);
     QCOMPARE(requestsTo(url), 1);
     bool failed = false;

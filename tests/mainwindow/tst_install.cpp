@@ -902,8 +902,10 @@ void TestInstall::bootOffer()
         QFile list(QStringLiteral("boot/update.json"));
         QVERIFY(list.open(QIODevice::WriteOnly) && list.write(localList) == localList.size());
         list.close();
+        // Machine code: a vector table's start, over and over.
+        const QByteArray code = QByteArray("\x00\x80\x00\x20\xC1\x01\x00\x08", 8).repeated(625);
         QFile image(QStringLiteral("boot/boot.bin"));
-        QVERIFY(image.open(QIODevice::WriteOnly) && image.write(QByteArray(5000, '\x5A')) == 5000);
+        QVERIFY(image.open(QIODevice::WriteOnly) && image.write(code) == code.size());
     }
     tool->EditModel([](SimToolModel& model) { model.modelText = "Ravenor 3"; });
     MessageBoxSeam::setNextAnswer(QMessageBox::No);
