@@ -3,14 +3,18 @@
 // waited for before the program may quit.
 
 #include "AppGlobals.h"
+#include "FileQuestion.h"
 #include "InstallTestBase.h"
 #include "InstallTestHelpers.h"
 #include "Pellix.h"
 #include "ReleaseNotesFetch.h"
+#include "Report.h"
 #include "ToolModels.h"
 #include "UpdateInfo.h"
 
 #include <QAbstractButton>
+#include <QDesktopServices>
+#include <QFileInfo>
 #include <QJsonDocument>
 #include <QMessageBox>
 #include <QPushButton>
@@ -20,6 +24,18 @@
 #include <QtTest>
 
 namespace {
+
+// Stands in for the system's viewer: records every file it is asked to open.
+class ViewerSpy : public QObject
+{
+    Q_OBJECT
+
+public:
+    QList<QUrl> opened;
+
+public slots:
+    void open(const QUrl& url) { opened << url; }
+};
 
 // The time-outs at a fifth: the version's 5 s is 1 s, the software list's and an uninstall's 3 s are 600 ms,
 // the encryption query's 1 s is 200 ms. The tool's faults are given in real milliseconds.
@@ -298,6 +314,15 @@ void TestToolAnswers::notesAwaitTheToolsReturn()
     // In the gap: not worked (a report may be saved, a record printed), but neither closed nor updated.
     QVERIFY(window->AwaitingToolReturn());
     QVERIFY(!window->ToolWorked());
+    ViewerSpy viewer;
+    QDesktopServices::setUrlHandler(QStringLiteral("file"), &viewer, "open");
+    const auto noViewer = qScopeGuard([] { QDesktopServices::unsetUrlHandler(QStringLiteral("file")); });
+    window->showRecordReport(QJsonObject{{"name", "Wang"}});
+    const QString pdf = folder.filePath(QStringLiteral("gap.pdf"));
+    FileQuestion::queueSaveFileName(pdf);
+    window->findChild<Report*>()->findChild<QAbstractButton*>("btnSave")->click();
+    QVERIFY2(QFileInfo(pdf).size() > 0, qPrintable(pdf));
+    QCOMPARE(viewer.opened, QList<QUrl>{QUrl::fromLocalFile(pdf)});
     MessageBoxSeam::takeShown();
     window->close();
     const QList<MessageBoxSeam::Shown> shown = MessageBoxSeam::takeShown();
