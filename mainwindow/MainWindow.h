@@ -198,6 +198,8 @@ private:
     // A read that would decide what is listed, offered, written or removed went unanswered: both tool tables
     // are emptied and the status bar says so. The next refresh of a page reads again.
     void ReportNoAnswer();
+    // After a read that was answered: a status text about an unanswered one gives way to the port's state.
+    void ReportAnswered();
 
     // Connected-tool tasks, the application list and the update tables (MainWindow_UpdateList.cpp).
     void OnWriteFinish();

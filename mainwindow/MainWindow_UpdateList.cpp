@@ -165,6 +165,13 @@ void MainWindow::OnDeviceError()
     ui->progressBar->hide();
 }
 
+void MainWindow::ReportAnswered()
+{
+    // The tool answers again: what the status bar said of its silence no longer holds.
+    if (statusMessage.Text() == tr("设备没有应答,请稍后重试"))
+        ShowStatusText(QT_TR_NOOP("已连接设备"));
+}
+
 void MainWindow::ReportNoAnswer()
 {
     ui->tbUpdateList->setRowCount(0);
@@ -323,6 +330,7 @@ void MainWindow::BuildRegionRows(const QString& regionCode)
         ReportNoAnswer();
         return;
     }
+    ReportAnswered();
     const bool newTool = version >= 200;
     const bool local = configMode == 1;
     const AppListKind kind = local ? (newTool ? AppListKind::LocalNew : AppListKind::LocalOld)
@@ -408,6 +416,7 @@ void MainWindow::RefreshInstalledList()
         ReportNoAnswer();
         return;
     }
+    ReportAnswered();
     ui->tbUnistallList->setRowCount(0);
     for (const InstalledSoftware& software : installed)
         AddInstalledRow(software.appId, software.name, software.flashAddress, software.version);

@@ -189,6 +189,7 @@ void TestToolAnswers::arrivalReadWithoutAnswer()
     QCOMPARE(window->toolEncrypted, encrypted ? 1 : 0);
     QCOMPARE(requestsTo(QStringLiteral("http://127.0.0.2:19320/api/tpms/getlist")), listsBefore + 1);
     QCOMPARE(commandCount(0x2A), 0);
+    QCOMPARE(statusText(), QStringLiteral("已连接设备"));
 }
 
 void TestToolAnswers::lateAnswerAfterAFailedCommand_data()
