@@ -69,6 +69,7 @@ private slots:
     void lateAnswerAfterAFailedCommand();
     void installedPageWithoutVersion();
     void modelReadAfterALateReply();
+    void bootFollowUpWithoutVersion_data();
     void bootFollowUpWithoutVersion();
     void notesAwaitTheToolsReturn();
     void bootQuestionAfterALateUninstall();
@@ -263,37 +264,55 @@ void TestToolAnswers::modelReadAfterALateReply()
     QTRY_COMPARE_WITH_TIMEOUT(requestsTo(bootListUrl), 1, 15000);
 }
 
+void TestToolAnswers::bootFollowUpWithoutVersion_data()
+{
+    QTest::addColumn<QString>("spec");
+    QTest::addColumn<int>("removalsAsked"); // at the tool's return
+    // No version: nothing to decide on, and no boot check starts on a version the tool did not tell.
+    QTest::newRow("version not answered") << "silence:cmd=0x10" << 0;
+    // The removal refused, or not answered: the record is kept for the next connection.
+    QTest::newRow("removal refused") << "refuse:cmd=0x25" << 1;
+    QTest::newRow("removal not answered") << "silence:cmd=0x25" << 1;
+}
+
 void TestToolAnswers::bootFollowUpWithoutVersion()
 {
+    QFETCH(QString, spec);
+    QFETCH(int, removalsAsked);
     offerBootImage();
     tool->SetReboot(1500, "V2.06", tool.link());
     MessageBoxSeam::setNextAnswer(QMessageBox::Yes);
     makeWindow();
     QTRY_VERIFY_WITH_TIMEOUT(tool->Model().bootFinishCount == 1, 15000);
-    // The tool comes back and answers no version: its application 1 is neither removed nor forgotten, and no
-    // boot check starts on a version it did not tell.
-    SimFault silent = fault(QStringLiteral("silence:cmd=0x10"));
-    silent.times = 0;
-    tool->AddFault(silent);
+    SimFault faulted = fault(spec);
+    faulted.times = 0;
+    tool->AddFault(faulted);
     QTRY_VERIFY_WITH_TIMEOUT(!window->toolReady, 15000);
     QTRY_VERIFY_WITH_TIMEOUT(window->toolReady, 15000);
     waitUntilIdle();
     waitForTransfers();
-    QCOMPARE(commandCount(0x25), 0);
+    // Application 1 is neither removed nor forgotten, and the tool is offered nothing again.
+    QCOMPARE(commandCount(0x25), removalsAsked);
     QVERIFY(window->bootUpdated);
     QCOMPARE(requestsTo(bootListUrl), 1);
     QCOMPARE(MessageBoxSeam::takeQuestions().size(), 1);
     QVERIFY(window->AwaitingToolReturn());
 
-    // Answered at the next connection: the removal is made once.
+    // Answered at the next connection: the removal is made, once.
     tool->ClearFaults();
     tool.pull();
     QTRY_VERIFY(!window->toolReady);
     QVERIFY(tool.plugIn());
-    QTRY_COMPARE_WITH_TIMEOUT(commandCount(0x25), 1, 15000);
+    QTRY_COMPARE_WITH_TIMEOUT(commandCount(0x25), removalsAsked + 1, 15000);
     waitUntilIdle();
     QVERIFY(!window->bootUpdated);
     QVERIFY(!window->AwaitingToolReturn());
+    tool.pull();
+    QTRY_VERIFY(!window->toolReady);
+    QVERIFY(tool.plugIn());
+    waitUntilIdle();
+    waitForTransfers();
+    QCOMPARE(commandCount(0x25), removalsAsked + 1);
 }
 
 void TestToolAnswers::notesAwaitTheToolsReturn()
