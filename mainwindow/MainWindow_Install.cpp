@@ -31,10 +31,9 @@ constexpr int toolReturnLimitMs = 60000;
 constexpr int localPauseMs = 1000;
 
 // The pool-thread part of a download. It gets everything by value and touches no window state.
-QByteArray FirmwareDownloadTask(Pellix* device, const QString& address, QObject* progressReceiver, int listedSize)
+QByteArray FirmwareDownloadTask(const QString& address, QObject* progressReceiver, int listedSize)
 {
     const ThreadStateRelease release;
-    emit device->FeedbackMsg(MainWindow::tr("正在下载固件,请稍候..."), 0);
     qCDebug(lcMainWindow) << address;
     return downloadImage(address, progressReceiver, listedSize, ImageUse::Application);
 }
@@ -133,13 +132,14 @@ void MainWindow::StartDownload(quint64 chain, const QString& appPath, uint flash
         WriteTaskImage(chain, flashAddress, {}, listedSize, false);
         return;
     }
+    // Said here, not by the download's thread: a thread that starts late would say it after its chain had gone.
+    emit device->FeedbackMsg(tr("正在下载固件,请稍候..."), 0);
     auto* watcher = new QFutureWatcher<QByteArray>(this);
     transferWatchers.append(watcher);
     connect(watcher, &QFutureWatcher<QByteArray>::finished, this, [this, watcher, chain, flashAddress, listedSize] {
         OnFirmwareDownloaded(watcher, chain, flashAddress, listedSize);
     });
-    watcher->setFuture(
-        QtConcurrent::run(FirmwareDownloadTask, device, address, static_cast<QObject*>(this), listedSize));
+    watcher->setFuture(QtConcurrent::run(FirmwareDownloadTask, address, static_cast<QObject*>(this), listedSize));
 }
 
 void MainWindow::OnFirmwareDownloaded(QFutureWatcher<QByteArray>* watcher, quint64 chain, uint flashAddress,

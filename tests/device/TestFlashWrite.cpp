@@ -7,6 +7,7 @@
 #include "ToolPortSeam.h"
 
 #include <QElapsedTimer>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
@@ -363,7 +364,10 @@ void TestFlashWrite::secondWriteIsRefusedWhileOneRuns()
 
 void TestFlashWrite::pacedWriteReportsEveryBlock()
 {
-    // At the real line rate every block still gets its own acknowledged exchange and progress step.
+    // At the real line rate every block still gets its own acknowledged exchange and progress step; with the
+    // real time-outs, so that a block's 180 ms on the line stays far within them on a busy machine.
+    Pellix::SetTimeScale(1.0);
+    const auto restore = qScopeGuard([] { Pellix::SetTimeScale(0.2); });
     tool->SetBaud(115200);
     const QByteArray image = makeImage(4 * 2048 + 1);
     QSignalSpy progress(device.get(), &Pellix::Progress);
