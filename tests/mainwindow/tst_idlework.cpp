@@ -41,14 +41,16 @@ const QString bootQuestion = QStringLiteral("有可更新的BOOT版本,是否更
 const QString mainUrl = QStringLiteral(CORVANE_FIRMWARE_HOST "/CN_main_V2.1.app");
 
 // Holds the simulated tool's reply to the next request of one command, on the tool's own thread, until the test
-// lets it go: the command's wait lasts as long as the test needs. Never longer than 2.5 s, inside the 3 s of
-// every command it holds, so that a test that never lets go still sees the reply in time.
+// lets it go: the command's wait lasts as long as the test needs, but never so long that the command's time
+// (3 s at the time scale in force when it is armed) runs out.
 class ReplyGate
 {
 public:
     void arm(int command)
     {
+        const int limitMs = Pellix::ScaledMs(3000) - 500;
         const std::lock_guard<std::mutex> lock(mutex);
+        holdLimitMs = limitMs;
         armedCommand = command;
         letGo = false;
     }
@@ -84,7 +86,7 @@ public:
             return;
         armedCommand = -1;
         isHolding = true;
-        ranOut = !opened.wait_for(lock, std::chrono::milliseconds(2500), [this] { return letGo; });
+        ranOut = !opened.wait_for(lock, std::chrono::milliseconds(holdLimitMs), [this] { return letGo; });
         isHolding = false;
     }
 
@@ -92,6 +94,7 @@ private:
     mutable std::mutex mutex;
     std::condition_variable opened;
     int armedCommand = -1;
+    int holdLimitMs = 0;
     bool letGo = true;
     bool isHolding = false;
     bool ranOut = false;
@@ -286,6 +289,9 @@ void TestIdleWork::waitersRunWhenTheStateEnds()
     QFETCH(QString, state);
     QFETCH(QString, terms);
     QFETCH(bool, boot);
+    // The states are held by the test, never ended by a time-out: the commands get four times their time, so that
+    // a slow machine has room to bring the waiters in while a reply is held.
+    Pellix::SetTimeScale(4.0);
     if (boot) {
         QJsonObject list = FakeMaker::reply(200, QJsonDocument(bootList(206)).toJson(QJsonDocument::Compact));
         list.insert(QStringLiteral("hold"), QStringLiteral("boot"));
@@ -406,7 +412,12 @@ void TestIdleWork::waitersRunWhenTheStateEnds()
     ticker.stop();
     watch.collect();
 
-    QVERIFY2(phase == 2, "the state ended before its waiters had come and been held back");
+    QVERIFY2(phase == 2, qPrintable(QStringLiteral("the state ended before its waiters had come and been held back: "
+                                                   "phase %1, boot image %2 (asked %3), held reply timed out %4")
+                                        .arg(phase)
+                                        .arg(window->bootOffer.image.size())
+                                        .arg(watch.bootAsked)
+                                        .arg(gate.timedOut())));
     QVERIFY2(!gate.timedOut(), "a held reply went before the test let it go");
     QCOMPARE(termsHeld, terms);
     QVERIFY(quietWhileHeld);
