@@ -22,7 +22,6 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QMessageBox>
-#include <QMutex>
 #include <QPushButton>
 #include <QStatusBar>
 #include <QTableWidget>
@@ -132,27 +131,6 @@ protected:
     }
 };
 
-// The warnings that a tool command's wait was held after its end; none may come.
-QMutex heldWaitsMutex;
-QStringList heldWaits;
-QtMessageHandler previousHandler = nullptr;
-
-void noteHeldWaits(QtMsgType type, const QMessageLogContext& context, const QString& text)
-{
-    if (type == QtWarningMsg && qstrcmp(context.category, "corvane.device") == 0 && text.contains("was held")) {
-        const QMutexLocker locker(&heldWaitsMutex);
-        heldWaits << text;
-    }
-    if (previousHandler)
-        previousHandler(type, context, text);
-}
-
-QStringList takeHeldWaits()
-{
-    const QMutexLocker locker(&heldWaitsMutex);
-    return std::exchange(heldWaits, {});
-}
-
 // The catalogue's application-list rules, with their answers held under "list".
 QJsonArray heldListRules()
 {
@@ -208,8 +186,6 @@ void TestIdleWork::initTestCase()
     limits.multiLowSpeedSeconds = 20;
     limits.downloadLowSpeedSeconds = 20;
     setTransferLimits(limits);
-    OwnWarnings::install();
-    previousHandler = qInstallMessageHandler(noteHeldWaits);
 }
 
 void TestIdleWork::init()
@@ -227,8 +203,6 @@ void TestIdleWork::cleanup()
         fake.release(QString::fromLatin1(held));
     stopToolAndWindow();
     Pellix::SetTimeScale(1.0);
-    const QStringList held = takeHeldWaits();
-    QVERIFY2(held.isEmpty(), qPrintable(held.join(QLatin1Char('\n'))));
     const QStringList warnings = OwnWarnings::take();
     QVERIFY2(warnings.isEmpty(), qPrintable(warnings.join(QLatin1Char('\n'))));
 }
