@@ -50,6 +50,7 @@ class MainWindow : public QMainWindow
     friend class ListArrivalBench;
     friend class TestInstall;
     friend class TestToolAnswers;
+    friend class TestIdleWork;
 
 public:
     // A flash write still to be sent after the current one.
