@@ -371,6 +371,19 @@ QStringList unfitTexts(QWidget* window, const QString& language, const QString& 
     return problems;
 }
 
+QStringList unpaddedButtons(QWidget* window, const QString& language, const QString& windowName, int padding)
+{
+    QStringList problems;
+    const QList<QPushButton*> buttons = window->findChildren<QPushButton*>();
+    for (QPushButton* button : buttons) {
+        QString detail;
+        if (button->isVisible() && button->window() == window && !buttonFits(button, padding, &detail))
+            problems << language + QLatin1Char('\t') + windowName + QLatin1Char('\t') + nameOf(button) +
+                            QLatin1Char('\t') + oneLine(button->text()) + QLatin1Char('\t') + detail;
+    }
+    return problems;
+}
+
 QStringList outsideParents(QWidget* window, const QString& language, const QString& windowName,
                            const QStringList& mayScroll, const QStringList& mayElide)
 {

@@ -18,6 +18,11 @@ namespace WidgetFit {
 // button, measured on the drawn button (where its pixels differ from the button drawn without them).
 QStringList unfitTexts(QWidget* window, const QString& language, const QString& windowName, int buttonPadding = 0);
 
+// One line per visible push button of the window (not of the windows it opened) whose text does not fit or whose
+// drawn text and icon come closer than `padding` px to its left or right edge, measured and named as unfitTexts does;
+// for windows whose other texts are not the program's own (Qt's dialogs).
+QStringList unpaddedButtons(QWidget* window, const QString& language, const QString& windowName, int padding);
+
 // One line per visible widget that reaches outside its parent's box (widgets that a view or a scroll area places
 // in its viewport excepted: they scroll), per table column narrower than its contents (texts, icons, cell
 // widgets), and per table whose columns run past its viewport or scroll area that shows a horizontal scroll bar,
