@@ -6,13 +6,17 @@
 #include <QGuiApplication>
 #include <QHeaderView>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPushButton>
 #include <QScreen>
+#include <QStyleOptionButton>
 #include <QStyleOptionComboBox>
 #include <QStyleOptionFrame>
 #include <QStyleOptionViewItem>
 #include <QTableWidget>
 #include <QWindow>
+
+#include <algorithm>
 
 bool windowExists(const QString& name)
 {
@@ -106,14 +110,108 @@ int formMinimumWidth(QWidget* widget)
     return formWidth(widget, "formMinimumWidth", widget->minimumWidth());
 }
 
+// The button's look at rest, as its paint event hands it to the style (checked or not as asked).
+QStyleOptionButton restingLook(const QPushButton* button, bool checked)
+{
+    QStyleOptionButton option;
+    option.initFrom(button);
+    option.features = QStyleOptionButton::None;
+    if (button->isFlat())
+        option.features |= QStyleOptionButton::Flat;
+    else
+        option.state |= QStyle::State_Raised;
+    if (button->menu())
+        option.features |= QStyleOptionButton::HasMenu;
+    if (button->autoDefault())
+        option.features |= QStyleOptionButton::AutoDefaultButton;
+    if (button->isDefault())
+        option.features |= QStyleOptionButton::DefaultButton;
+    if (checked)
+        option.state |= QStyle::State_On;
+    option.text = button->text();
+    option.icon = button->icon();
+    option.iconSize = button->iconSize();
+    return option;
+}
+
+// The first and last columns in which the look's text and icon show when the style draws it `width` px wide: those in
+// which it differs from the same look drawn without them. first > last where they show nowhere.
+std::pair<int, int> drawnColumns(const QPushButton* button, QStyleOptionButton look, int width)
+{
+    look.rect.setWidth(width);
+    const auto draw = [button](const QStyleOptionButton& option) {
+        // Opaque, as a window is, and at the button's resolution, which sizes the font in pixels as on screen.
+        QImage image(option.rect.size(), QImage::Format_RGB32);
+        image.setDotsPerMeterX(qRound(button->logicalDpiX() / 0.0254));
+        image.setDotsPerMeterY(qRound(button->logicalDpiY() / 0.0254));
+        image.fill(button->palette().color(QPalette::Window));
+        QPainter painter(&image);
+        painter.setFont(button->font());
+        painter.setPen(button->palette().color(button->foregroundRole()));
+        button->style()->drawControl(QStyle::CE_PushButton, &option, &painter, button);
+        painter.end();
+        return image;
+    };
+    const QImage drawn = draw(look);
+    look.text.clear();
+    look.icon = QIcon();
+    const QImage bare = draw(look);
+    int first = width;
+    int last = -1;
+    for (int y = 0; y < drawn.height(); ++y) {
+        const auto* shown = reinterpret_cast<const QRgb*>(drawn.constScanLine(y));
+        const auto* blank = reinterpret_cast<const QRgb*>(bare.constScanLine(y));
+        for (int x = 0; x < width; ++x) {
+            if (shown[x] != blank[x]) {
+                first = qMin(first, x);
+                last = qMax(last, x);
+            }
+        }
+    }
+    return {first, last};
+}
+
+// The least width, from `start` up, at which the look's contents are drawn whole with `padding` px clear on either
+// side; `start` itself where they show nowhere. The style centres the contents, so the margins seen on a wide drawing
+// tell how much narrower the button can be; the drawing at that width, which rounds the middle its own way, has the
+// last word.
+int leastDrawnWidth(const QPushButton* button, QStyleOptionButton look, int start, int padding)
+{
+    // Wide enough that neither the style's own padding nor a glyph reaching past its advance is cut.
+    const QSize hint = button->sizeHint();
+    look.rect = QRect(0, 0, 0, std::max({1, hint.height(), button->minimumHeight()}));
+    const int wide = qMax(start, hint.width()) + 4 * padding;
+    const auto [first, last] = drawnColumns(button, look, wide);
+    if (first > last)
+        return start;
+    const int extent = last - first + 1;
+    for (int width = wide - 2 * (qMin(first, wide - 1 - last) - padding) - 1; width < wide; ++width) {
+        const auto [left, right] = drawnColumns(button, look, width);
+        // A narrower extent is a cut one.
+        if (right - left + 1 == extent && left >= padding && width - 1 - right >= padding)
+            return width;
+    }
+    return wide;
+}
+
 } // namespace
 
 int paddedButtonWidth(const QPushButton* button)
 {
-    // The font the style sheets give the button.
+    // The font and skin the style sheets give the button.
     button->ensurePolished();
     const int icon = button->icon().isNull() ? 0 : button->iconSize().width() + 4;
-    return button->fontMetrics().size(Qt::TextShowMnemonic, button->text()).width() + icon + 2 * ButtonTextPadding;
+    // The padding beside the advances the font gives the text, and beside what is drawn, which may reach past them
+    // (the hook of a "J"); a checkable button either way.
+    const int advance =
+        button->fontMetrics().size(Qt::TextShowMnemonic, button->text()).width() + icon + 2 * ButtonTextPadding;
+    int wanted = advance;
+    for (const bool checked : {false, true}) {
+        if (checked && !button->isCheckable())
+            continue;
+        wanted = qMax(wanted, leastDrawnWidth(button, restingLook(button, checked), advance, ButtonTextPadding));
+    }
+    return wanted;
 }
 
 void padButtonText(QPushButton* button)

@@ -12,12 +12,13 @@ class QPushButton;
 class QTableWidget;
 class QWidget;
 
-// The room every push button keeps clear on either side of its text: the skins give buttons no padding, and a text
-// would otherwise run into the button's rounded edges.
+// The room every push button keeps clear on either side of what it draws of its text and icon: the skins give
+// buttons no padding, and a text would otherwise run into the button's rounded edges.
 constexpr int ButtonTextPadding = 6;
 
-// The width a push button needs to show its text (and icon) with ButtonTextPadding on either side, in the font the
-// style sheets reaching it give it.
+// The width a push button needs to show its text (and icon) with ButtonTextPadding on either side, in the font and
+// skin the style sheets reaching it give it: beside the advances its font gives the text, and beside the pixels the
+// style draws, which a glyph may place past them (the hook of a "J"), checked or not.
 int paddedButtonWidth(const QPushButton* button);
 
 // The button's least width becomes paddedButtonWidth, or the form's least width where that is more; a maximum below

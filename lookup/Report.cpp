@@ -109,7 +109,8 @@ void Report::on_btnPrint_clicked()
         return;
     // A printer of its own for every job: each dialog starts from the default settings.
     QPrinter printer(QPrinter::HighResolution);
-    QPrintDialog dialog(&printer);
+    // Over the window and in its skin.
+    QPrintDialog dialog(&printer, this);
     if (FileQuestion::runModal(&dialog) != QDialog::Accepted)
         return;
     qCDebug(lcRecords).noquote() << "printing the report on" << printer.printerName();

@@ -1,6 +1,8 @@
+#include "FontSubstitutes.h"
 #include "WidgetFit.h"
 #include "WindowHelpers.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QHBoxLayout>
 #include <QLineEdit>
@@ -14,6 +16,7 @@ class TestWindowHelpers : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase();
     void existsWhileOpen();
     void comboShowsEveryEntry_data();
     void comboShowsEveryEntry();
@@ -36,6 +39,13 @@ QHBoxLayout* styledRow(QWidget* window, const QString& styleSheet)
 }
 
 } // namespace
+
+void TestWindowHelpers::initTestCase()
+{
+    // The program's font, as its start-up sets it.
+    installFontSubstitutions();
+    QApplication::setFont(QFont(QStringLiteral("Microsoft YaHei UI"), 9));
+}
 
 void TestWindowHelpers::existsWhileOpen()
 {
@@ -184,30 +194,42 @@ void TestWindowHelpers::buttonKeepsItsPadding_data()
     QTest::addColumn<int>("formWidth");
     QTest::addColumn<int>("formMaximum");
     QTest::addColumn<bool>("rowButton"); // grown to its hint, as a table's row button is
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("checkable");
     // The skins' buttons: no padding, rounded edges.
     const QString skin = QStringLiteral("QPushButton { border: none; padding: 0px; border-radius: 5px; }");
-    QTest::newRow("skin") << skin << 0 << QWIDGETSIZE_MAX << false;
-    QTest::newRow("the form's narrow fixed width") << skin << 25 << 25 << false;
-    QTest::newRow("the form's wider least width") << skin << 300 << QWIDGETSIZE_MAX << false;
-    QTest::newRow("row button") << skin << 60 << 60 << true;
+    const QString longText = QStringLiteral("Tout mettre à niveau");
+    QTest::newRow("skin") << skin << 0 << QWIDGETSIZE_MAX << false << longText << false;
+    QTest::newRow("the form's narrow fixed width") << skin << 25 << 25 << false << longText << false;
+    QTest::newRow("the form's wider least width") << skin << 300 << QWIDGETSIZE_MAX << false << longText << false;
+    QTest::newRow("row button") << skin << 60 << 60 << true << longText << false;
     QTest::newRow("bordered button")
         << QStringLiteral("QPushButton { min-width: 74px; border: 1px solid #ADADAD; border-radius: 0px; }") << 0
-        << QWIDGETSIZE_MAX << false;
+        << QWIDGETSIZE_MAX << false << longText << false;
+    // The font draws the hook of the "J" past the start of its advance; a region button, checkable, and one that
+    // shows it checked.
+    const QString regionButtons = skin + QStringLiteral("QPushButton:checked { padding-right: 3px; }");
+    QTest::newRow("glyph drawn past its advance") << skin << 25 << QWIDGETSIZE_MAX << false << "JP" << true;
+    QTest::newRow("glyph drawn past its advance, row button") << skin << 25 << 25 << true << "JP" << false;
+    QTest::newRow("checked look drawn elsewhere") << regionButtons << 25 << QWIDGETSIZE_MAX << false << "JP" << true;
 }
 
-// Laid out at its least width, the button keeps the padding clear on either side of a long text; given a short one
-// afterwards, it is as wide as a button made with the short text.
+// Laid out at its least width, the button keeps the padding clear on either side of what it draws of its text, checked
+// or not; given a short text afterwards, it is as wide as a button made with the short text.
 void TestWindowHelpers::buttonKeepsItsPadding()
 {
     QFETCH(QString, styleSheet);
     QFETCH(int, formWidth);
     QFETCH(int, formMaximum);
+    QFETCH(QString, text);
+    QFETCH(bool, checkable);
     QWidget window;
     QHBoxLayout* layout = styledRow(&window, styleSheet);
     const auto makeButton = [&](const QString& text) {
         auto* button = new QPushButton(text);
         button->setMinimumWidth(formWidth);
         button->setMaximumWidth(formMaximum);
+        button->setCheckable(checkable);
         layout->addWidget(button);
         return button;
     };
@@ -218,7 +240,7 @@ void TestWindowHelpers::buttonKeepsItsPadding()
         else
             padButtonText(button);
     };
-    QPushButton* button = makeButton(QStringLiteral("Tout mettre à niveau"));
+    QPushButton* button = makeButton(text);
     button->setObjectName(QStringLiteral("relabelled"));
     pad(button);
     layout->addWidget(new QLineEdit);
@@ -226,9 +248,14 @@ void TestWindowHelpers::buttonKeepsItsPadding()
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     window.resize(window.minimumSizeHint());
     QTRY_COMPARE(button->width(), button->minimumWidth());
-    const QStringList cut =
-        WidgetFit::unfitTexts(&window, QStringLiteral("xx"), QStringLiteral("window"), ButtonTextPadding);
-    QVERIFY2(cut.isEmpty(), qPrintable(QLatin1Char('\n') + cut.join(QLatin1Char('\n'))));
+    for (const bool checked : {false, true}) {
+        if (checked && !checkable)
+            continue;
+        button->setChecked(checked);
+        const QStringList cut =
+            WidgetFit::unfitTexts(&window, QStringLiteral("xx"), QStringLiteral("window"), ButtonTextPadding);
+        QVERIFY2(cut.isEmpty(), qPrintable(QLatin1Char('\n') + cut.join(QLatin1Char('\n'))));
+    }
 
     button->setText(QStringLiteral("OK"));
     pad(button);

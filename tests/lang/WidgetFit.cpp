@@ -10,6 +10,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
 #include <QScrollBar>
@@ -24,6 +25,8 @@
 #include <QTextDocument>
 #include <QToolButton>
 #include <QTreeWidget>
+
+#include <optional>
 
 namespace {
 
@@ -90,6 +93,39 @@ bool labelFits(const QLabel* label, QString* detail)
     return false;
 }
 
+// How far the push button's text and icon, as the button draws them, stay from its left and right edges: the
+// columns in which the button differs from itself drawn without them. Nothing where they show nowhere.
+std::optional<std::pair<int, int>> drawnMargins(QPushButton* button)
+{
+    const QImage drawn = button->grab().toImage().convertToFormat(QImage::Format_ARGB32);
+    const QString text = button->text();
+    const QIcon icon = button->icon();
+    button->setText(QString());
+    button->setIcon(QIcon());
+    const QImage bare = button->grab().toImage().convertToFormat(QImage::Format_ARGB32);
+    button->setText(text);
+    button->setIcon(icon);
+    if (drawn.size() != bare.size())
+        return std::nullopt;
+    int first = drawn.width();
+    int last = -1;
+    for (int y = 0; y < drawn.height(); ++y) {
+        const auto* shown = reinterpret_cast<const QRgb*>(drawn.constScanLine(y));
+        const auto* blank = reinterpret_cast<const QRgb*>(bare.constScanLine(y));
+        for (int x = 0; x < drawn.width(); ++x) {
+            if (shown[x] != blank[x]) {
+                first = qMin(first, x);
+                last = qMax(last, x);
+            }
+        }
+    }
+    if (last < 0)
+        return std::nullopt;
+    // In the button's own pixels, where the screen has more pixels to the point.
+    const qreal ratio = drawn.devicePixelRatio();
+    return std::pair{int(first / ratio), int((drawn.width() - 1 - last) / ratio)};
+}
+
 bool buttonFits(QAbstractButton* button, int padding, QString* detail)
 {
     if (button->text().isEmpty())
@@ -114,13 +150,23 @@ bool buttonFits(QAbstractButton* button, int padding, QString* detail)
     else if (qobject_cast<QRadioButton*>(button))
         element = QStyle::SE_RadioButtonContents;
     int room = button->style()->subElementRect(element, &option, button).width();
-    if (element == QStyle::SE_PushButtonContents) {
+    if (element == QStyle::SE_PushButtonContents)
         room -= 2 * button->style()->pixelMetric(QStyle::PM_ButtonMargin, &option, button) / 2;
-        room = qMin(room, button->width() - 2 * padding);
+    if (wanted > room) {
+        *detail = QStringLiteral("needs %1 px, has %2").arg(wanted).arg(room);
+        return false;
     }
-    if (wanted <= room)
+    auto* push = qobject_cast<QPushButton*>(button);
+    if (!push || padding <= 0)
         return true;
-    *detail = QStringLiteral("needs %1 px, has %2").arg(wanted).arg(room);
+    // Measured on the drawn button: a glyph may reach past the advance its font gives it.
+    const auto margins = drawnMargins(push);
+    if (!margins || (margins->first >= padding && margins->second >= padding))
+        return true;
+    *detail = QStringLiteral("drawn %1 px from the left edge and %2 px from the right, %3 px wide")
+                  .arg(margins->first)
+                  .arg(margins->second)
+                  .arg(push->width());
     return false;
 }
 
@@ -321,6 +367,19 @@ QStringList unfitTexts(QWidget* window, const QString& language, const QString& 
         } else if (auto* combo = qobject_cast<QComboBox*>(widget)) {
             checkCombo(combo, &problems, prefix);
         }
+    }
+    return problems;
+}
+
+QStringList unpaddedButtons(QWidget* window, const QString& language, const QString& windowName, int padding)
+{
+    QStringList problems;
+    const QList<QPushButton*> buttons = window->findChildren<QPushButton*>();
+    for (QPushButton* button : buttons) {
+        QString detail;
+        if (button->isVisible() && button->window() == window && !buttonFits(button, padding, &detail))
+            problems << language + QLatin1Char('\t') + windowName + QLatin1Char('\t') + nameOf(button) +
+                            QLatin1Char('\t') + oneLine(button->text()) + QLatin1Char('\t') + detail;
     }
     return problems;
 }

@@ -14,8 +14,14 @@ namespace WidgetFit {
 // width), push buttons, tool buttons, check boxes, radio buttons, tabs, header sections and combo boxes (each
 // entry in the closed box as if chosen, and each row of the open list, which is opened for the measure and
 // closed again). Each line names the language, the window, the widget's object name (or its class and its
-// parent's name) and the text. A push button's text also keeps `buttonPadding` px clear of either edge of the button.
+// parent's name) and the text. A push button's text and icon also keep `buttonPadding` px clear of either edge of the
+// button, measured on the drawn button (where its pixels differ from the button drawn without them).
 QStringList unfitTexts(QWidget* window, const QString& language, const QString& windowName, int buttonPadding = 0);
+
+// One line per visible push button of the window (not of the windows it opened) whose text does not fit or whose
+// drawn text and icon come closer than `padding` px to its left or right edge, measured and named as unfitTexts does;
+// for windows whose other texts are not the program's own (Qt's dialogs).
+QStringList unpaddedButtons(QWidget* window, const QString& language, const QString& windowName, int padding);
 
 // One line per visible widget that reaches outside its parent's box (widgets that a view or a scroll area places
 // in its viewport excepted: they scroll), per table column narrower than its contents (texts, icons, cell

@@ -1,7 +1,8 @@
 // Every language's built translation in the windows of both programs, as the program loads it: nothing is cut
 // (labels, buttons, tabs and header sections hold their texts, the vehicle boxes the widest value each can be
-// given, the VIN field a whole VIN), every window and page is saved as a screenshot, and a language switch
-// through the settings dialog gives the texts of a fresh start.
+// given, the VIN field a whole VIN), every window and page is saved as a screenshot, a language switch through the
+// settings dialog gives the texts of a fresh start, and the dialogs the windows open, Qt's own among them, keep
+// their buttons' padding.
 
 #include "AppGlobals.h"
 #include "BulkUpload.h"
@@ -13,6 +14,7 @@
 #include "MainWindow.h"
 #include "Manager.h"
 #include "MessageBoxes.h"
+#include "OpenedDialogs.h"
 #include "OptGuide.h"
 #include "PathItemDelegate.h"
 #include "Pellix.h"
@@ -34,13 +36,17 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPointer>
+#include <QPrintDialog>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScreen>
@@ -49,6 +55,8 @@
 #include <QStackedWidget>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <QTemporaryDir>
+#include <QToolButton>
 #include <QTreeWidget>
 #include <QtTest>
 
@@ -298,6 +306,46 @@ QStringList buttonWidths(QWidget* window)
     return lines;
 }
 
+// Qt's own dialogs as the windows open them, and the program's message boxes: each push button keeps the padding
+// on the drawn button, and every dialog is saved as <lang>-dialog-<n>-<class>.png. A file dialog that saves is given
+// `existing`, so that it asks whether to replace it; a print dialog prints into a file, and opens its properties,
+// its file dialog and, given `existing`, its question.
+void lookAtDialog(QDialog* dialog, const QString& language, int number, const QString& existing, QStringList* problems)
+{
+    const QString name = QString::fromLatin1(dialog->metaObject()->className());
+    *problems << WidgetFit::unpaddedButtons(dialog, language, name, ButtonTextPadding);
+    const QString file =
+        QStringLiteral(CORVANE_SCREENSHOT_DIR "/%1-dialog-%2-%3.png").arg(language).arg(number).arg(name);
+    if (!dialog->grab().save(file))
+        *problems << language + QLatin1Char('\t') + name + QStringLiteral("\tno screenshot ") + file;
+    if (auto* chooser = qobject_cast<QFileDialog*>(dialog);
+        chooser && chooser->acceptMode() == QFileDialog::AcceptSave) {
+        chooser->selectFile(existing);
+        QMetaObject::invokeMethod(chooser, "accept");
+    } else if (auto* print = qobject_cast<QPrintDialog*>(dialog)) {
+        auto* printers = print->findChild<QComboBox*>(QStringLiteral("printers"));
+        auto* properties = print->findChild<QPushButton*>(QStringLiteral("properties"));
+        auto* browse = print->findChild<QToolButton*>(QStringLiteral("fileBrowser"));
+        auto* output = print->findChild<QLineEdit*>(QStringLiteral("filename"));
+        auto* answers = print->findChild<QDialogButtonBox*>();
+        if (!printers || !properties || !browse || !output || !answers) {
+            *problems << language + QLatin1Char('\t') + name + QStringLiteral("\tnot Qt's own print dialog");
+            return;
+        }
+        // The last entry prints into a file, whatever printers the machine has.
+        printers->setCurrentIndex(printers->count() - 1);
+        properties->click();
+        browse->click();
+        output->setText(existing);
+        // The dialog's own button, which checks the fields before it accepts.
+        const QList<QAbstractButton*> buttons = answers->buttons();
+        for (QAbstractButton* button : buttons) {
+            if (answers->buttonRole(button) == QDialogButtonBox::AcceptRole)
+                button->click();
+        }
+    }
+}
+
 const Page pages[] = {
     {"btnUpdate", "update"},  {"btnPrint", "installed"}, {"btnPrintScan", "print"},
     {"btnCheck", "vehicles"}, {"btnHelp", "manual"},
@@ -323,6 +371,8 @@ private slots:
     void switchGivesAFreshStart();
     void printPageWithStoredNames_data();
     void printPageWithStoredNames();
+    void dialogButtonsKeepTheirPadding_data();
+    void dialogButtonsKeepTheirPadding();
 
 private:
     void useLanguage(int language);
@@ -669,6 +719,76 @@ void TestTranslatedWindows::printPageWithStoredNames()
         // The later suites start without stored names.
         QVERIFY(storeNames({}));
     }
+    MessageBoxSeam::takeShown();
+    QVERIFY2(problems.isEmpty(), qPrintable(QLatin1Char('\n') + problems.join(QLatin1Char('\n'))));
+}
+
+void TestTranslatedWindows::dialogButtonsKeepTheirPadding_data()
+{
+    nothingIsCut_data();
+}
+
+// The dialogs that the windows of both programs open, Qt's own among them: every push button keeps the padding beside
+// what it draws, in the skin that reaches it where the window opens it.
+void TestTranslatedWindows::dialogButtonsKeepTheirPadding()
+{
+    QFETCH(int, language);
+    const QString code = QString::fromLatin1(languageCodes[language]);
+    useLanguage(language);
+    QTemporaryDir saved;
+    const QString existing = saved.filePath(QStringLiteral("report.pdf"));
+    QFile file(existing);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.close();
+    QStringList problems;
+    int opened = 0;
+    const OpenedDialogs dialogs([&](QDialog* dialog) { lookAtDialog(dialog, code, ++opened, existing, &problems); });
+    const QString fileDialog = QStringLiteral("QFileDialog");
+    const QString question = QStringLiteral("QMessageBox");
+    const QStringList printing{QStringLiteral("QPrintDialog"), QStringLiteral("QPrintPropertiesDialog"), fileDialog,
+                               question};
+    QStringList expected;
+    {
+        std::unique_ptr<MainWindow> window = makeMainWindow();
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        // The report of the print page's form; the record is not saved.
+        window->findChild<QAbstractButton*>(QStringLiteral("btnPrintScan"))->click();
+        MessageBoxSeam::setNextAnswer(QMessageBox::No);
+        window->findChild<QAbstractButton*>(QStringLiteral("btnUserPrint"))->click();
+        auto* report = window->findChild<Report*>();
+        QVERIFY(report && report->isVisible());
+        report->findChild<QAbstractButton*>(QStringLiteral("btnSave"))->click();
+        expected << fileDialog << question;
+        report->findChild<QAbstractButton*>(QStringLiteral("btnPrint"))->click();
+        expected << printing;
+        // The tool print-output page's print dialog.
+        window->findChild<QAbstractButton*>(QStringLiteral("btnStartPrint"))->click();
+        expected << printing;
+        // The program's own boxes.
+        const QString title = QCoreApplication::translate("MainWindow", "提示");
+        askQuestion(window.get(), title, QCoreApplication::translate("MainWindow", "将要卸载软件,是否继续？"));
+        MessageBoxSeam::setCollecting(false);
+        showInfoBox(window.get(), title, QCoreApplication::translate("MainWindow", "有任务正在进行,请稍候再操作."));
+        MessageBoxSeam::setCollecting(true);
+        expected << question << question;
+        QTRY_VERIFY2(dialogs.seen() == expected, qPrintable(dialogs.seen().join(QLatin1Char(' '))));
+        // The information box, which opens without a loop of its own, is closed once it has been seen.
+        QTRY_VERIFY(!QApplication::activeModalWidget());
+    }
+    {
+        // corvane-firmware's file and folder choosers.
+        UpLoad upload;
+        upload.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&upload));
+        upload.findChild<QAbstractButton*>(QStringLiteral("btnView"))->click();
+        Manager manager;
+        manager.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&manager));
+        manager.findChild<QAbstractButton*>(QStringLiteral("btnAddDir"))->click();
+        expected << fileDialog << fileDialog;
+    }
+    QVERIFY2(dialogs.seen() == expected, qPrintable(dialogs.seen().join(QLatin1Char(' '))));
     MessageBoxSeam::takeShown();
     QVERIFY2(problems.isEmpty(), qPrintable(QLatin1Char('\n') + problems.join(QLatin1Char('\n'))));
 }

@@ -1,5 +1,6 @@
 // The window check on small windows that each hold a fault beside the same widgets placed so that they fit.
 
+#include "FontSubstitutes.h"
 #include "WidgetFit.h"
 
 #include <QApplication>
@@ -21,6 +22,10 @@ const QString comboSheet =
     QStringLiteral("QComboBox { border: 1px solid #C2CCD8; padding: 3px 5px; combobox-popup: 0; }");
 const QString longEntry = QStringLiteral("Wider than the box");
 const QString buttonText = QStringLiteral("Padded");
+// A region code whose "J" the program's font draws with its hook 2 px left of where the letter's advance begins.
+const QString hookedText = QStringLiteral("JP");
+// The skins' buttons: no border, no padding, rounded edges.
+const QString skinButton = QStringLiteral("QPushButton { border: none; padding: 0px; border-radius: 5px; }");
 const QString longPath = QStringLiteral("/srv/fw/de_Sensor_V1.02.bin");
 const QString longText =
     QStringLiteral("A label that wraps its words onto several lines needs more than one line's height.");
@@ -50,12 +55,35 @@ std::unique_ptr<QWidget> fixture(const QString& name)
         // Buttons whose skin keeps no room beside their texts: one 4 px wider than its text, one 14 px.
         const auto button = [&](int room) {
             auto* padded = new QPushButton(buttonText);
-            padded->setStyleSheet(QStringLiteral("QPushButton { border: none; padding: 0px; }"));
+            padded->setStyleSheet(skinButton);
             padded->setFixedWidth(padded->fontMetrics().horizontalAdvance(buttonText) + room);
             return padded;
         };
         place(button(4), "tight", QRect(10, 10, 0, 30));
         place(button(14), "roomy", QRect(10, 50, 0, 30));
+    } else if (name == QLatin1String("hooked buttons")) {
+        // Buttons in the program's font, each 12 or 16 px wider than what its font's advances give its contents: the
+        // hook of the "J" uses 2 px of the first one's padding, and an icon drawn beside the text counts as well.
+        const QFont font(QStringLiteral("Microsoft YaHei UI"), 9);
+        const auto button = [&](int room, bool withIcon) {
+            auto* hooked = new QPushButton(hookedText);
+            hooked->setStyleSheet(skinButton);
+            hooked->setFont(font);
+            int contents = QFontMetrics(font).horizontalAdvance(hookedText);
+            if (withIcon) {
+                QPixmap square(16, 16);
+                square.fill(Qt::darkGreen);
+                hooked->setIcon(QIcon(square));
+                hooked->setIconSize(square.size());
+                contents += square.width() + 4;
+            }
+            hooked->setFixedWidth(contents + room);
+            return hooked;
+        };
+        place(button(12, false), "hooked", QRect(10, 10, 0, 30));
+        place(button(16, false), "clear", QRect(10, 50, 0, 30));
+        place(button(4, true), "iconAtTheEdge", QRect(10, 90, 0, 30));
+        place(button(16, true), "iconClear", QRect(10, 130, 0, 30));
     } else if (name == QLatin1String("table columns")) {
         const auto table = [&](int width) {
             auto* files = new QTableWidget(1, 1);
@@ -119,6 +147,7 @@ class TestWidgetFit : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase();
     void findsTheFault_data();
     void findsTheFault();
     void givenEntries_data();
@@ -126,6 +155,12 @@ private slots:
     void scrolledText_data();
     void scrolledText();
 };
+
+void TestWidgetFit::initTestCase()
+{
+    // The program's font stands in for the fonts it names.
+    installFontSubstitutions();
+}
 
 void TestWidgetFit::findsTheFault_data()
 {
@@ -141,6 +176,10 @@ void TestWidgetFit::findsTheFault_data()
         << QStringLiteral("padded buttons") << 6 << none
         << QStringList{at + QStringLiteral("tight\t") + buttonText + QLatin1Char('\t')};
     QTest::newRow("buttons when no padding is asked for") << QStringLiteral("padded buttons") << 0 << none << none;
+    QTest::newRow("glyph and icon drawn inside the padding")
+        << QStringLiteral("hooked buttons") << 6 << none
+        << QStringList{at + QStringLiteral("hooked\t") + hookedText + QStringLiteral("\tdrawn 4 px from the left edge"),
+                       at + QStringLiteral("iconAtTheEdge\t") + hookedText + QStringLiteral("\tdrawn ")};
     QTest::newRow("column narrower than its text")
         << QStringLiteral("table columns") << 0 << none
         << QStringList{at + QStringLiteral("clipped column 0\t\tcontents need")};

@@ -1,13 +1,17 @@
 // The updater's language table: the built translation files shared with the main program, of which the updater
 // takes Simplified and Traditional Chinese, English and Russian, and English for every other index. Its window
-// holds its texts in those four languages.
+// holds its texts in those four languages, and its boxes keep their buttons' padding in them.
 
+#include "FontSubstitutes.h"
 #include "LoopbackHttpServer.h"
+#include "OpenedDialogs.h"
 #include "WidgetFit.h"
 #include "updater/MainWindow.h"
 #include "updater/UpdateBoxes.h"
 #include "updater/UpdaterGlobals.h"
 
+#include <QApplication>
+#include <QDialog>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
@@ -57,6 +61,8 @@ private slots:
     void cleanup();
     void languageTable_data();
     void languageTable();
+    void boxesKeepTheirPadding_data();
+    void boxesKeepTheirPadding();
 
 private:
     LoopbackHttpServer server;
@@ -66,6 +72,10 @@ private:
 
 void TestUpdaterLanguages::initTestCase()
 {
+    // The updater keeps the system's font, which Windows names and the program's substitutes stand in for.
+    installFontSubstitutions();
+    QApplication::setFont(QFont(QStringLiteral("MS Shell Dlg 2"), 9));
+    QDir().mkpath(QStringLiteral(CORVANE_SCREENSHOT_DIR));
     QVERIFY(server.listen());
     // The manifest request stalls, so the window stays at its first texts.
     server.setRoute(QStringLiteral("/Update.json"), "{}", 200, LoopbackHttpServer::Fault::Stall);
@@ -116,6 +126,40 @@ void TestUpdaterLanguages::languageTable()
         QVERIFY2(problems.isEmpty(), qPrintable(QLatin1Char('\n') + problems.join(QLatin1Char('\n'))));
     }
     Updater::UpdateBoxSeam::takeShown();
+}
+
+void TestUpdaterLanguages::boxesKeepTheirPadding_data()
+{
+    QTest::addColumn<int>("language");
+    for (int i = 0; i <= 3; ++i)
+        QTest::newRow(languageCodes[i]) << i;
+}
+
+// The updater's information box and question over its window, in each of its languages: every button keeps 6 px
+// beside what it draws. Each box is saved as <lang>-update-box-<n>.png.
+void TestUpdaterLanguages::boxesKeepTheirPadding()
+{
+    QFETCH(int, language);
+    const QString code = QString::fromLatin1(languageCodes[language]);
+    Updater::loadLanguage(translator, language);
+    Updater::MainWindow window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QStringList problems;
+    int opened = 0;
+    const OpenedDialogs boxes([&](QDialog* box) {
+        const QString name = QStringLiteral("box %1").arg(++opened);
+        problems << WidgetFit::unpaddedButtons(box, code, name, 6);
+        const QString shot = QStringLiteral(CORVANE_SCREENSHOT_DIR "/%1-update-box-%2.png").arg(code).arg(opened);
+        if (!box->grab().save(shot))
+            problems << code + QLatin1Char('\t') + name + QStringLiteral("\tno screenshot ") + shot;
+    });
+    Updater::UpdateBoxSeam::setCollecting(false);
+    Updater::showInformation(&window, window.windowTitle(), QStringLiteral("V3.3"));
+    Updater::askQuestion(&window, window.windowTitle(), QStringLiteral("V3.3"));
+    Updater::UpdateBoxSeam::setCollecting(true);
+    QCOMPARE(boxes.seen(), (QStringList{QStringLiteral("QMessageBox"), QStringLiteral("QMessageBox")}));
+    QVERIFY2(problems.isEmpty(), qPrintable(QLatin1Char('\n') + problems.join(QLatin1Char('\n'))));
 }
 
 QTEST_MAIN(TestUpdaterLanguages)
