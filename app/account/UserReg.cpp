@@ -21,9 +21,9 @@ UserReg::UserReg(QWidget* parent)
     auto* menu = new QMenu(this);
     menu->addAction(tr("发送到邮箱"), this, [this] { RequestRegisterCode(false); });
     menu->addAction(tr("发送到手机"), this, [this] { RequestRegisterCode(true); });
-    ui->btnGetCode->setMenu(menu);
-    // A push button runs its menu with an event loop of its own; the window may open while the tool is written.
-    ui->btnGetCode->installEventFilter(new LooplessMenus(this));
+    // Popped up by the button, not set on it: a menu set on a push button runs an event loop of its own when the
+    // button is clicked in code or by its accessibility actions, and the window may open while the tool is written.
+    LooplessMenus::attachMenu(ui->btnGetCode, menu);
 }
 
 UserReg::~UserReg()

@@ -75,6 +75,12 @@ void click(QWidget* window, const char* name)
     QTest::mouseClick(child<QPushButton>(window, name), Qt::LeftButton);
 }
 
+// The registration window's code menu, which its code button pops up.
+QMenu* codeMenu(QWidget* reg)
+{
+    return reg->findChild<QMenu*>();
+}
+
 QStringList shownTexts()
 {
     QStringList texts;
@@ -454,7 +460,7 @@ void TestAccountWindows::registrationChecks()
     type(reg, "edtUserName", userName);
     type(reg, "edtPassword", password);
     type(reg, "edtRePassword", repeated);
-    child<QPushButton>(reg, "btnGetCode")->menu()->actions().at(0)->trigger();
+    codeMenu(reg)->actions().at(0)->trigger();
     QCOMPARE(shownTexts(), QStringList{message});
     QVERIFY(fake.requests().isEmpty());
 }
@@ -467,7 +473,7 @@ void TestAccountWindows::failingPreRegistrationSendsNoCodeRequest()
     type(reg, "edtPassword", QStringLiteral("secret123"));
     type(reg, "edtRePassword", QStringLiteral("secret123"));
     type(reg, "edtMail", QStringLiteral("someone@example.com"));
-    child<QPushButton>(reg, "btnGetCode")->menu()->actions().at(0)->trigger();
+    codeMenu(reg)->actions().at(0)->trigger();
     QVERIFY(requestsAnswered(reg));
     QCOMPARE(shownTexts(), QStringList{QStringLiteral("用户名已被注册使用")});
     QCOMPARE(requestsTo("/preregister.kv").size(), 1);
@@ -493,7 +499,7 @@ void TestAccountWindows::registrationConfirmsByMail()
     type(reg, "edtRePassword", QStringLiteral("secret123"));
     type(reg, "edtName", QStringLiteral("New User"));
     type(reg, "edtMail", QStringLiteral("  new@example.com "));
-    child<QPushButton>(reg, "btnGetCode")->menu()->actions().at(byPhone ? 1 : 0)->trigger();
+    codeMenu(reg)->actions().at(byPhone ? 1 : 0)->trigger();
     QVERIFY(requestsAnswered(reg));
     QCOMPARE(shownTexts(), QStringList{QStringLiteral("验证码已发送,请注意查收!")});
     const QJsonObject codeRequest = lastBodyTo("/getcode.kv");
@@ -698,7 +704,7 @@ void TestAccountWindows::closedWindowDropsTheAnswer()
         type(reg, "edtPassword", QStringLiteral("secret123"));
         type(reg, "edtRePassword", QStringLiteral("secret123"));
         type(reg, "edtMail", QStringLiteral("another@example.com"));
-        send = [reg] { child<QPushButton>(reg, "btnGetCode")->menu()->actions().at(0)->trigger(); };
+        send = [reg] { codeMenu(reg)->actions().at(0)->trigger(); };
         shown = reg;
     } else if (window == "UserResetPassword") {
         auto* reset = new UserResetPassword;

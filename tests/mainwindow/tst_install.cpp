@@ -24,6 +24,7 @@
 #include "WindowTestSupport.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QApplication>
 #include <QCalendarWidget>
 #include <QContextMenuEvent>
@@ -1209,6 +1210,12 @@ void TestInstall::windowsOpenedInsideAWaitingCommand_data()
                                                 << "menu";
     QTest::newRow("registration code menu") << "code menu"
                                             << "menu";
+    // Every other way the code button and the month button are pressed.
+    for (const char* route :
+         {"click", "animated click", "mnemonic", "double-click", "accessible press", "accessible show-menu"})
+        QTest::addRow("registration code menu by %s", route) << QStringLiteral("code menu by %1").arg(route) << "menu";
+    for (const char* route : {"double-click", "accessible press"})
+        QTest::addRow("calendar's month menu by %s", route) << QStringLiteral("month menu by %1").arg(route) << "menu";
     QTest::newRow("unbind question") << "unbind"
                                      << "question";
 }
@@ -1229,7 +1236,7 @@ void TestInstall::windowsOpenedInsideAWaitingCommand()
     QCalendarWidget* calendar = dateBox->calendarWidget();
     std::unique_ptr<UserReg> registration;
     std::unique_ptr<UserInfo> account;
-    if (action == QLatin1String("code menu")) {
+    if (action.startsWith(QLatin1String("code menu"))) {
         registration = std::make_unique<UserReg>();
         registration->show();
     }
@@ -1246,6 +1253,17 @@ void TestInstall::windowsOpenedInsideAWaitingCommand()
                           Qt::LeftButton, Qt::NoModifier);
         QCoreApplication::sendEvent(widget, &event);
     };
+    const auto doubleClick = [](QWidget* widget) {
+        // As a synthesized one comes, without the press before it.
+        QMouseEvent event(QEvent::MouseButtonDblClick, QPointF(5, 5), widget->mapToGlobal(QPoint(5, 5)), Qt::LeftButton,
+                          Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(widget, &event);
+    };
+    const auto accessible = [](QWidget* widget, const QString& name) {
+        QAccessible::queryAccessibleInterface(widget)->actionInterface()->doAction(name);
+    };
+    const auto codeButton = [&] { return registration->findChild<QPushButton*>("btnGetCode"); };
+    const auto monthButton = [&] { return calendar->findChild<QToolButton*>("qt_calendar_monthbutton"); };
     const QMap<QString, std::function<void()>> actions{
         {"settings", [&] { window->findChild<QAbstractButton*>("btnSetting")->click(); }},
         {"print question", [&] { window->findChild<QAbstractButton*>("btnUserPrint")->click(); }},
@@ -1267,11 +1285,26 @@ void TestInstall::windowsOpenedInsideAWaitingCommand()
          }},
         {"date menu", [&] { contextMenu(dateBox); }},
         {"year menu", [&] { contextMenu(calendar->findChild<QSpinBox*>()); }},
-        {"month menu", [&] { press(calendar->findChild<QToolButton*>("qt_calendar_monthbutton")); }},
+        {"month menu", [&] { press(monthButton()); }},
         {"scroll bar menu", [&] { contextMenu(table("tbUpdateList")->verticalScrollBar()); }},
         {"line edit menu", [&] { contextMenu(window->findChild<QLineEdit*>("edtPhone")); }},
         {"text menu", [&] { contextMenu(window->findChild<QPlainTextEdit*>("edtPrint")->viewport()); }},
-        {"code menu", [&] { press(registration->findChild<QPushButton*>("btnGetCode")); }},
+        {"code menu", [&] { press(codeButton()); }},
+        {"code menu by click", [&] { codeButton()->click(); }},
+        {"code menu by animated click", [&] { codeButton()->animateClick(); }},
+        {"code menu by mnemonic",
+         [&] {
+             codeButton()->setText(QStringLiteral("获取验证码(&G)"));
+             QApplication::setActiveWindow(registration.get());
+             QTest::keyClick(registration.get(), Qt::Key_G, Qt::AltModifier);
+         }},
+        {"code menu by double-click", [&] { doubleClick(codeButton()); }},
+        {"code menu by accessible press", [&] { accessible(codeButton(), QAccessibleActionInterface::pressAction()); }},
+        {"code menu by accessible show-menu",
+         [&] { accessible(codeButton(), QAccessibleActionInterface::showMenuAction()); }},
+        {"month menu by double-click", [&] { doubleClick(monthButton()); }},
+        {"month menu by accessible press",
+         [&] { accessible(monthButton(), QAccessibleActionInterface::pressAction()); }},
         {"unbind", [&] { account->AskUnbind("TPMS", "PX20240001", "7"); }},
     };
     QVERIFY(actions.contains(action));

@@ -218,6 +218,7 @@ private slots:
     void pageButtons_data();
     void pageButtons();
     void pageButtonsAreExclusive();
+    void printPageTabsInReadingOrder();
     void printPageActiveFollowsThePage();
     void toolPagesRefreshOnlyWhenIdle();
     void searchTable_data();
@@ -318,6 +319,33 @@ void TestMainWindow::everySheetPictureLoads()
         QVERIFY2(!QImage(picture).isNull(), qPrintable(picture));
     for (const char* icon : {":/images/a.png", ":/images/b.png", ":/images/d.png", ":/images/e.png", ":/images/f.png"})
         QCOMPARE(QImage(QString::fromLatin1(icon)).size(), QSize(48, 48));
+}
+
+// Tab walks the print page's boxes group by group, row by row, each row from left to right, and then the tyre
+// table and the print button.
+void TestMainWindow::printPageTabsInReadingOrder()
+{
+    window->show();
+    ui->btnPrintScan->click();
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    const QStringList expected{"cbName", "edtPhone",       "edtAddress",       "edtMail",       "edtUserRemark",
+                               "deDate", "cbinfoPlatform", "cbInfoYear",       "cbinfoCarType", "edtCarNumber",
+                               "edtVIN", "edtMileage",     "edtCarInfoRemark", "tbTire",        "btnUserPrint"};
+    // The widgets Tab stops at, in the focus chain (a box's own line edit stands for the box).
+    QStringList walked;
+    QWidget* at = ui->cbName;
+    do {
+        if ((at->focusPolicy() & Qt::TabFocus) && !at->focusProxy() && at->isVisibleTo(window.get()) &&
+            at->isEnabled()) {
+            QWidget* named = at;
+            while (named->objectName().isEmpty() || named->objectName().startsWith(QLatin1String("qt_")))
+                named = named->parentWidget();
+            if (walked.isEmpty() || walked.constLast() != named->objectName())
+                walked.append(named->objectName());
+        }
+        at = at->nextInFocusChain();
+    } while (at != ui->cbName && walked.size() < expected.size());
+    QCOMPARE(walked, expected);
 }
 
 void TestMainWindow::tablesAreDrawnInTheSkin()
