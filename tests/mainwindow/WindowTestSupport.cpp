@@ -33,8 +33,14 @@ QStringList seen;
 bool isOwnWarning(const QString& text)
 {
     static const char* const patterns[] = {
-        "connectSlotsByName", "Could not parse",  "Unknown property", "stylesheet",
-        "style sheet",        "QObject::connect", "QFile::open",      "Cannot open file",
+        "connectSlotsByName",
+        "Could not parse",
+        "Unknown property",
+        "stylesheet",
+        "style sheet",
+        "QObject::connect",
+        "QFile::open",
+        "Cannot open file",
         // A tool command's wait held by an event loop opened inside it.
         "was held",
     };

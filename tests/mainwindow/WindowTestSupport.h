@@ -18,7 +18,8 @@ class SimTool;
 struct TransferLimits;
 
 // Collects Qt's run-time warnings about our own code while a window lives: unmatched by-name slots, style-sheet
-// parse errors, unknown properties, and a tool command's wait held by a loop opened inside it. Install once per suite; take() returns and clears what was seen.
+// parse errors, unknown properties, and a tool command's wait held by a loop opened inside it. Install once per suite;
+// take() returns and clears what was seen.
 class OwnWarnings
 {
 public:
