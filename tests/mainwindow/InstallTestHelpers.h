@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QEvent>
+#include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
 #include <QTimer>
@@ -44,6 +45,12 @@ inline QJsonObject bootList(const QJsonValue& version, int model = ToolModels::R
                             const QString& url = QStringLiteral(CORVANE_FIRMWARE_HOST "/boot/ravenor_boot_V206.bin"))
 {
     return QJsonObject{{QString::number(model), QJsonObject{{"ver", version}, {"url", url}}}};
+}
+
+// The fake's answer that carries a boot list offering the Ravenor boot image of the given version.
+inline QJsonObject bootListReply(int version = 206)
+{
+    return FakeMaker::reply(200, QJsonDocument(bootList(version)).toJson(QJsonDocument::Compact));
 }
 
 // Sees every release-notes dialog that shows: how often, whether the tool was being worked then and the status

@@ -267,7 +267,7 @@ void TestIdleWork::waitersRunWhenTheStateEnds()
     // a slow machine has room to bring the waiters in while a reply is held.
     Pellix::SetTimeScale(4.0);
     if (boot) {
-        QJsonObject list = FakeMaker::reply(200, QJsonDocument(bootList(206)).toJson(QJsonDocument::Compact));
+        QJsonObject list = bootListReply();
         list.insert(QStringLiteral("hold"), QStringLiteral("boot"));
         QVERIFY(fake.answer(bootListUrl, list));
         tool->EditModel([](SimToolModel& model) { model.modelText = "Ravenor 3"; });
@@ -432,8 +432,7 @@ void TestIdleWork::waitersRunWhenTheStateEnds()
 // does the window's close, though nothing works the tool; both go once the wait's limit has passed.
 void TestIdleWork::notesWaitForTheLimitWhenTheToolStaysAway()
 {
-    QVERIFY(
-        fake.answer(bootListUrl, FakeMaker::reply(200, QJsonDocument(bootList(206)).toJson(QJsonDocument::Compact))));
+    QVERIFY(fake.answer(bootListUrl, bootListReply()));
     QVERIFY(fake.answer(releaseNotesAddress(), heldNotes()));
     tool->EditModel([](SimToolModel& model) {
         model.modelText = "Ravenor 3";

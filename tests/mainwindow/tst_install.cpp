@@ -582,8 +582,7 @@ void TestInstall::failedWriteHidesTheProgressLine()
 void TestInstall::bootImageThatIsAWebPage()
 {
     const QString imageUrl = QStringLiteral(CORVANE_FIRMWARE_HOST "/boot/ravenor_boot_V206.bin");
-    QVERIFY(
-        fake.answer(bootListUrl, FakeMaker::reply(200, QJsonDocument(bootList(206)).toJson(QJsonDocument::Compact))));
+    QVERIFY(fake.answer(bootListUrl, bootListReply()));
     QVERIFY(fake.answer(imageUrl, QJsonObject{{"body", QString(9000, QLatin1Char('x'))}, {"fault", "portal_page"}}));
     tool->EditModel([](SimToolModel& model) { model.modelText = "Ravenor 3"; });
     MessageBoxSeam::setNextAnswer(QMessageBox::Yes);
@@ -622,8 +621,7 @@ void TestInstall::bootImagesThatAreNotWritten()
     QFETCH(QJsonObject, answer);
     QFETCH(bool, written);
     const QString imageUrl = QStringLiteral(CORVANE_FIRMWARE_HOST "/boot/ravenor_boot_V206.bin");
-    QVERIFY(
-        fake.answer(bootListUrl, FakeMaker::reply(200, QJsonDocument(bootList(206)).toJson(QJsonDocument::Compact))));
+    QVERIFY(fake.answer(bootListUrl, bootListReply()));
     QVERIFY(fake.answer(imageUrl, answer));
     tool->EditModel([](SimToolModel& model) { model.modelText = "Ravenor 3"; });
     const QByteArray before = tool->Dump(0x00420000u);
@@ -649,8 +647,7 @@ void TestInstall::bootImagesThatAreNotWritten()
 
 void TestInstall::bootFinishRefused()
 {
-    QVERIFY(
-        fake.answer(bootListUrl, FakeMaker::reply(200, QJsonDocument(bootList(206)).toJson(QJsonDocument::Compact))));
+    QVERIFY(fake.answer(bootListUrl, bootListReply()));
     tool->EditModel([](SimToolModel& model) { model.modelText = "Ravenor 3"; });
     SimFault refuse;
     QVERIFY(SimFault::Parse(QStringLiteral("refuse:cmd=0x40"), refuse));
@@ -932,8 +929,7 @@ void TestInstall::bootOffer()
 
 void TestInstall::bootQuestionGoesWithItsTool()
 {
-    QVERIFY(
-        fake.answer(bootListUrl, FakeMaker::reply(200, QJsonDocument(bootList(206)).toJson(QJsonDocument::Compact))));
+    QVERIFY(fake.answer(bootListUrl, bootListReply()));
     tool->EditModel([](SimToolModel& model) { model.modelText = "Ravenor 3"; });
     // A real question: the tool is pulled while it is open. The question waits in a loop of its own, so the
     // test looks from a timer.
@@ -977,8 +973,7 @@ void TestInstall::bootQuestionGoesWithItsTool()
 
 void TestInstall::bootUpdateAndRestart()
 {
-    QVERIFY(
-        fake.answer(bootListUrl, FakeMaker::reply(200, QJsonDocument(bootList(206)).toJson(QJsonDocument::Compact))));
+    QVERIFY(fake.answer(bootListUrl, bootListReply()));
     tool->EditModel([](SimToolModel& model) {
         model.modelText = "Ravenor 3";
         model.SetInstalled(1, QStringLiteral("V2.1"));
@@ -1017,8 +1012,7 @@ void TestInstall::bootUpdateAndRestart()
 void TestInstall::bootImageWaitsForTheChain()
 {
     // The boot list answers at once; the download is slow, so the image is ready while the chain runs.
-    QVERIFY(
-        fake.answer(bootListUrl, FakeMaker::reply(200, QJsonDocument(bootList(206)).toJson(QJsonDocument::Compact))));
+    QVERIFY(fake.answer(bootListUrl, bootListReply()));
     QVERIFY(fake.answer(sensorUrl, QJsonObject{{"file", imagePath("CN_sensor_V1.3.app")}, {"delay", 0.8}}));
     tool->EditModel([](SimToolModel& model) { model.modelText = "Ravenor 3"; });
     window = std::make_unique<MainWindow>();
@@ -1129,8 +1123,7 @@ void TestInstall::notesDuringAWriteWaitForItsEnd()
 // once the boot write has ended (before or after the tool's return, which goes on beneath it).
 void TestInstall::notesDuringTheBootQuestionWaitForTheBootWrite()
 {
-    QVERIFY(
-        fake.answer(bootListUrl, FakeMaker::reply(200, QJsonDocument(bootList(206)).toJson(QJsonDocument::Compact))));
+    QVERIFY(fake.answer(bootListUrl, bootListReply()));
     QVERIFY(fake.answer(releaseNotesAddress(), heldNotes()));
     tool->EditModel([](SimToolModel& model) {
         model.modelText = "Ravenor 3";

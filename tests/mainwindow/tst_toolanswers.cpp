@@ -115,8 +115,7 @@ private:
     void waitUntilIdle() const { QTRY_VERIFY_WITH_TIMEOUT(window->toolReady && !window->ToolWorked(), 15000); }
     void offerBootImage()
     {
-        QVERIFY(fake.answer(bootListUrl,
-                            FakeMaker::reply(200, QJsonDocument(bootList(206)).toJson(QJsonDocument::Compact))));
+        QVERIFY(fake.answer(bootListUrl, bootListReply()));
         tool->EditModel([](SimToolModel& model) {
             model.modelText = "Ravenor 3";
             model.SetInstalled(1, QStringLiteral("V2.1"));
@@ -365,7 +364,7 @@ void TestToolAnswers::bootQuestionAfterALateUninstall()
     // asked when the uninstall has ended, not at some later chain's end.
     Pellix::SetTimeScale(1.0);
     offerBootImage();
-    QJsonObject held = FakeMaker::reply(200, QJsonDocument(bootList(206)).toJson(QJsonDocument::Compact));
+    QJsonObject held = bootListReply();
     held.insert(QStringLiteral("hold"), QStringLiteral("boot"));
     QVERIFY(fake.answer(bootListUrl, held));
     makeWindow();
